@@ -1,0 +1,66 @@
+#include "common/testing/scripted_prompts.h"
+
+namespace kit::testing {
+
+bool ScriptedPrompts::askYesNo(const QString& text) {
+    asked.push_back({"ask", text, {}});
+    if (answers.empty()) return false;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+void ScriptedPrompts::information(const QString& text) { asked.push_back({"information", text, {}}); }
+void ScriptedPrompts::warning(const QString& text) { asked.push_back({"warning", text, {}}); }
+void ScriptedPrompts::error(const QString& text) { asked.push_back({"error", text, {}}); }
+
+std::optional<QString> ScriptedPrompts::nextFile() {
+    if (files.empty()) return std::nullopt;
+    const bool given = files.front().has_value();
+    QString name = given ? *files.front() : QString();
+    files.pop_front();
+    if (!given) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> ScriptedPrompts::openFile(const FileRequest& request) {
+    asked.push_back({"open", request.filter, request});
+    return nextFile();
+}
+
+QStringList ScriptedPrompts::openFiles(const FileRequest& request) {
+    asked.push_back({"openMany", request.filter, request});
+    if (fileLists.empty()) return {};
+    auto f = fileLists.front();
+    fileLists.pop_front();
+    return f;
+}
+
+std::optional<QString> ScriptedPrompts::saveFile(const FileRequest& request) {
+    asked.push_back({"save", request.filter, request});
+    return nextFile();
+}
+
+std::optional<QColor> ScriptedPrompts::chooseColor(const QColor&) {
+    asked.push_back({"color", {}, {}});
+    if (colors.empty()) return std::nullopt;
+    auto c = colors.front();
+    colors.pop_front();
+    return c;
+}
+
+QStringList ScriptedPrompts::messages() const {
+    QStringList out;
+    for (const auto& r : asked)
+        if (r.kind == "ask" || r.kind == "information" || r.kind == "warning" || r.kind == "error") out << r.text;
+    return out;
+}
+
+QStringList ScriptedPrompts::errors() const {
+    QStringList out;
+    for (const auto& r : asked)
+        if (r.kind == "error") out << r.text;
+    return out;
+}
+
+}  // namespace kit::testing

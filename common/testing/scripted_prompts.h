@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/ui/launcher.h"
+#include "common/ui/prompts.h"
+
+namespace kit::testing {
+
+// Prompts for tests: answers come from queues, everything asked is recorded.
+// An unscripted question answers No, an unscripted file dialog is cancelled.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Record {
+        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color"
+        QString text;  // message text, or the dialog's filter
+        FileRequest request;
+    };
+
+    std::deque<bool> answers;
+    std::deque<std::optional<QString>> files;
+    std::deque<QStringList> fileLists;
+    std::deque<std::optional<QColor>> colors;
+    std::vector<Record> asked;
+
+    bool askYesNo(const QString& text) override;
+    void information(const QString& text) override;
+    void warning(const QString& text) override;
+    void error(const QString& text) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    QStringList openFiles(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+
+    // Texts of the message boxes shown (ask, information, warning, error), in order.
+    QStringList messages() const;
+    QStringList errors() const;
+    void clear() { asked.clear(); }
+
+private:
+    std::optional<QString> nextFile();
+};
+
+// Launcher for tests: records each request and answers with a scripted result.
+class RecordingLauncher : public Launcher {
+public:
+    std::vector<Request> requests;
+    std::optional<QString> result;  // what start() returns
+    std::function<void(const Request&)> onStart;  // runs "while the program runs"
+
+    std::optional<QString> start(const Request& request) override {
+        requests.push_back(request);
+        if (onStart) onStart(request);
+        return result;
+    }
+};
+
+}  // namespace kit::testing

@@ -1,0 +1,39 @@
+#include "common/ui/number_field.h"
+
+#include <QLineEdit>
+#include <climits>
+
+namespace kit {
+
+NumberField::NumberField(QWidget* parent) : QSpinBox(parent) {
+    setUnbounded();
+}
+
+NumberField::NumberField(int minimum, int maximum, QWidget* parent) : QSpinBox(parent) {
+    setRange(minimum, maximum);
+}
+
+void NumberField::setUnbounded() {
+    unbounded_ = true;
+    setRange(INT_MIN, INT_MAX);
+}
+
+QValidator::State NumberField::validate(QString&, int&) const {
+    // Everything typed is accepted; it is read under the field's rule.
+    return QValidator::Acceptable;
+}
+
+int NumberField::valueFromText(const QString& text) const {
+    bool ok = false;
+    qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok) return unbounded_ ? 0 : minimum();
+    if (v < minimum()) return minimum();
+    if (v > maximum()) return maximum();
+    return static_cast<int>(v);
+}
+
+int NumberField::textValue() const { return valueFromText(lineEdit()->text()); }
+
+void NumberField::fixup(QString& input) const { input = QString::number(valueFromText(input)); }
+
+}  // namespace kit

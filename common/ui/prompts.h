@@ -1,0 +1,58 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace kit {
+
+// The one door to every modal thing a window shows. Filters are given in the
+// "Text|*.ext|Other|*.*" form the programs use; the real prompts translate them.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual bool askYesNo(const QString& text) = 0;
+    virtual void information(const QString& text) = 0;
+    virtual void warning(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+
+    struct FileRequest {
+        QString title;         // caption of the dialog; empty for the default
+        QString startFolder;   // empty: the current folder
+        QString filter;        // "Text|*.ext|..." ; empty: no filter
+        QString defaultSuffix; // without the dot; empty: none
+        bool confirmOverwrite = true;  // save dialogs only
+    };
+    // Cancelled: nullopt / empty list.
+    virtual std::optional<QString> openFile(const FileRequest& request) = 0;
+    virtual QStringList openFiles(const FileRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+};
+
+// Message boxes and file dialogs of Qt, parented to a window.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    bool askYesNo(const QString& text) override;
+    void information(const QString& text) override;
+    void warning(const QString& text) override;
+    void error(const QString& text) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    QStringList openFiles(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
+
+    // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
+    static QString qtFilter(const QString& filter);
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace kit

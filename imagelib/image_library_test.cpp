@@ -1,0 +1,94 @@
+#include "imagelib/image_library.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/error.h"
+
+using namespace imagelib;
+
+namespace {
+
+ImageLibrary sample() {
+    ImageLibrary lib;
+    lib.header.palette[1] = {255, 0, 0, 1};
+    lib.header.palette[200] = {1, 2, 3, 0};
+    std::vector<std::uint8_t> px(30 * 10);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i % 7);
+    lib.images.push_back(makeImage(30, 10, "image799", px));
+    lib.images.push_back(makeImage(0, 5, "Empty", {}));
+    lib.images.push_back(makeImage(4, 1, "TooLongName", std::vector<std::uint8_t>{1, 2, 3, 4}));
+    return lib;
+}
+
+std::string errorOf(const kit::Bytes& b) {
+    try {
+        readLibrary(b, "t.iml");
+    } catch (const kit::Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ImageLibrary, RowStrideRoundsTheWidthUpToFour) {
+    for (auto [w, s] : {std::pair{4, 4}, {5, 8}, {6, 8}, {30, 32}, {0, 0}, {1, 4}}) EXPECT_EQ(rowStride(w), s) << w;
+}
+
+TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
+    const ImageLibrary lib = sample();
+    const kit::Bytes b = writeLibrary(lib);
+    ASSERT_EQ(b.size(), 1036u + 20 + 320 + 20 + 0 + 20 + 4);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "IL10");
+    EXPECT_EQ(b[4], 3);                    // count
+    EXPECT_EQ(b[12 + 4 * 1 + 0], 255);     // palette entry 1 red
+    EXPECT_EQ(b[12 + 4 * 1 + 3], 1);       // its used flag
+    EXPECT_EQ(b[1036 + 0], 30);            // width
+    EXPECT_EQ(b[1036 + 8], 8);             // name length
+    EXPECT_EQ(std::string(b.begin() + 1036 + 9, b.begin() + 1036 + 17), "image799");
+    EXPECT_EQ(b[1036 + 20 + 30], 0);       // padding of the first row
+    EXPECT_EQ(b[1036 + 20 + 32], 30 % 7);  // the second row starts with pixel 30
+    const std::size_t third = 1036 + 20 + 320 + 20;
+    EXPECT_EQ(b[third + 8], 8);            // a long name is cut to 8
+    EXPECT_EQ(std::string(b.begin() + third + 9, b.begin() + third + 17), "TooLongN");
+
+    ImageLibrary back = readLibrary(b, "t.iml");
+    EXPECT_EQ(back.count(), 3);
+    EXPECT_EQ(back.images[0].header.name(), "image799");
+    EXPECT_EQ(back.images[0].pixel(29, 9), lib.images[0].pixel(29, 9));
+    EXPECT_TRUE(back.images[1].bits.empty());
+    EXPECT_EQ(writeLibrary(back), b);  // byte for byte
+}
+
+TEST(ImageLibrary, MagicInAnyCaseAndTrailingBytesAreFine) {
+    kit::Bytes b = writeLibrary(sample());
+    b[0] = 'i'; b[1] = 'l';
+    b.push_back(0xEE);
+    EXPECT_EQ(readLibrary(b, "t.iml").count(), 3);
+}
+
+TEST(ImageLibrary, EmptyLibraryIsExactly1036Bytes) {
+    ImageLibrary lib;
+    kit::Bytes b = writeLibrary(lib);
+    ASSERT_EQ(b.size(), 1036u);
+    EXPECT_EQ(readLibrary(b, "t.iml").count(), 0);
+}
+
+TEST(ImageLibrary, BadFilesFailClearly) {
+    const kit::Bytes good = writeLibrary(sample());
+    auto with = [&](std::size_t off, std::uint8_t v) { kit::Bytes b = good; b[off] = v; return b; };
+    auto setI32 = [&](std::size_t off, std::int32_t v) {
+        kit::Bytes b = good;
+        for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+        return b;
+    };
+    EXPECT_EQ(errorOf(with(3, '1')), "Not a valid Image Library File");
+    EXPECT_EQ(errorOf(setI32(4, -1)), "Not a valid Image Library File");
+    EXPECT_EQ(errorOf(setI32(4, 2000000000)), "t.iml ends before its last image is complete");
+    EXPECT_EQ(errorOf(setI32(1036, -3)), "Image 0 of t.iml has a negative size");
+    EXPECT_EQ(errorOf(setI32(1036 + 4, 0x7FFFFFFF)), "t.iml ends before the pixels of an image is complete");
+    EXPECT_EQ(errorOf(with(1036 + 8, 9)), "Image 0 of t.iml has a name longer than 8 characters");
+    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.begin() + 1000)), "t.iml ends before the library header is complete");
+    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.end() - 1)), "t.iml ends before the pixels of an image is complete");
+    EXPECT_EQ(errorOf(setI32(4, 4)), "t.iml ends before an image header is complete");
+}
