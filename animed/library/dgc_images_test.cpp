@@ -1,0 +1,90 @@
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "animed/library/DGCILib.h"
+#include "common/core/error.h"
+#include "common/testing/temp_dir.h"
+
+namespace {
+
+imagelib::ImageLibrary library(std::initializer_list<std::pair<int, int>> sizes, std::uint8_t fill = 1) {
+    imagelib::ImageLibrary lib;
+    lib.header.palette[0] = {200, 100, 50, 1};  // drawn black all the same
+    lib.header.palette[1] = {255, 0, 0, 1};
+    for (auto [w, h] : sizes)
+        lib.images.push_back(imagelib::makeImage(w, h, "i", std::vector<std::uint8_t>(w * h, fill)));
+    return lib;
+}
+
+struct Loaded {
+    kit::testing::TempDir dir;
+    TDGCImageLib lib;
+    explicit Loaded(const imagelib::ImageLibrary& l, const char* name = "t.iml") {
+        dir.write(name, imagelib::writeLibrary(l));
+        lib.LoadFromFile((dir / name).string());
+    }
+};
+
+}  // namespace
+
+TEST(ImageLibraryContainer, TileWidthIsTheWidthOfTheSecondImage) {
+    EXPECT_EQ(Loaded(library({})).lib.TileWidth(), 0);
+    EXPECT_EQ(Loaded(library({{16, 16}})).lib.TileWidth(), 0);
+    EXPECT_EQ(Loaded(library({{16, 16}, {32, 32}})).lib.TileWidth(), 32);
+}
+
+TEST(ImageLibraryContainer, DrawsOpaqueWithColourZeroBlackAndIgnoresBadIndexes) {
+    auto l = library({{30, 10}, {2, 2}}, 1);
+    l.images[1] = imagelib::makeImage(2, 2, "z", std::vector<std::uint8_t>{0, 1, 1, 0});
+    Loaded loaded(l);
+    QImage canvas(40, 12, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        loaded.lib.DrawImage(p, 0, 0, -1);
+        loaded.lib.DrawImage(p, 0, 0, loaded.lib.Count());
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255));
+    {
+        QPainter p(&canvas);
+        loaded.lib.DrawImage(p, 0, 0, 0);
+        loaded.lib.DrawImage(p, 35, 10, 1);
+    }
+    EXPECT_EQ(canvas.pixel(29, 9), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(30, 9), qRgb(255, 255, 255));  // only 30 of the 32 stored columns
+    EXPECT_EQ(canvas.pixel(35, 10), qRgb(0, 0, 0));        // value 0 is black, not palette entry 0
+    EXPECT_EQ(canvas.pixel(36, 10), qRgb(255, 0, 0));
+}
+
+TEST(ImageLibraryContainer, FailedLoadLeavesItEmpty) {
+    Loaded loaded(library({{16, 16}, {16, 16}}));
+    kit::Bytes bad = imagelib::writeLibrary(library({{16, 16}, {16, 16}}));
+    bad[3] = '1';
+    loaded.dir.write("bad.iml", bad);
+    try {
+        loaded.lib.LoadFromFile((loaded.dir / "bad.iml").string());
+        FAIL();
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Not a valid Image Library File");
+    }
+    EXPECT_EQ(loaded.lib.Count(), 0);
+    EXPECT_EQ(loaded.lib.FileName(), "");
+    EXPECT_THROW(loaded.lib.LoadFromFile((loaded.dir / "missing.iml").string()), kit::Error);
+    EXPECT_EQ(loaded.lib.Count(), 0);
+}
+
+TEST(ImageLibraryContainer, AssignFromAnEmptyContainerKeepsTheTargetPalette) {
+    Loaded loaded(library({{4, 4}}));
+    TDGCImages empty;
+    empty.AssignTo(loaded.lib.Images());
+    EXPECT_EQ(loaded.lib.Count(), 0);
+    EXPECT_EQ(loaded.lib.Images().Palette()[1].red, 255);
+
+    Loaded other(library({{4, 4}, {8, 2}}));
+    TDGCImages copy;
+    other.lib.Images().AssignTo(copy);
+    EXPECT_EQ(copy.Count(), 2);
+    EXPECT_EQ(copy.WriteData(), other.lib.Images().WriteData());
+    EXPECT_NE(copy.GetImageEntry(1).bits, other.lib.Images().GetImageEntry(1).bits);
+}
