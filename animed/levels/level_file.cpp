@@ -1,0 +1,2 @@
+#include "animed/levels/level_file.h"
+// Being written.

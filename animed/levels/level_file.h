@@ -1,0 +1,18 @@
+#pragma once
+#include <filesystem>
+
+#include "animed/levels/level_set.h"
+
+namespace levels {
+
+// Which reader the open sequence chose for a file.
+enum class LevelFileReader { None, Native, Caves, Supaplex, Bd4Binary, Bd4Text, Hollin };
+
+// Reads a level file into the set as the open sequence does: the reader is chosen by the
+// file name's extension, compared exactly, case included (".caves", ".lev", ".bd4",
+// ".bdpc", ".map", ".dat"); a ".map" goes to the native reader when its first 12 bytes say
+// so, to the caves reader when they are "# Boulderoid" or "# CaveToMap ". Foreign readers
+// that are not built yet read nothing. Throws kit::Error from the reader.
+LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set);
+
+}  // namespace levels

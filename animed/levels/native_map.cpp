@@ -1,0 +1,2 @@
+#include "animed/levels/native_map.h"
+// Being written.
