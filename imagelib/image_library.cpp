@@ -66,20 +66,24 @@ ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& 
     lib.images.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         Image img;
-        r.require(kImageHeaderSize, "an image header");
-        img.header.width = r.i32le();
-        img.header.height = r.i32le();
-        img.header.nameLength = r.u8();
-        r.read(img.header.nameBytes.data(), 8);
-        r.read(img.header.padding.data(), 3);
-        const std::string which = "Image " + std::to_string(i) + " of " + name;
-        if (img.header.width < 0 || img.header.height < 0) throw kit::Error(which + " has a negative size");
-        if (img.header.nameLength > kMaxNameLength) throw kit::Error(which + " has a name longer than 8 characters");
+        const auto h = r.view(kImageHeaderSize, "an image header");
+        auto i32 = [&](std::size_t o) {
+            return static_cast<std::int32_t>(std::uint32_t(h[o]) | (std::uint32_t(h[o + 1]) << 8) |
+                                             (std::uint32_t(h[o + 2]) << 16) | (std::uint32_t(h[o + 3]) << 24));
+        };
+        img.header.width = i32(0);
+        img.header.height = i32(4);
+        img.header.nameLength = h[8];
+        std::copy_n(h.begin() + 9, 8, img.header.nameBytes.begin());
+        std::copy_n(h.begin() + 17, 3, img.header.padding.begin());
+        auto which = [&] { return "Image " + std::to_string(i) + " of " + name; };
+        if (img.header.width < 0 || img.header.height < 0) throw kit::Error(which() + " has a negative size");
+        if (img.header.nameLength > kMaxNameLength) throw kit::Error(which() + " has a name longer than 8 characters");
         const auto stride = static_cast<std::uint64_t>(rowStride(img.header.width));
         const std::uint64_t size = stride * static_cast<std::uint64_t>(img.header.height);
         if (size > r.remaining()) r.require(r.remaining() + 1, "the pixels of an image");
-        img.bits.resize(static_cast<std::size_t>(size));
-        r.read(img.bits.data(), img.bits.size(), "the pixels of an image");
+        const auto pixels = r.view(static_cast<std::size_t>(size), "the pixels of an image");
+        img.bits.assign(pixels.begin(), pixels.end());
         lib.images.push_back(std::move(img));
     }
     return lib;
