@@ -1,0 +1,259 @@
+#include "spriteedit/sprite_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/error.h"
+#include "common/core/file_io.h"
+#include "common/testing/temp_dir.h"
+#include "spriteedit/test_sheets.h"
+
+using namespace spriteedit;
+using spriteedit::testing::patternSheet;
+
+namespace {
+
+void put32(kit::Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::string refusal(const kit::Bytes& data) {
+    try {
+        readSheet(data, "bad.bmp");
+    } catch (const kit::Error& e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+}  // namespace
+
+TEST(SheetFile, SaveThenLoadGivesTheSameCellsAndPaletteAndTheSameBytes) {
+    for (int cs : {16, 32}) {
+        SCOPED_TRACE(cs);
+        const SpriteSheet sheet = patternSheet(cs);
+        const kit::Bytes bytes = encodeSheet(sheet);
+        EXPECT_EQ(bytes.size(), geometryFor(cs).fileSize);
+        const SpriteSheet back = readSheet(bytes, "s.bmp");
+        EXPECT_EQ(back.cellSize, cs);
+        EXPECT_TRUE(back.loaded);
+        EXPECT_FALSE(back.previousCell);
+        EXPECT_EQ(back.palette, sheet.palette);
+        for (int n = 0; n < kCellCount; ++n)
+            for (int y = 0; y < cs; ++y)
+                for (int x = 0; x < cs; ++x)
+                    ASSERT_EQ(at(back.cells[n], x, y), at(sheet.cells[n], x, y)) << n << " " << x << "," << y;
+        EXPECT_EQ(encodeSheet(back), bytes);
+    }
+}
+
+TEST(SheetFile, HeaderIsTheFixedOne) {
+    const kit::Bytes big = encodeSheet(patternSheet(32));
+    EXPECT_EQ(kit::Bytes(big.begin(), big.begin() + 6), (kit::Bytes{66, 77, 54, 132, 12, 0}));
+    const kit::Bytes small = encodeSheet(patternSheet(16));
+    kit::ByteReader r(small, "s");
+    EXPECT_EQ(r.u16le(), 0x4D42);
+    EXPECT_EQ(r.u32le(), 205878u);
+    EXPECT_EQ(r.u32le(), 0u);
+    EXPECT_EQ(r.u32le(), 1078u);
+    EXPECT_EQ(r.u32le(), 40u);
+    EXPECT_EQ(r.i32le(), 320);
+    EXPECT_EQ(r.i32le(), 640);
+    EXPECT_EQ(r.u16le(), 1);
+    EXPECT_EQ(r.u16le(), 8);
+    EXPECT_EQ(r.u32le(), 0u);
+    EXPECT_EQ(r.u32le(), 204800u);
+    EXPECT_EQ(r.u32le(), 0u);
+    EXPECT_EQ(r.u32le(), 0u);
+    EXPECT_EQ(r.u32le(), 256u);
+    EXPECT_EQ(r.u32le(), 256u);
+    // Palette blue, green, red, 0.
+    EXPECT_EQ(small[54 + 4 * 10 + 0], 30);
+    EXPECT_EQ(small[54 + 4 * 10 + 1], 245);
+    EXPECT_EQ(small[54 + 4 * 10 + 2], 10);
+    EXPECT_EQ(small[54 + 4 * 10 + 3], 0);
+}
+
+TEST(SheetFile, TopRowComesFromTheEndAndBottomRowFromByte1078) {
+    for (int cs : {16, 32}) {
+        SCOPED_TRACE(cs);
+        SpriteSheet blank;
+        blank.cellSize = cs;
+        kit::Bytes bytes = encodeSheet(blank);
+        const std::size_t top = cs == 16 ? 205558 : 819638;
+        for (int i = 0; i < cs; ++i) bytes[top + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
+        bytes[1078] = 200;  // bottom-left pixel of the sheet
+        const SpriteSheet s = readSheet(bytes, "s.bmp");
+        for (int i = 0; i < cs; ++i) EXPECT_EQ(at(s.cells[0], i, 0), i + 1);
+        EXPECT_EQ(at(s.cells[1], 0, 0), 0);
+        EXPECT_EQ(at(s.cells[780], 0, cs - 1), 200);
+    }
+}
+
+TEST(SheetFile, PaletteComesFromByte54WhateverTheHeaderSays) {
+    kit::Bytes bytes = encodeSheet(patternSheet(16));
+    put32(bytes, 46, 16);    // colours used
+    put32(bytes, 10, 118);   // pixel data offset
+    bytes[54 + 4 * 200] = 1;
+    bytes[54 + 4 * 200 + 1] = 2;
+    bytes[54 + 4 * 200 + 2] = 3;
+    const SpriteSheet s = readSheet(bytes, "s.bmp");
+    EXPECT_EQ(s.palette[200], (kit::Rgb{3, 2, 1}));
+    EXPECT_EQ(s.palette[17], patternSheet(16).palette[17]);
+}
+
+TEST(SheetFile, CellSizeFollowsTheFileLength) {
+    kit::Bytes small = encodeSheet(patternSheet(16));
+    small.resize(410677, 0xEE);  // extra bytes behind the rows are ignored
+    const SpriteSheet s = readSheet(small, "s.bmp");
+    EXPECT_EQ(s.cellSize, 16);
+    EXPECT_EQ(at(s.cells[0], 1, 0), at(patternSheet(16).cells[0], 1, 0));
+
+    small.resize(410678, 0xEE);
+    EXPECT_EQ(refusal(small),
+              "bad.bmp holds a 320 x 640 picture, but its length of 410,678 bytes is that of a sheet of 32-pixel "
+              "cells (820,278 bytes)");
+
+    kit::Bytes big = encodeSheet(patternSheet(32));
+    big.resize(410678);
+    EXPECT_EQ(refusal(big), "bad.bmp ends before its pixel data is complete");
+    big.resize(410677);
+    EXPECT_EQ(refusal(big),
+              "bad.bmp holds a 640 x 1280 picture, but its length of 410,677 bytes is that of a sheet of 16-pixel "
+              "cells (205,878 bytes)");
+}
+
+TEST(SheetFile, FilesThatAreNoSheetAreRefusedWithTheReason) {
+    const kit::Bytes good = encodeSheet(patternSheet(16));
+    kit::Bytes iff = good;
+    iff[0] = 'F';
+    iff[1] = 'O';
+    kit::Bytes deep = good;
+    deep[28] = 24;
+    kit::Bytes odd = good;
+    put32(odd, 18, 320);
+    put32(odd, 22, static_cast<std::uint32_t>(-640));
+    kit::Bytes shortFile(good.begin(), good.end() - 1);
+    kit::Bytes tiny(good.begin(), good.begin() + 20);
+    const std::pair<kit::Bytes, std::string> cases[] = {
+        {iff, "bad.bmp is not a bitmap file: it does not begin with BM"},
+        {kit::Bytes{}, "bad.bmp is not a bitmap file: it does not begin with BM"},
+        {deep, "bad.bmp is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel"},
+        {odd, "bad.bmp is a 320 x -640 picture; a sprite sheet is 320 x 640 (16-pixel cells) or 640 x 1280 "
+              "(32-pixel cells), bottom row first"},
+        {shortFile, "bad.bmp ends before its pixel data is complete"},
+        {tiny, "bad.bmp ends before its bitmap header is complete"},
+    };
+    for (const auto& [data, text] : cases) EXPECT_EQ(refusal(data), text);
+}
+
+TEST(SheetFile, SaveFailureKeepsThePreviousFile) {
+    kit::testing::TempDir dir;
+    const std::string path = (dir / "s.bmp").string();
+    saveSheet(path, patternSheet(16));
+    const kit::Bytes before = dir.read("s.bmp");
+    kit::testing::failSave = [](const std::filesystem::path&) { return true; };
+    SpriteSheet other = patternSheet(32);
+    EXPECT_THROW(saveSheet(path, other), kit::Error);
+    kit::testing::failSave = nullptr;
+    EXPECT_EQ(dir.read("s.bmp"), before);
+    EXPECT_EQ(loadSheet(path).cellSize, 16);
+}
+
+TEST(Selection, EditsLiveInTheWorkingCopyUntilAnotherCellIsSelected) {
+    SpriteSheet s = patternSheet(16);
+    const SpriteSheet original = s;
+    ASSERT_TRUE(s.select(0));
+    at(s.working, 0, 0) = 99;  // edit cell 0
+    EXPECT_EQ(at(s.cells[0], 0, 0), at(original.cells[0], 0, 0));
+    s.select(5);
+    EXPECT_EQ(at(s.cells[0], 0, 0), 99);
+
+    at(s.working, 1, 1) = 77;  // edit cell 5, then Revert
+    s.select(5, SelectTrigger::Revert);
+    EXPECT_EQ(s.working, original.cells[5]);
+
+    at(s.working, 1, 1) = 77;  // edit cell 5, select 6, back to 5
+    s.select(6);
+    s.select(5);
+    EXPECT_EQ(at(s.working, 1, 1), 77);
+
+    s.clearWorking();  // Clear then Revert
+    EXPECT_EQ(at(s.working, 1, 1), 0);
+    EXPECT_EQ(at(s.working, 15, 15), 0);
+    s.select(5, SelectTrigger::Revert);
+    EXPECT_EQ(at(s.working, 1, 1), 77);
+    EXPECT_EQ(at(s.working, 15, 15), at(original.cells[5], 15, 15));
+}
+
+TEST(Selection, NothingHappensBeforeALoadOrOutsideTheList) {
+    SpriteSheet s;
+    at(s.working, 0, 0) = 5;
+    EXPECT_FALSE(s.select(3));
+    EXPECT_EQ(at(s.cells[3], 0, 0), 0);
+    EXPECT_FALSE(s.previousCell);
+    s = patternSheet(16);
+    EXPECT_FALSE(s.select(800));
+    EXPECT_FALSE(s.select(-1));
+}
+
+TEST(MoveAndCopy, MoveExchangesCellsAndOntoItselfChangesNothing) {
+    SpriteSheet s = patternSheet(16);
+    const SpriteSheet original = s;
+    s.moveCell(3, 47);
+    EXPECT_EQ(s.cells[3], original.cells[47]);
+    EXPECT_EQ(s.cells[47], original.cells[3]);
+    s.moveCell(47, 47);
+    EXPECT_EQ(s.cells[47], original.cells[3]);
+    EXPECT_EQ(s.cells, [&] { auto c = original.cells; std::swap(c[3], c[47]); return c; }());
+}
+
+TEST(MoveAndCopy, CopyOfAnEmptyCellTransparentOrNot) {
+    SpriteSheet s = patternSheet(32);
+    spriteedit::testing::fillCell(s, 10, 0);
+    const SpriteSheet original = s;
+    s.copyCell(10, 20, true);
+    EXPECT_EQ(s.cells[20], original.cells[20]);
+    s.copyCell(10, 20, false);
+    EXPECT_EQ(s.cells[20], original.cells[10]);
+
+    // A transparent copy keeps the target where the source is 0.
+    at(s.cells[10], 4, 4) = 9;
+    s.copyCell(10, 21, true);
+    EXPECT_EQ(at(s.cells[21], 4, 4), 9);
+    EXPECT_EQ(at(s.cells[21], 5, 4), at(original.cells[21], 5, 4));
+}
+
+TEST(MoveAndCopy, PendingEditsTravelWithTheirCellAndACopyIsNotUndone) {
+    SpriteSheet s = patternSheet(16);
+    const SpriteSheet original = s;
+    s.select(3);
+    at(s.working, 2, 2) = 250;  // pending edit of cell 3
+    s.moveCell(3, 47);
+    EXPECT_EQ(at(s.cells[47], 2, 2), 250);
+    EXPECT_EQ(s.working, original.cells[47]);  // cell 3 now holds what 47 held
+    s.select(4);
+    EXPECT_EQ(s.cells[3], original.cells[47]);
+    EXPECT_EQ(at(s.cells[47], 2, 2), 250);
+
+    at(s.working, 0, 0) = 1;  // pending edit of cell 4, then a copy onto it
+    s.copyCell(8, 4, false);
+    EXPECT_EQ(s.working, original.cells[8]);
+    s.select(9);
+    EXPECT_EQ(s.cells[4], original.cells[8]);
+
+    s.select(8);  // the copy's source keeps its pending edit too
+    at(s.working, 1, 0) = 2;
+    s.copyCell(8, 12, false);
+    EXPECT_EQ(at(s.cells[12], 1, 0), 2);
+    EXPECT_EQ(at(s.working, 1, 0), 2);
+}
+
+TEST(MoveAndCopy, DoNothingBeforeALoad) {
+    SpriteSheet s;
+    at(s.cells[3], 0, 0) = 1;
+    s.moveCell(3, 4);
+    s.copyCell(3, 5, false);
+    EXPECT_EQ(at(s.cells[3], 0, 0), 1);
+    EXPECT_EQ(at(s.cells[4], 0, 0), 0);
+    EXPECT_EQ(at(s.cells[5], 0, 0), 0);
+}
