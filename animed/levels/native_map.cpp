@@ -1,2 +1,131 @@
 #include "animed/levels/native_map.h"
-// Being written.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "common/core/error.h"
+#include "common/core/file_io.h"
+
+namespace levels {
+
+namespace {
+
+constexpr char kMagic[] = "MirkBoulderMap";
+constexpr std::size_t kMagicSize = 14;
+constexpr std::size_t kFirstRecord = 16;  // the magic and two line feeds
+
+std::string levelText(int n) { return "level " + std::to_string(n); }
+
+[[noreturn]] void throwTooLarge(const std::string& name, int n, int width, int height) {
+    throw kit::Error(name + ": " + levelText(n) + " is " + std::to_string(width) + " x " +
+                     std::to_string(height) + "; a level is at most " + std::to_string(kMaxWidth) + " x " +
+                     std::to_string(kMaxHeight));
+}
+
+// The grid has room for 64 x 32 cells; a file that says more is refused before anything in
+// the set changes. Only records whose header is complete are looked at: a truncated file is
+// reported by the reading pass itself.
+void checkSizes(std::span<const std::uint8_t> data, const std::string& name) {
+    std::size_t pos = kFirstRecord;
+    for (int n = 1; n <= kLevelCount && pos + kHeaderSize <= data.size(); ++n) {
+        const int width = data[pos + field::width];
+        const int height = data[pos + field::height];
+        if (width > kMaxWidth || height > kMaxHeight) throwTooLarge(name, n, width, height);
+        pos += kHeaderSize + static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+}
+
+void writeHeader(kit::ByteWriter& w) {
+    w.write(reinterpret_cast<const std::uint8_t*>(kMagic), kMagicSize);
+    w.u8(0x0A);
+    w.u8(0x0A);
+}
+
+void checkWritable(const LevelHeader& h, int n) {
+    if (h.width() > kMaxWidth || h.height() > kMaxHeight) throwTooLarge("Cannot write the levels", n, h.width(), h.height());
+}
+
+void writeLevel(kit::ByteWriter& w, const Level& level) {
+    w.write(level.header.bytes);
+    const int width = level.header.width();
+    const int height = level.header.height();
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) w.u8(static_cast<std::uint8_t>(level.grid.at(c, r)));
+}
+
+std::size_t recordSize(const LevelHeader& h) {
+    return kHeaderSize + static_cast<std::size_t>(h.width()) * static_cast<std::size_t>(h.height());
+}
+
+}  // namespace
+
+bool isNativeMap(std::span<const std::uint8_t> first12) {
+    return first12.size() >= 12 && std::memcmp(first12.data(), kMagic, 12) == 0;
+}
+
+void readNativeMap(std::span<const std::uint8_t> data, const std::string& name, LevelSet& set) {
+    checkSizes(data, name);
+    set.setCurrentLevel(1);
+    kit::ByteReader r(data, name);
+    std::size_t position = kFirstRecord;
+    for (int n = 1; n <= kLevelCount; ++n) {
+        const std::string headerWhat = "the header of " + levelText(n);
+        r.seek(position, headerWhat.c_str());
+        const auto headerBytes = r.view(kHeaderSize, headerWhat.c_str());
+        Level& level = set.level(n);
+        std::copy(headerBytes.begin(), headerBytes.end(), level.header.bytes.begin());
+        const int width = level.header.width();
+        const int height = level.header.height();
+        for (int row = 0; row < height; ++row) {
+            const std::string rowWhat = "row " + std::to_string(row) + " of " + levelText(n);
+            const auto cells = r.view(static_cast<std::size_t>(width), rowWhat.c_str());
+            for (int c = 0; c < width; ++c) level.grid.at(c, row) = cells[static_cast<std::size_t>(c)];
+        }
+        set.setSourceOffset(n, static_cast<std::int32_t>(position) - 1);
+        position += kHeaderSize + static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    set.normaliseSizes();
+}
+
+void readNativeMap(const std::filesystem::path& file, LevelSet& set) {
+    const kit::Bytes data = kit::readFile(file);
+    readNativeMap(data, file.string(), set);
+}
+
+kit::Bytes encodeLevelSet(LevelSet& set) {
+    for (int n = 1; n <= kLevelCount; ++n) checkWritable(set.header(n), n);
+    std::size_t total = kFirstRecord;
+    for (int n = 1; n <= kLevelCount; ++n) total += recordSize(set.header(n));
+    kit::ByteWriter w(total);
+    writeHeader(w);
+    for (int n = 1; n <= kLevelCount; ++n) {
+        Level& level = set.level(n);
+        // The game has no random yam: saved sets carry Yam Up in its place, and so does the
+        // set in the editor from now on.
+        for (int i = 0; i < 72; ++i) {
+            std::uint8_t& b = level.header.bytes[static_cast<std::size_t>(field::yamContents + i)];
+            if (b == kYamRandom) b = kYamUp;
+        }
+        writeLevel(w, level);
+    }
+    return w.take();
+}
+
+void Writelevel(const std::filesystem::path& file, LevelSet& set) { kit::saveFileAtomic(file, encodeLevelSet(set)); }
+
+kit::Bytes encodeTestLevel(const LevelSet& set) {
+    const int n = set.currentLevel();
+    const Level& level = set.level(n);
+    checkWritable(level.header, n);
+    kit::ByteWriter w(kFirstRecord + recordSize(level.header));
+    writeHeader(w);
+    writeLevel(w, level);
+    return w.take();
+}
+
+void WriteTestLevel(const std::filesystem::path& file, const LevelSet& set) {
+    kit::saveFileAtomic(file, encodeTestLevel(set));
+}
+
+}  // namespace levels
