@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "common/testing/temp_dir.h"
+#include "v6import/v6_importer.h"
+
+using namespace v6import;
+
+namespace {
+
+struct V6Run {
+    int status;
+    std::string output;
+};
+
+V6Run runKitconv(const std::string& args) {
+    const std::string command = std::string("'") + KITCONV_PATH + "' " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    V6Run run{-1, {}};
+    if (!pipe) return run;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+kit::Bytes graphics(DecodeMode mode) {
+    kit::Bytes file;
+    for (int n = 0; n < kSpriteCount; ++n) {
+        SpritePixels p{};
+        for (int i = 0; i < kSpritePixelCount; ++i) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n * 3 + i) % 64);
+        const kit::Bytes s = encodeSprite(p, mode);
+        file.insert(file.end(), s.begin(), s.end());
+    }
+    return file;
+}
+
+// The sheet the window builds from the same file.
+kit::Bytes windowSheet(const std::filesystem::path& file, bool aga) {
+    V6Importer imp;
+    imp.agaChosen = aga;
+    imp.openGraphics(file);
+    imp.constructSheet();
+    return imp.sheet.toBmp();
+}
+
+}  // namespace
+
+TEST(KitconvV6, BuildsTheSheetOfEcsAndAgaFiles) {
+    kit::testing::TempDir dir;
+    dir.write("Gfx-ECS", graphics(DecodeMode::ECS));
+    dir.write("Gfx-AGA", graphics(DecodeMode::AGA));
+
+    V6Run ecs = runKitconv("v6 " + q(dir / "Gfx-ECS") + " " + q(dir / "ecs.bmp"));
+    ASSERT_EQ(ecs.status, 0) << ecs.output;
+    const kit::Bytes ecsSheet = dir.read("ecs.bmp");
+    EXPECT_EQ(ecsSheet.size(), 54u + 1024u + 320u * 1280u);
+    EXPECT_EQ(ecsSheet, windowSheet(dir / "Gfx-ECS", false));
+
+    V6Run aga = runKitconv("v6 " + q(dir / "Gfx-AGA") + " " + q(dir / "aga.bmp") + " --aga");
+    ASSERT_EQ(aga.status, 0) << aga.output;
+    EXPECT_EQ(dir.read("aga.bmp"), windowSheet(dir / "Gfx-AGA", true));
+    EXPECT_NE(dir.read("aga.bmp"), ecsSheet);
+}
+
+TEST(KitconvV6, FailuresSayWhyAndWriteNothing) {
+    kit::testing::TempDir dir;
+    dir.write("short", kit::Bytes(500, 1));
+    struct Case {
+        std::string args, message;
+    } cases[] = {
+        {"v6 " + q(dir / "short") + " " + q(dir / "out.bmp"),
+         (dir / "short").string() + " ends before its 779 sprites are complete (99712 bytes are needed, it has 500)"},
+        {"v6 " + q(dir / "missing") + " " + q(dir / "out.bmp"), "Cannot open " + (dir / "missing").string()},
+        {"v6 " + q(dir / "short"), "usage: kitconv v6 GFX OUT.bmp [--aga]"},
+        {"v6 " + q(dir / "short") + " " + q(dir / "out.bmp") + " --ags", "kitconv v6: unknown option --ags"},
+    };
+    for (const Case& c : cases) {
+        V6Run r = runKitconv(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp"));
+}
