@@ -1,0 +1,210 @@
+#include "v4import/import_window.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/ui/indexed_image.h"
+#include "common/ui/number_field.h"
+#include "common/ui/run_action.h"
+#include "v4import/interface_picture.h"
+#include "v4import/name_lines.h"
+#include "v4import/palettes.h"
+#include "v4import/picture_view.h"
+
+namespace v4 {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QFont fixedFont() {
+    QFont f("Courier New", 9);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+}
+
+QImage interfaceImage() {
+    const InterfacePicture picture = interfacePicture();
+    QList<QRgb> table;
+    for (const kit::Rgb& c : picture.colours) table.push_back(qRgb(c.r, c.g, c.b));
+    return kit::indexedImage(picture.pixels.data(), picture.width, picture.height, picture.width, table);
+}
+
+}  // namespace
+
+V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
+    : QWidget(parent), prompts_(prompts), working_(kObjectSide, kObjectSide, QImage::Format_RGB32) {
+    setWindowTitle("Tarvik V4 Graphics import V 0.2 beta");
+    setFixedSize(672, 687);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    loadButton_ = button(this, "Button1", "Load obj", {8, 8, 75, 25});
+    prevButton_ = button(this, "Button2", "Prev", {90, 8, 50, 25});
+    nextButton_ = button(this, "Button3", "Next", {144, 8, 50, 25});
+    objectNumber_ = new kit::NumberField(0, kLastSelectable, this);
+    objectNumber_->setObjectName("SpinEdit1");
+    objectNumber_->setGeometry(202, 8, 70, 25);
+    objectNumber_->setValue(0);
+    goButton_ = button(this, "Button4", "Go", {278, 8, 50, 25});
+
+    label_ = new QLabel(this);
+    label_->setObjectName("Label1");
+    label_->setGeometry(8, 40, 320, 20);
+    label_->setAutoFillBackground(true);
+    QPalette lime = label_->palette();
+    lime.setColor(QPalette::Window, QColor(0, 255, 0));
+    lime.setColor(QPalette::WindowText, Qt::black);
+    label_->setPalette(lime);
+
+    enlarged_ = new PictureView(65, 65, this);
+    enlarged_->setObjectName("Image2");
+    enlarged_->move(8, 68);
+
+    dump_ = new QPlainTextEdit(this);
+    dump_->setObjectName("Memo1");
+    dump_->setGeometry(80, 68, 248, 236);
+    dump_->setFont(fixedFont());
+    dump_->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    names_ = new QListWidget(this);
+    names_->setObjectName("ListBox1");
+    names_->setGeometry(8, 312, 320, 328);
+    names_->setFont(fixedFont());
+    for (const std::string& line : nameLines()) names_->addItem(QString::fromStdString(line));
+
+    constructButton_ = button(this, "Button5", "Contruct bitmap", {8, 648, 156, 28});
+    saveButton_ = button(this, "Button6", "Save bitmap", {172, 648, 156, 28});
+
+    sheetView_ = new PictureView(kSheetWidth, kSheetHeight, this);
+    sheetView_->setObjectName("Image3");
+    sheetView_->move(344, 8);
+
+    // The hidden pictures: the working picture and the interface picture.
+    workingView_ = new PictureView(kObjectSide, kObjectSide, this);
+    workingView_->setObjectName("Image1");
+    workingView_->hide();
+    interfaceView_ = new PictureView(kInterfaceWidth, kInterfaceHeight, this);
+    interfaceView_->setObjectName("Image4");
+    interfaceView_->setImage(interfaceImage());
+    interfaceView_->hide();
+
+    connect(loadButton_, &QPushButton::clicked, this, [this] { loadClicked(); });
+    connect(prevButton_, &QPushButton::clicked, this, [this] { prevClicked(); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { nextClicked(); });
+    connect(goButton_, &QPushButton::clicked, this, [this] { goClicked(); });
+    connect(constructButton_, &QPushButton::clicked, this, [this] { kit::runAction(prompts_, [&] { Button5Click(); }); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { saveClicked(); });
+    connect(names_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const int row = names_->row(item);
+        kit::runAction(prompts_, [&] { loadbob(row); });
+    });
+    connect(sheetView_, &PictureView::pressed, this, [this](QPoint at) { sheetPressed(at); });
+
+    showSheet();
+    loadbob(0);
+}
+
+void V4ImportWindow::Loadobj(const QString& name) {
+    objects_.Loadobj(name.toStdString());
+    shownObject_ = 0;
+}
+
+void V4ImportWindow::loadbob(int n) {
+    n = clampObject(n);
+    shownObject_ = n;
+    if (!constructing_) {
+        label_->setText(QString::fromStdString(spriteLabel(n)));
+        dump_->setPlainText(QString::fromStdString(hexDump(objects_.raw(n))));
+    }
+    const Palette16& colours = paletteFor(n);
+    const auto pixels = objects_.pixels(n);
+    for (int y = 0; y < kObjectSide; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(working_.scanLine(y));
+        for (int x = 0; x < kObjectSide; ++x) {
+            const kit::Rgb c = colours[pixels[static_cast<std::size_t>(kObjectSide * y + x)] & 15];
+            line[x] = qRgb(c.r, c.g, c.b);
+        }
+    }
+    workingView_->setImage(working_);
+    if (!constructing_) {
+        QImage enlarged(65, 65, QImage::Format_ARGB32_Premultiplied);
+        enlarged.fill(Qt::transparent);
+        QPainter p(&enlarged);
+        p.drawImage(QRect(0, 0, 64, 64), working_);
+        p.end();
+        enlarged_->setImage(enlarged);
+    }
+}
+
+void V4ImportWindow::Button5Click() {
+    // The sheet is built from the decoded objects in one pass; the working picture and the
+    // selection end on the last object, as when each object is shown in turn.
+    sheet_ = buildSheet(objects_);
+    constructing_ = true;
+    loadbob(objects_.objectCount());
+    constructing_ = false;
+    showSheet();
+}
+
+void V4ImportWindow::showSheet() {
+    static const QList<QRgb> table = kit::colorTable(sheetPalette(), false);
+    sheetView_->setImage(kit::indexedImage(sheet_.pixels.data(), kSheetWidth, kSheetHeight, kSheetWidth, table));
+}
+
+void V4ImportWindow::loadClicked() {
+    kit::runAction(prompts_, [&] {
+        kit::Prompts::FileRequest request;
+        // A file path as the start folder preselects that name in the dialog.
+        request.startFolder = "obj";
+        const auto name = prompts_.openFile(request);
+        if (!name) return;
+        Loadobj(*name);
+    });
+}
+
+void V4ImportWindow::prevClicked() {
+    if (shownObject_ != 0) loadbob(shownObject_ - 1);
+}
+
+void V4ImportWindow::nextClicked() {
+    // Stops at the extra object past the file's last, and never walks past the store.
+    if (shownObject_ != objects_.objectCount() && shownObject_ < kMaxObjects) loadbob(shownObject_ + 1);
+}
+
+void V4ImportWindow::goClicked() {
+    const int n = objectNumber_->textValue();
+    objectNumber_->setValue(n);
+    loadbob(n);
+}
+
+void V4ImportWindow::saveClicked() {
+    kit::runAction(prompts_, [&] {
+        kit::Prompts::FileRequest request;
+        request.filter = "Bitmap|*.bmp";
+        request.confirmOverwrite = false;
+        const auto name = prompts_.saveFile(request);
+        if (!name) return;
+        saveSheet(sheet_, name->toStdString());
+    });
+}
+
+void V4ImportWindow::sheetPressed(QPoint at) {
+    const int n = objectAt(at.x(), at.y());
+    objectNumber_->setValue(n);
+    loadbob(n);
+}
+
+}  // namespace v4

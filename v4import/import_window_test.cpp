@@ -1,0 +1,179 @@
+#include "v4import/import_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/file_io.h"
+#include "common/testing/scripted_prompts.h"
+#include "common/testing/temp_dir.h"
+#include "common/ui/number_field.h"
+#include "v4import/name_lines.h"
+#include "v4import/palettes.h"
+#include "v4import/picture_view.h"
+
+namespace {
+
+using kit::testing::ScriptedPrompts;
+using kit::testing::TempDir;
+
+class V4Window : public ::testing::Test {
+protected:
+    ScriptedPrompts prompts;
+    TempDir dir;
+    v4::V4ImportWindow window{prompts};
+
+    template <class T>
+    T* control(const char* name) {
+        T* c = window.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    QString label() { return control<QLabel>("Label1")->text(); }
+
+    // Objects each filled with plane 0 = 0xFF (colour 1) except object k, whose planes are all 0xFF.
+    void loadFile(int objects, int bright = -1) {
+        kit::Bytes data(static_cast<std::size_t>(128 * objects), 0);
+        for (int n = 0; n < objects; ++n)
+            for (int i = 0; i < (n == bright ? 128 : 32); ++i) data[static_cast<std::size_t>(128 * n + i)] = 0xFF;
+        dir.write("obj", data);
+        prompts.files.push_back(QString::fromStdString((dir / "obj").string()));
+        click("Button1");
+    }
+};
+
+TEST_F(V4Window, StartsOnObjectZeroWithTheNameList) {
+    EXPECT_EQ(window.windowTitle(), "Tarvik V4 Graphics import V 0.2 beta");
+    EXPECT_EQ(window.size(), QSize(672, 687));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(label(), "Sprite: 0  0     1   128  space");
+    EXPECT_EQ(control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(0, 255, 0));
+    auto* spin = control<kit::NumberField>("SpinEdit1");
+    EXPECT_EQ(spin->minimum(), 0);
+    EXPECT_EQ(spin->maximum(), 527);
+    auto* list = control<QListWidget>("ListBox1");
+    ASSERT_EQ(list->count(), 529);
+    EXPECT_EQ(list->item(100)->text(), "100 12801 12928  rockford left 5");
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    EXPECT_EQ(memo->blockCount(), 16);
+    EXPECT_EQ(memo->document()->findBlockByNumber(0).text(), "00 00 00 00 00 00 00 00 ");
+    EXPECT_TRUE(memo->font().fixedPitch());
+    for (const char* name : {"Button2", "Button3", "Button4", "Button5", "Button6", "Image2", "Image3"}) control<QWidget>(name);
+    EXPECT_EQ(control<QPushButton>("Button5")->text(), "Contruct bitmap");
+    EXPECT_EQ(control<QWidget>("Image3")->size(), QSize(320, 640));
+    EXPECT_EQ(control<QWidget>("Image2")->size(), QSize(65, 65));
+}
+
+TEST_F(V4Window, LoadThenBrowseWithPrevNextGoAndTheList) {
+    loadFile(3, 1);
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "open");
+    EXPECT_EQ(prompts.asked[0].request.filter, "");
+    EXPECT_EQ(prompts.asked[0].request.startFolder, "obj");
+    EXPECT_EQ(window.objects().objectCount(), 3);
+    // A load does not refresh the window.
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->document()->findBlockByNumber(0).text(), "00 00 00 00 00 00 00 00 ");
+
+    click("Button2");  // Prev on 0: nothing
+    EXPECT_EQ(window.shownObject(), 0);
+    click("Button3");
+    EXPECT_EQ(window.shownObject(), 1);
+    EXPECT_EQ(label(), "Sprite: 1  1   129   256  stone");
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->document()->findBlockByNumber(15).text(), "FF FF FF FF FF FF FF FF ");
+    EXPECT_EQ(window.workingPicture().pixel(0, 0), qRgb(0, 0, 128));  // colour 15 of paletteA
+    const QImage big = control<v4::PictureView>("Image2")->image();
+    EXPECT_EQ(big.pixel(0, 0), qRgb(0, 0, 128));
+    EXPECT_EQ(big.pixel(63, 63), qRgb(0, 0, 128));
+    EXPECT_EQ(qAlpha(big.pixel(64, 64)), 0);
+    // Next goes as far as the extra object 3 and no further.
+    click("Button3");
+    click("Button3");
+    click("Button3");
+    EXPECT_EQ(window.shownObject(), 3);
+    EXPECT_EQ(window.workingPicture().pixel(5, 5), qRgb(0, 0, 0));
+
+    auto* spin = control<kit::NumberField>("SpinEdit1");
+    for (auto [typed, shown] : std::vector<std::pair<QString, int>>{{"79", 79}, {"600", 527}, {"abc", 0}, {"2", 2}}) {
+        spin->editor()->setText(typed);
+        click("Button4");
+        EXPECT_EQ(window.shownObject(), shown) << typed.toStdString();
+    }
+    EXPECT_EQ(window.workingPicture().pixel(0, 0), qRgb(255, 255, 255));  // colour 1 of paletteA
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* list = control<QListWidget>("ListBox1");
+    list->scrollToItem(list->item(100));
+    const QRect r = list->visualItemRect(list->item(100));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(window.shownObject(), 100);
+    EXPECT_EQ(label(), "Sprite: 100 100 12801 12928  rockford left 5");
+}
+
+TEST_F(V4Window, ConstructThenPickAnObjectOnTheSheet) {
+    loadFile(528, 123);
+    click("Button3");
+    const QString before = label();
+    click("Button5");
+    // The label stays; the selection ends on the last object built (the extra one, 528).
+    EXPECT_EQ(label(), before);
+    EXPECT_EQ(window.shownObject(), 528);
+    const QImage sheet = control<v4::PictureView>("Image3")->image();
+    EXPECT_EQ(sheet.pixel(16 * 3, 16 * 6), qRgb(0, 0, 128));        // object 123, all colour 15
+    EXPECT_EQ(sheet.pixel(0, 0), qRgb(255, 255, 255));              // object 0, colour 1 of paletteA
+    EXPECT_EQ(sheet.pixel(16 * 19, 16 * 4), qRgb(221, 221, 221));   // object 99, colour 1 of paletteB
+    EXPECT_EQ(sheet.pixel(128, 416), qRgb(0, 0, 0));                // object 528 from zeros
+
+    QTest::mouseClick(control<QWidget>("Image3"), Qt::LeftButton, {}, QPoint(50, 100));
+    EXPECT_EQ(window.shownObject(), 123);
+    EXPECT_EQ(control<kit::NumberField>("SpinEdit1")->value(), 123);
+    EXPECT_EQ(label(), "Sprite: 123 123 15745 15872  eat dirt down 3");
+    QTest::mouseClick(control<QWidget>("Image3"), Qt::LeftButton, {}, QPoint(300, 630));
+    EXPECT_EQ(window.shownObject(), 527);
+}
+
+TEST_F(V4Window, SaveWritesTheSheetAndReportsFailures) {
+    loadFile(10);
+    click("Button5");
+    const QString target = QString::fromStdString((dir / "sheet.bmp").string());
+    prompts.files.push_back(target);
+    click("Button6");
+    EXPECT_EQ(prompts.asked.back().kind, "save");
+    EXPECT_EQ(prompts.asked.back().request.filter, "Bitmap|*.bmp");
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("\n").toStdString();
+    EXPECT_EQ(dir.read("sheet.bmp"), v4::encodeSheet(window.sheet()));
+
+    // Cancel: nothing written, nothing said.
+    prompts.clear();
+    click("Button6");
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // A failing save leaves the previous file and says so.
+    const kit::Bytes before = dir.read("sheet.bmp");
+    loadFile(3, 0);
+    click("Button5");
+    kit::testing::failSave = [](const std::filesystem::path&) { return true; };
+    prompts.files.push_back(target);
+    click("Button6");
+    kit::testing::failSave = nullptr;
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors()[0].contains("sheet.bmp")) << prompts.errors()[0].toStdString();
+    EXPECT_EQ(dir.read("sheet.bmp"), before);
+}
+
+TEST_F(V4Window, LoadingAMissingFileNamesIt) {
+    prompts.files.push_back(QString::fromStdString((dir / "nothere").string()));
+    click("Button1");
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors()[0].contains("nothere")) << prompts.errors()[0].toStdString();
+    EXPECT_EQ(window.objects().objectCount(), 0);
+}
+
+}  // namespace
