@@ -23,6 +23,9 @@ void readSupaplex(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
 void readBd4Binary(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
 void readBd4Text(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
 void readHollin(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
+// Set a kind's entry to true when its reader above is filled in.
+constexpr bool kCavesBuilt = false, kSupaplexBuilt = false, kBd4BinaryBuilt = false, kBd4TextBuilt = false,
+               kHollinBuilt = false;
 
 bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
@@ -77,6 +80,32 @@ LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set) 
         return LevelFileReader::Supaplex;
     }
     return LevelFileReader::None;
+}
+
+bool readerAvailable(LevelFileReader reader) {
+    switch (reader) {
+        case LevelFileReader::Native: return true;
+        case LevelFileReader::Caves: return kCavesBuilt;
+        case LevelFileReader::Supaplex: return kSupaplexBuilt;
+        case LevelFileReader::Bd4Binary: return kBd4BinaryBuilt;
+        case LevelFileReader::Bd4Text: return kBd4TextBuilt;
+        case LevelFileReader::Hollin: return kHollinBuilt;
+        case LevelFileReader::None: break;
+    }
+    return false;
+}
+
+const char* readerName(LevelFileReader reader) {
+    switch (reader) {
+        case LevelFileReader::Native: return "native level map";
+        case LevelFileReader::Caves: return "caves";
+        case LevelFileReader::Supaplex: return "Supaplex";
+        case LevelFileReader::Bd4Binary: return "BoulderDash 4";
+        case LevelFileReader::Bd4Text: return "BoulderDash 4 text";
+        case LevelFileReader::Hollin: return "Hollin";
+        case LevelFileReader::None: break;
+    }
+    return "unknown";
 }
 
 }  // namespace levels

@@ -15,4 +15,11 @@ enum class LevelFileReader { None, Native, Caves, Supaplex, Bd4Binary, Bd4Text, 
 // that are not built yet read nothing. Throws kit::Error from the reader.
 LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set);
 
+// False for the kinds whose reader is not built yet (readLevelFile reads nothing for them),
+// and for None; tools that must not pass an unread set off as a converted one ask this.
+bool readerAvailable(LevelFileReader reader);
+
+// "native map", "caves", ... for messages.
+const char* readerName(LevelFileReader reader);
+
 }  // namespace levels

@@ -1,0 +1,134 @@
+// kitconv info FILE.map: everything a native level map holds, level by level.
+// kitconv levels IN OUT.map: a level file read as the level editor's open button reads it,
+// saved as its save buttons save it.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "animed/levels/level_file.h"
+#include "animed/levels/level_set.h"
+#include "animed/levels/native_map.h"
+#include "common/core/error.h"
+#include "kitconv/commands.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+using namespace levels;
+
+constexpr const char* kUsage = "levels IN OUT.map     read a level file as the level editor opens it, save it as a native map";
+
+struct NamedField {
+    const char* name;
+    int offset;
+    bool wide;  // 16-bit
+};
+
+// The header fields in their file order (the sizes and the VerevaRerivu are shown apart).
+constexpr NamedField kFields[] = {
+    {"diamondsToCollect", field::diamondsToCollect, false},
+    {"levelTime", field::levelTime, false},
+    {"magicTime", field::magicTime, true},
+    {"wheelTime", field::wheelTime, true},
+    {"amoebaGrowth", field::amoebaGrowth, true},
+    {"emeraldScore", field::emeraldScore, false},
+    {"diamondScore", field::diamondScore, false},
+    {"dynamiteScore", field::dynamiteScore, false},
+    {"nutScore", field::nutScore, false},
+    {"robotScore", field::robotScore, false},
+    {"shipScore", field::shipScore, false},
+    {"yamScore", field::yamScore, false},
+    {"timeScore", field::timeScore, false},
+    {"bugScore", field::bugScore, false},
+    {"keyScore", field::keyScore, false},
+};
+
+std::string hex(const LevelHeader& h, int offset, int count) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(static_cast<std::size_t>(count) * 2);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t b = h.u8(offset + i);
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+// One text per row, the codes in decimal, right-aligned so that columns line up.
+std::string codes(const std::int32_t* values, int count, int width) {
+    std::string out;
+    char buf[16];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(buf, sizeof buf, "%*d", width, static_cast<int>(values[i]));
+        if (i) out += ' ';
+        out += buf;
+    }
+    return out;
+}
+
+ordered_json levelSummary(const LevelSet& set, int n) {
+    const LevelHeader& h = set.header(n);
+    ordered_json level;
+    level["level"] = n;
+    level["sourceOffset"] = set.sourceOffset(n);
+    level["width"] = h.width();
+    level["height"] = h.height();
+    level["VerevaRerivu"] = {{"column", h.fellowColumn()}, {"row", h.fellowRow()}};
+    ordered_json fields = ordered_json::object();
+    for (const NamedField& f : kFields) fields[f.name] = f.wide ? h.u16(f.offset) : h.u8(f.offset);
+    level["fields"] = fields;
+
+    // Each pattern as three rows of three codes, top row first.
+    ordered_json yams = ordered_json::array();
+    for (int p = 1; p <= 8; ++p) {
+        ordered_json rows = ordered_json::array();
+        for (int r = 1; r <= 3; ++r) {
+            const std::int32_t row[3] = {h.yam(p, 1, r), h.yam(p, 2, r), h.yam(p, 3, r)};
+            rows.push_back(codes(row, 3, 3));
+        }
+        yams.push_back(rows);
+    }
+    level["yamPatterns"] = yams;
+    level["reserved86"] = hex(h, field::reserved86, 1);
+    level["reservedTail"] = hex(h, field::reservedTail, static_cast<int>(kHeaderSize) - field::reservedTail);
+
+    ordered_json cells = ordered_json::array();
+    std::int32_t row[kMaxWidth];
+    for (int r = 0; r < h.height(); ++r) {
+        for (int c = 0; c < h.width(); ++c) row[c] = set.cell(n, c, r);
+        cells.push_back(codes(row, h.width(), 3));
+    }
+    level["cells"] = cells;
+    return level;
+}
+
+std::optional<ordered_json> nativeMapInfo(const kit::Bytes& data, const std::string& path) {
+    if (!isNativeMap(data)) return std::nullopt;
+    auto set = std::make_unique<LevelSet>();
+    readNativeMap(data, path, *set);
+    ordered_json out;
+    out["kind"] = "native level map";
+    out["file"] = path;
+    out["bytes"] = data.size();
+    ordered_json list = ordered_json::array();
+    for (int n = 1; n <= kLevelCount; ++n) list.push_back(levelSummary(*set, n));
+    out["levels"] = list;
+    return out;
+}
+
+int runLevels(const std::vector<std::string>& args) {
+    if (args.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
+    auto set = std::make_unique<LevelSet>();
+    const LevelFileReader reader = readLevelFile(args[0], *set);
+    if (reader == LevelFileReader::None) throw kit::Error(args[0] + " is not a level file that can be read");
+    if (!readerAvailable(reader))
+        throw kit::Error(args[0] + ": " + readerName(reader) + " level files cannot be read yet");
+    Writelevel(args[1], *set);
+    return 0;
+}
+
+const kitconv::Registrar registerLevels({"levels", kUsage, runLevels});
+const kitconv::Registrar registerNativeMapInfo("native level map", nativeMapInfo);
+
+}  // namespace
