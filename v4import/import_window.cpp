@@ -75,13 +75,14 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
 
     dump_ = new QPlainTextEdit(this);
     dump_->setObjectName("Memo1");
-    dump_->setGeometry(80, 68, 248, 236);
+    dump_->setGeometry(80, 68, 248, 262);
     dump_->setFont(fixedFont());
     dump_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    dump_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     names_ = new QListWidget(this);
     names_->setObjectName("ListBox1");
-    names_->setGeometry(8, 312, 320, 328);
+    names_->setGeometry(8, 338, 320, 302);
     names_->setFont(fixedFont());
     for (const std::string& line : nameLines()) names_->addItem(QString::fromStdString(line));
 

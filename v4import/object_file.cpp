@@ -20,6 +20,18 @@ void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std
     }
 }
 
+void encodeObject(std::span<const std::uint8_t, kObjectPixels> pixels, std::span<std::uint8_t, kObjectBytes> raw) {
+    for (int plane = 0; plane < 4; ++plane)
+        for (int y = 0; y < kObjectSide; ++y) {
+            unsigned word = 0;
+            for (int x = 0; x < kObjectSide; ++x)
+                if (pixels[static_cast<std::size_t>(kObjectSide * y + x)] & (1u << plane)) word |= 0x8000u >> x;
+            const std::size_t at = static_cast<std::size_t>(32 * plane + 2 * y);
+            raw[at] = static_cast<std::uint8_t>(word >> 8);
+            raw[at + 1] = static_cast<std::uint8_t>(word & 0xFF);
+        }
+}
+
 int clampObject(int n) { return std::clamp(n, 0, kMaxObjects); }
 
 ObjectStore::ObjectStore()

@@ -18,6 +18,9 @@ inline constexpr int kMaxObjects = 1000;
 // The indices are added to what `pixels` holds, so it is cleared first by the caller.
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels);
 
+// The inverse: 256 colour indices (only their low four bits count) into the four bitplanes.
+void encodeObject(std::span<const std::uint8_t, kObjectPixels> pixels, std::span<std::uint8_t, kObjectBytes> raw);
+
 // The objects of the last file loaded, raw and decoded.
 //
 // Every load decodes one object more than the file holds (object `objectCount`). Its bytes are

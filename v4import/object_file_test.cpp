@@ -52,6 +52,16 @@ TEST(V4Decode, BitplanesGiveColourIndices) {
     EXPECT_TRUE(std::all_of(full.pixels(0).begin(), full.pixels(0).end(), [](std::uint8_t v) { return v == 15; }));
 }
 
+TEST(V4Decode, EncodingRoundTrips) {
+    std::array<std::uint8_t, 256> pixels{};
+    for (int i = 0; i < 256; ++i) pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 7 + i / 16) % 16);
+    std::array<std::uint8_t, 128> raw{};
+    v4::encodeObject(pixels, raw);
+    std::array<std::uint8_t, 256> back{};
+    v4::decodeObject(raw, back);
+    EXPECT_EQ(back, pixels);
+}
+
 TEST(V4Load, CountsWholeObjectsAndDecodesOneMoreFromWhatTheStoreHolds) {
     ObjectStore s;
     // 528 objects of 0xFF: object 528 comes from the untouched store, so it is black.
