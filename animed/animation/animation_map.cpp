@@ -47,12 +47,12 @@ void readBamRecords(kit::ByteReader& r, AnimationMap& map, int last) {
     for (int c = 0; c <= last; ++c) {
         r.require(kRecordSize, ("record " + std::to_string(c)).c_str());
         ObjectAnimation rec;
-        rec.slots[kHomeSlot] = r.u16le();
-        rec.slots[kEditorSlot] = r.u16le();
+        rec.imageSlots[kHomeSlot] = r.u16le();
+        rec.imageSlots[kEditorSlot] = r.u16le();
         rec.startFrame = r.u16le();
         r.skip(2);
         for (int a = 1; a <= kActionCount; ++a) {
-            for (int f = 1; f <= kFrameCount; ++f) rec.slots[static_cast<std::size_t>(frameSlot(a, f))] = r.u16le();
+            for (int f = 1; f <= kFrameCount; ++f) rec.imageSlots[static_cast<std::size_t>(frameSlot(a, f))] = r.u16le();
             rec.link[static_cast<std::size_t>(a - 1)] = r.u8();
             rec.loopCount[static_cast<std::size_t>(a - 1)] = r.u8();
             rec.speed[static_cast<std::size_t>(a - 1)] = r.u8();
@@ -74,13 +74,13 @@ kit::Bytes writeBam(const AnimationMap& map, int lastObjectCode) {
     w.write(h.reservedTail.data(), h.reservedTail.size());
     for (int c = 0; c <= lastObjectCode; ++c) {
         const ObjectAnimation& rec = map.records[static_cast<std::size_t>(c)];
-        w.u16le(static_cast<std::uint16_t>(rec.slots[kHomeSlot]));
-        w.u16le(static_cast<std::uint16_t>(rec.slots[kEditorSlot]));
+        w.u16le(static_cast<std::uint16_t>(rec.imageSlots[kHomeSlot]));
+        w.u16le(static_cast<std::uint16_t>(rec.imageSlots[kEditorSlot]));
         w.u16le(static_cast<std::uint16_t>(rec.startFrame));
         w.zeros(2);
         for (int a = 1; a <= kActionCount; ++a) {
             for (int f = 1; f <= kFrameCount; ++f)
-                w.u16le(static_cast<std::uint16_t>(rec.slots[static_cast<std::size_t>(frameSlot(a, f))]));
+                w.u16le(static_cast<std::uint16_t>(rec.imageSlots[static_cast<std::size_t>(frameSlot(a, f))]));
             w.u8(rec.link[static_cast<std::size_t>(a - 1)]);
             w.u8(rec.loopCount[static_cast<std::size_t>(a - 1)]);
             w.u8(rec.speed[static_cast<std::size_t>(a - 1)]);

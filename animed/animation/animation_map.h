@@ -40,7 +40,7 @@ struct AnimationMapHeader {
 };
 
 struct ObjectAnimation {
-    std::array<std::int32_t, kSlotCount> slots{};
+    std::array<std::int32_t, kSlotCount> imageSlots{};
     std::int32_t startFrame = 0;
     std::array<std::uint8_t, kActionCount> link{};
     std::array<std::uint8_t, kActionCount> loopCount{};

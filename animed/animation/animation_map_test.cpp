@@ -12,9 +12,9 @@ TEST(AnimationMapFile, WritesTheExactLayout) {
     map.header.author = "An author of many letters";
     map.header.description[0] = std::string(45, 'x');
     auto& rec = map.records[3];
-    rec.slots[kHomeSlot] = 7;
-    rec.slots[kEditorSlot] = -1;
-    rec.slots[frameSlot(2, 3)] = 300;
+    rec.imageSlots[kHomeSlot] = 7;
+    rec.imageSlots[kEditorSlot] = -1;
+    rec.imageSlots[frameSlot(2, 3)] = 300;
     rec.startFrame = 5;
     rec.link[1] = 8;
     rec.loopCount[1] = 255;
@@ -45,8 +45,8 @@ TEST(AnimationMapFile, WritesTheExactLayout) {
     EXPECT_EQ(h.author, "An author ");
     EXPECT_EQ(h.description[0], std::string(40, 'x'));
     readBamRecords(reader, back, recordsToRead(255, h.storedLastObjectCode));
-    EXPECT_EQ(back.records[3].slots[kEditorSlot], 65535);
-    EXPECT_EQ(back.records[3].slots[frameSlot(2, 3)], 300);
+    EXPECT_EQ(back.records[3].imageSlots[kEditorSlot], 65535);
+    EXPECT_EQ(back.records[3].imageSlots[frameSlot(2, 3)], 300);
     EXPECT_EQ(back.records[3].loopCount[1], 255);
 }
 
@@ -58,11 +58,11 @@ TEST(AnimationMapFile, RecordsReadFollowTheStoredLastCode) {
 
 TEST(AnimationMapFile, AShortFileKeepsTheRecordsItCouldNotRead) {
     AnimationMap source;
-    for (int c = 0; c < 256; ++c) source.records[c].slots[0] = c + 1;
+    for (int c = 0; c < 256; ++c) source.records[c].imageSlots[0] = c + 1;
     kit::Bytes b = writeBam(source);
     b.resize(446 + 10 * 168 + 100);  // record 10 is cut short
     AnimationMap target;
-    for (auto& rec : target.records) rec.slots[0] = 999;
+    for (auto& rec : target.records) rec.imageSlots[0] = 999;
     kit::ByteReader reader(b, "Tiles.bam");
     readBamHeader(reader);
     try {
@@ -71,7 +71,7 @@ TEST(AnimationMapFile, AShortFileKeepsTheRecordsItCouldNotRead) {
     } catch (const kit::Error& e) {
         EXPECT_STREQ(e.what(), "Tiles.bam ends before record 10 is complete");
     }
-    EXPECT_EQ(target.records[9].slots[0], 10);
-    EXPECT_EQ(target.records[10].slots[0], 999);
-    EXPECT_EQ(target.records[255].slots[0], 999);
+    EXPECT_EQ(target.records[9].imageSlots[0], 10);
+    EXPECT_EQ(target.records[10].imageSlots[0], 999);
+    EXPECT_EQ(target.records[255].imageSlots[0], 999);
 }

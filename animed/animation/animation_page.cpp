@@ -1,0 +1,521 @@
+#include "animed/animation/animation_page.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QDrag>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+
+#include "animed/animation/description_panel.h"
+#include "animed/animation/frame_commands.h"
+#include "animed/animation/image_drag.h"
+#include "animed/animation/image_strip.h"
+#include "animed/animation/object_strip.h"
+#include "animed/animation/slot_picture.h"
+#include "animed/library/DGCILib.h"
+#include "common/core/bytes.h"
+#include "common/core/file_io.h"
+#include "common/ui/number_field.h"
+#include "common/ui/prompts.h"
+#include "common/ui/run_action.h"
+
+namespace {
+
+constexpr const char* kAdjustHint = "Adjust the frames to The base frame.";
+
+QPushButton* toolButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}  // namespace
+
+AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidget* parent)
+    : QWidget(parent), prompts_(prompts), library_(library) {
+    setObjectName("AnimationPage");
+    playTimer_.setObjectName("PlayTimer");
+    playTimer_.setInterval(50);
+    connect(&playTimer_, &QTimer::timeout, this, [this] { AnimTimer(); });
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    buildToolBar(page);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildMainFrame(), 0, Qt::AlignTop);
+    auto* frames = new QGroupBox("Animation Frames", this);
+    frames->setObjectName("AnimationFrames");
+    auto* columns = new QHBoxLayout(frames);
+    columns->setSpacing(4);
+    for (int a = 1; a <= anim::kActionCount; ++a) columns->addWidget(buildActionColumn(a), 0, Qt::AlignTop);
+    columns->addStretch();
+    middle->addWidget(frames, 1);
+    page->addLayout(middle);
+
+    spriteBar_ = new QLabel("Sprite: ", this);
+    spriteBar_->setObjectName("SpriteBar");
+    spriteBar_->setFrameShape(QFrame::Panel);
+    spriteBar_->setFrameShadow(QFrame::Raised);
+    page->addWidget(spriteBar_);
+
+    auto* box = new QScrollArea(this);
+    box->setObjectName("ImageStripBox");
+    strip_ = new ImageStrip(library_, box);
+    strip_->setObjectName("PaintBox6");
+    strip_->tileSizeForPaint = [this] {
+        tileSize_ = library_.TileWidth();
+        return tileSize_;
+    };
+    strip_->onHover = [this](int x, int y) { PaintBox6MouseMove(x, y); };
+    strip_->onStartDrag = [this](int x, int y) {
+        PaintBox6MouseMove(x, y);
+        beginDrag(strip_, hoveredImage_);
+    };
+    box->setWidget(strip_);
+    box->setMinimumHeight(140);
+    page->addWidget(box, 1);
+
+    panel_ = new DescriptionPanel(this);
+    panel_->move(220, 60);
+    panel_->hide();
+    connect(panel_->okButton(), &QPushButton::clicked, this, [this] { Button29Click(); });
+
+    dragRunner_ = [](QWidget* source, QMimeData* mime, const QImage& picture) {
+        auto* drag = new QDrag(source);
+        drag->setMimeData(mime);
+        if (!picture.isNull()) drag->setPixmap(QPixmap::fromImage(picture));
+        drag->exec(Qt::CopyAction);
+    };
+}
+
+AnimationPage::~AnimationPage() = default;
+
+void AnimationPage::guarded(const std::function<void()>& action) { kit::runAction(prompts_, action); }
+
+void AnimationPage::buildToolBar(QBoxLayout* into) {
+    auto* bar = new QWidget(this);
+    bar->setObjectName("AnimToolBar");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* open = toolButton("Open", "OpenButton", bar);
+    auto* save = toolButton("Save", "SaveButton", bar);
+    auto* insert = toolButton("Insert", "InsertButton", bar);
+    auto* del = toolButton("Delete", "DeleteButton", bar);
+    auto* adjust = toolButton("Adjust", "AdjustButton", bar);
+    adjust->setToolTip(kAdjustHint);
+    auto* fill = toolButton("Fill", "FillButton", bar);
+    fill->setToolTip(kAdjustHint);
+    auto* stop = toolButton("Stop", "StopButton", bar);
+    auto* speed = toolButton("Speed", "IdleSpeedButton", bar);  // does nothing
+    playSpeed_ = new QSlider(Qt::Horizontal, bar);
+    playSpeed_->setObjectName("PlaySpeedBar");
+    playSpeed_->setRange(10, 500);
+    playSpeed_->setTickInterval(10);
+    playSpeed_->setTickPosition(QSlider::TicksBelow);
+    playSpeed_->setValue(450);
+    playSpeed_->setFixedWidth(200);
+    for (QWidget* w : {static_cast<QWidget*>(open), static_cast<QWidget*>(save), static_cast<QWidget*>(insert),
+                       static_cast<QWidget*>(del), static_cast<QWidget*>(adjust), static_cast<QWidget*>(fill),
+                       static_cast<QWidget*>(stop), static_cast<QWidget*>(speed), static_cast<QWidget*>(playSpeed_)})
+        row->addWidget(w);
+    row->addStretch();
+    into->addWidget(bar);
+
+    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { Setup(false); }); });
+    connect(save, &QPushButton::clicked, this, [this] { guarded([this] { SaveAnimMap(); }); });
+    connect(insert, &QPushButton::clicked, this, [this] { guarded([this] { InsertFrame(); }); });
+    connect(del, &QPushButton::clicked, this, [this] { guarded([this] { Deleteframe(); }); });
+    connect(adjust, &QPushButton::clicked, this, [this] { guarded([this] { Adjustframes(); }); });
+    connect(fill, &QPushButton::clicked, this, [this] { guarded([this] { Fillframes(); }); });
+    connect(stop, &QPushButton::clicked, this, [this] { StopAnim(); });
+    connect(playSpeed_, &QSlider::valueChanged, this, [this](int v) { setspeed(v); });
+}
+
+QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(3);
+    auto* picture = new SlotPicture(library_, SlotPicture::Role::Slot, row);
+    picture->setObjectName(QString("SlotPicture%1").arg(slot));
+    auto* field = new kit::NumberField(row);  // no range
+    field->setObjectName(QString("SlotEdit%1").arg(slot));
+    field->setFixedWidth(62);
+    h->addWidget(picture);
+    h->addWidget(field);
+    slotPictures_[static_cast<std::size_t>(slot)] = picture;
+    slotFields_[static_cast<std::size_t>(slot)] = field;
+    picture->onStartDrag = [this, slot](SlotPicture* source) {
+        beginDrag(source, slotFields_[static_cast<std::size_t>(slot)]->value());
+    };
+    picture->onDrop = [this, slot](int value) { setSlotField(slot, value); };
+    connect(field, &QSpinBox::valueChanged, this, [this, slot] { ActieEditChange(slot); });
+    return row;
+}
+
+QWidget* AnimationPage::buildMainFrame() {
+    auto* group = new QGroupBox("Main Frame", this);
+    group->setObjectName("MainFrame");
+    group->setFixedWidth(190);
+    auto* v = new QVBoxLayout(group);
+
+    objectNumber_ = new QLabel("1", group);
+    objectNumber_->setObjectName("ObjectNumberLabel");
+    QFont big = objectNumber_->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    objectNumber_->setFont(big);
+    objectNumber_->setAlignment(Qt::AlignCenter);
+
+    auto* upDown = new QWidget(group);
+    upDown->setObjectName("UpDown1");
+    auto* arrows = new QHBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    auto* prev = new QToolButton(upDown);
+    prev->setObjectName("UpDown1Prev");
+    prev->setArrowType(Qt::LeftArrow);
+    auto* next = new QToolButton(upDown);
+    next->setObjectName("UpDown1Next");
+    next->setArrowType(Qt::RightArrow);
+    arrows->addWidget(prev);
+    arrows->addWidget(next);
+    connect(prev, &QToolButton::clicked, this, [this] { UpDown1Click(-1); });
+    connect(next, &QToolButton::clicked, this, [this] { UpDown1Click(+1); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(objectNumber_, 1);
+    top->addWidget(upDown);
+    v->addLayout(top);
+
+    v->addWidget(new QLabel("Home", group));
+    v->addWidget(buildSlotRow(anim::kHomeSlot, group));
+    v->addWidget(new QLabel("Editor", group));
+    v->addWidget(buildSlotRow(anim::kEditorSlot, group));
+
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(new QLabel("Start:", group));
+    startFrame_ = new kit::NumberField(0, 64, group);
+    startFrame_->setObjectName("StartFrameEdit");
+    startRow->addWidget(startFrame_);
+    v->addLayout(startRow);
+    connect(startFrame_, &QSpinBox::valueChanged, this, [this] { StartFrameEditChange(); });
+
+    objectList_ = new QListWidget(group);
+    objectList_->setObjectName("ListBox2");
+    objectList_->setMinimumHeight(260);
+    v->addWidget(objectList_, 1);
+    connect(objectList_, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    connect(objectList_, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
+    return group;
+}
+
+QWidget* AnimationPage::buildActionColumn(int a) {
+    const auto i = static_cast<std::size_t>(a - 1);
+    auto* column = new QWidget(this);
+    column->setObjectName(QString("ActionColumn%1").arg(a));
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+
+    auto* play = new QPushButton("PLay", column);
+    play->setObjectName(QString("PlayButton%1").arg(a));
+    play->setFocusPolicy(Qt::NoFocus);
+    connect(play, &QPushButton::clicked, this, [this, a] { PLayanim(a); });
+    v->addWidget(play);
+
+    auto* group = new QGroupBox(QString("Action%1").arg(a), column);
+    group->setObjectName(QString("ActionGroup%1").arg(a));
+    auto* g = new QVBoxLayout(group);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setSpacing(2);
+    actionNames_[i] = new QLabel(anim::kActionNames[i], group);
+    actionNames_[i]->setObjectName(QString("ActionName%1").arg(a));
+    g->addWidget(actionNames_[i]);
+    previews_[i] = new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview,
+                                   group);
+    previews_[i]->setObjectName(QString("Preview%1").arg(a));
+    g->addWidget(previews_[i]);
+    for (int f = 1; f <= anim::kFrameCount; ++f) g->addWidget(buildSlotRow(anim::frameSlot(a, f), group));
+
+    auto* loop = new QGroupBox("Loop", group);
+    loop->setObjectName(QString("LoopGroup%1").arg(a));
+    auto* l = new QVBoxLayout(loop);
+    l->setContentsMargins(3, 3, 3, 3);
+    l->setSpacing(2);
+    auto* onOff = new QHBoxLayout;
+    auto* on = new QPushButton("On", loop);
+    on->setObjectName(QString("LoopOn%1").arg(a));
+    auto* off = new QPushButton("Off", loop);
+    off->setObjectName(QString("LoopOff%1").arg(a));
+    off->setEnabled(false);
+    onOff->addWidget(on);
+    onOff->addWidget(off);
+    l->addLayout(onOff);
+    l->addWidget(new QLabel("Link to", loop));
+    linkEdits_[i] = new kit::NumberField(0, 8, loop);
+    linkEdits_[i]->setObjectName(QString("LinkEdit%1").arg(a));
+    l->addWidget(linkEdits_[i]);
+    l->addWidget(new QLabel("Count", loop));
+    countEdits_[i] = new kit::NumberField(0, 255, loop);
+    countEdits_[i]->setObjectName(QString("CountEdit%1").arg(a));
+    l->addWidget(countEdits_[i]);
+    speedBars_[i] = new QSlider(Qt::Horizontal, loop);
+    speedBars_[i]->setObjectName(QString("SpeedBar%1").arg(a));
+    speedBars_[i]->setRange(0, 4);
+    speedBars_[i]->setToolTip("Speed");
+    speedBars_[i]->setTickPosition(QSlider::TicksBelow);
+    l->addWidget(speedBars_[i]);
+    g->addWidget(loop);
+    v->addWidget(group);
+
+    connect(linkEdits_[i], &QSpinBox::valueChanged, this, [this, a] { LinkEditChange(a); });
+    connect(countEdits_[i], &QSpinBox::valueChanged, this, [this, a] { CountEditChange(a); });
+    connect(speedBars_[i], &QSlider::valueChanged, this, [this, a] { SpeedBarChange(a); });
+    return column;
+}
+
+void AnimationPage::setObjectNames(const std::vector<std::string>& names) {
+    const QSignalBlocker block(objectList_);
+    objectList_->clear();
+    for (const auto& n : names) objectList_->addItem(QString::fromLocal8Bit(n.data(), static_cast<qsizetype>(n.size())));
+}
+
+// ---------------------------------------------------------------- the map's files
+
+void AnimationPage::Setup(bool withInitialisations) {
+    if (withInitialisations && setupInitialisations_) setupInitialisations_();
+    libraryFileName_ = "Emerald.iml";
+    animationMapFileName_ = "Emerald.bam";
+    tileSize_ = 16;
+    lastObjectCode_ = anim::kLastObjectCode;
+    for (std::size_t i = 0; i < actionNames_.size(); ++i) actionNames_[i]->setText(anim::kActionNames[i]);
+    ReadImageLib();
+}
+
+void AnimationPage::libraryChanged() {
+    // Taken even when the load failed: the container is empty then, and the bulk
+    // commands must not go on counting the images of the previous library.
+    imageCount_ = library_.Count();
+    strip_->invalidate();
+}
+
+void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
+    try {
+        library_.LoadFromFile(libraryFileName_.toStdString());
+    } catch (...) {
+        libraryChanged();
+        throw;
+    }
+    libraryChanged();
+    if (tileSizeFromLibrary) tileSize_ = library_.TileWidth();
+
+    const std::string mapName = animationMapFileName_.toStdString();
+    const kit::Bytes data = kit::readFile(mapName);
+    kit::ByteReader reader(data, mapName);
+    map_.header = anim::readBamHeader(reader);
+    const int n = anim::recordsToRead(lastObjectCode_, map_.header.storedLastObjectCode);
+    panel_->showHeader(map_.header);
+    anim::readBamRecords(reader, map_, n);
+    lastObjectCode_ = anim::kLastObjectCode;
+    showObjectAndRebuild();
+}
+
+void AnimationPage::showObjectAndRebuild() {
+    currentObject_ = 1;
+    ShowCurrentObject();
+    if (refillObjectPalette_) refillObjectPalette_();
+    objectStrip_ = anim::buildObjectStrip(library_, map_, lastObjectCode_, tileSize_);
+}
+
+void AnimationPage::SaveAnimMap() {
+    panel_->fillHeader(map_.header);
+    map_.header.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
+    kit::saveFileAtomic(animationMapFileName_.toStdString(), anim::writeBam(map_, lastObjectCode_));
+}
+
+void AnimationPage::New1Click() {
+    auto& h = map_.header;
+    h.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
+    h.author.clear();
+    h.version = 0;
+    for (auto& line : h.description) line.clear();
+    panel_->authorEdit()->clear();
+    panel_->descriptionEdit()->clear();
+    panel_->versionEdit()->setValue(0);
+    for (int c = 0; c <= lastObjectCode_; ++c) map_.records[static_cast<std::size_t>(c)] = anim::ObjectAnimation{};
+    showObjectAndRebuild();
+}
+
+void AnimationPage::LoadImageLibrary1Click() {
+    kit::Prompts::FileRequest request;
+    request.filter = "Image Library (.iml)|*.iml|All Files|*.*";
+    const auto chosen = prompts_.openFile(request);
+    if (!chosen) return;
+    const QFileInfo file(*chosen);
+    // The folder chosen becomes the current one; the file names stay bare.
+    QDir::setCurrent(file.absolutePath());
+    libraryFileName_ = file.fileName();
+    animationMapFileName_ = libraryFileName_.left(std::max<qsizetype>(0, libraryFileName_.size() - 4)) + ".bam";
+    ReadImageLib(true);
+    if (redrawLevelView_) redrawLevelView_();
+    strip_->update();
+}
+
+void AnimationPage::ShowPropClick() {
+    panel_->adjustSize();
+    panel_->show();
+    panel_->raise();
+}
+
+void AnimationPage::Button29Click() { panel_->hide(); }
+
+// ---------------------------------------------------------------- editing
+
+void AnimationPage::setSlotField(int slot, int value) {
+    auto* field = slotFields_[static_cast<std::size_t>(slot)];
+    {
+        const QSignalBlocker block(field);
+        field->setValue(value);
+    }
+    // Run as a change even when the value stays, so the picture is always drawn anew.
+    ActieEditChange(slot);
+}
+
+void AnimationPage::ShowCurrentObject() {
+    objectNumber_->setText(QString::number(currentObject_));
+    const anim::ObjectAnimation rec = record();
+    for (int s = 0; s < anim::kSlotCount; ++s) setSlotField(s, rec.imageSlots[static_cast<std::size_t>(s)]);
+    // Showing a record never changes it: a value beyond a field's range (from a file) is
+    // shown at the range's end but stays in the record until the user edits the field.
+    for (std::size_t i = 0; i < static_cast<std::size_t>(anim::kActionCount); ++i) {
+        const QSignalBlocker b1(linkEdits_[i]), b2(countEdits_[i]), b3(speedBars_[i]);
+        linkEdits_[i]->setValue(rec.link[i]);
+        countEdits_[i]->setValue(rec.loopCount[i]);
+        speedBars_[i]->setValue(rec.speed[i]);
+    }
+    const QSignalBlocker b(startFrame_);
+    startFrame_->setValue(rec.startFrame);
+}
+
+void AnimationPage::UpDown1Click(int step) {
+    currentObject_ = std::clamp(currentObject_ + step, 0, anim::kRecordCount - 1);
+    ShowCurrentObject();
+}
+
+void AnimationPage::ListBox2Click() {
+    const int row = objectList_->currentRow();
+    // Lines past the last record name no object the map holds.
+    if (row < 0 || row + 1 > anim::kRecordCount - 1) return;
+    currentObject_ = row + 1;
+    ShowCurrentObject();
+}
+
+void AnimationPage::ActieEditChange(int slot) {
+    const int v = slotFields_[static_cast<std::size_t>(slot)]->value();
+    slotPictures_[static_cast<std::size_t>(slot)]->showImage(v);
+    record().imageSlots[static_cast<std::size_t>(slot)] = v;
+}
+
+void AnimationPage::StartFrameEditChange() { record().startFrame = startFrame_->value(); }
+
+void AnimationPage::LinkEditChange(int a) {
+    record().link[static_cast<std::size_t>(a - 1)] = static_cast<std::uint8_t>(linkEdits_[static_cast<std::size_t>(a - 1)]->value());
+}
+
+void AnimationPage::CountEditChange(int a) {
+    record().loopCount[static_cast<std::size_t>(a - 1)] =
+        static_cast<std::uint8_t>(countEdits_[static_cast<std::size_t>(a - 1)]->value());
+}
+
+void AnimationPage::SpeedBarChange(int a) {
+    record().speed[static_cast<std::size_t>(a - 1)] = static_cast<std::uint8_t>(speedBars_[static_cast<std::size_t>(a - 1)]->value());
+}
+
+void AnimationPage::applySlots(const anim::ObjectAnimation& before, const anim::Slots& after) {
+    for (int s = 0; s < anim::kSlotCount; ++s)
+        if (after[static_cast<std::size_t>(s)] != before.imageSlots[static_cast<std::size_t>(s)])
+            setSlotField(s, after[static_cast<std::size_t>(s)]);
+}
+
+void AnimationPage::InsertFrame() {
+    const anim::ObjectAnimation before = record();
+    const auto r = anim::insertFrames(before.imageSlots, imageCount_);
+    applySlots(before, r.values);
+    if (r.lastImageReached) prompts_.warning("Last Image reached");
+}
+
+void AnimationPage::Deleteframe() {
+    const anim::ObjectAnimation before = record();
+    applySlots(before, anim::deleteFrames(before.imageSlots));
+}
+
+void AnimationPage::Adjustframes() {
+    const anim::ObjectAnimation before = record();
+    applySlots(before, anim::adjustFrames(before.imageSlots, imageCount_));
+}
+
+void AnimationPage::Fillframes() {
+    const anim::ObjectAnimation before = record();
+    applySlots(before, anim::fillFrames(before.imageSlots));
+}
+
+void AnimationPage::PaintBox6MouseMove(int x, int y) {
+    if (tileSize_ == 0) tileSize_ = 32;
+    const int t = tileSize_;
+    hoveredImage_ = (y / t) * (640 / t) + (x / t);
+    spriteBar_->setText("Sprite: " + QString::number(hoveredImage_));
+}
+
+void AnimationPage::beginDrag(QWidget* source, int value) {
+    draggedValue_ = value;
+    if (dragRunner_) dragRunner_(source, anim::imageNumberMime(value), library_.ImageAt(value));
+}
+
+// ---------------------------------------------------------------- playback
+
+void AnimationPage::PLayanim(int a) {
+    firstSlot_ = anim::frameSlot(a, 1);
+    frameCount_ = anim::kFrameCount;
+    target_ = previews_[static_cast<std::size_t>(a - 1)];
+    frameCounter_ = 0;
+    playing_ = true;
+    // A still slider (interval 0) keeps the timer stopped until it moves back.
+    if (playTimer_.interval() > 0 && !playTimer_.isActive()) playTimer_.start();
+}
+
+void AnimationPage::AnimTimer() {
+    if (!target_) return;
+    target_->showImage(record().imageSlots[static_cast<std::size_t>(firstSlot_ + frameCounter_)]);
+    if (++frameCounter_ >= frameCount_) frameCounter_ = 0;
+}
+
+void AnimationPage::StopAnim() {
+    playing_ = false;
+    playTimer_.stop();
+}
+
+void AnimationPage::setspeed(int position) {
+    const int interval = 500 - position;
+    if (interval <= 0) {
+        // A QTimer of interval 0 would fire without pause; the animation stands still instead.
+        playTimer_.stop();
+        playTimer_.setInterval(0);
+        return;
+    }
+    playTimer_.setInterval(interval);
+    if (playing_ && !playTimer_.isActive()) playTimer_.start();
+}

@@ -1,0 +1,162 @@
+#pragma once
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "animed/animation/animation_map.h"
+
+class QLabel;
+class QListWidget;
+class QMimeData;
+class QPushButton;
+class QSlider;
+class ImageStrip;
+class SlotPicture;
+class DescriptionPanel;
+class TDGCImageLib;
+namespace kit {
+class Prompts;
+class NumberField;
+}
+
+// The "Animatie Editor" page: one record of the animation map at a time (the record of
+// CurrentObject), its 66 image slots as pictures with number fields, the bulk commands,
+// drag and drop from the image strip, playback of an action, and the map's file
+// operations (Setup, ReadImageLib, Save, New, Load Image Library).
+//
+// The public handlers throw kit::Error on failure; the page's own buttons run them
+// through kit::runAction.
+class AnimationPage : public QWidget {
+    Q_OBJECT
+public:
+    AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidget* parent = nullptr);
+    ~AnimationPage() override;
+
+    // --- hooks the main window points at the level page ---
+    // Setup's first step: the level editor's start-up initialisations.
+    void setSetupInitialisations(std::function<void()> f) { setupInitialisations_ = std::move(f); }
+    // ReadImageLib / New step 8: the object palette lists codes 0..254 again.
+    void setRefillObjectPalette(std::function<void()> f) { refillObjectPalette_ = std::move(f); }
+    // Load Image Library's last step: the level view is redrawn.
+    void setRedrawLevelView(std::function<void()> f) { redrawLevelView_ = std::move(f); }
+
+    // --- the map's file operations ---
+    // Start-up runs all of Setup; the "Open" button runs it without the level editor's
+    // initialisations (which would throw away every level's size).
+    void Setup(bool withInitialisations = true);
+    void ReadImageLib(bool tileSizeFromLibrary = false);
+    void SaveAnimMap();
+    void New1Click();
+    void LoadImageLibrary1Click();
+    void ShowPropClick();
+    void Button29Click();
+
+    // --- editing ---
+    void ShowCurrentObject();
+    void UpDown1Click(int step);  // +1 next, -1 previous
+    void ListBox2Click();
+    void ActieEditChange(int slot);
+    void StartFrameEditChange();
+    void LinkEditChange(int action);
+    void CountEditChange(int action);
+    void SpeedBarChange(int action);
+    void InsertFrame();
+    void Deleteframe();
+    void Adjustframes();
+    void Fillframes();
+    // Hovered image for a pointer at (x, y) in the strip; shows "Sprite: N".
+    void PaintBox6MouseMove(int x, int y);
+
+    // --- playback ---
+    void PLayanim(int action);
+    void AnimTimer();
+    void StopAnim();
+    void setspeed(int position);
+    QTimer& playTimer() { return playTimer_; }
+    bool isPlaying() const { return playing_; }
+
+    // The object list (ListBox2): line k names code k+1.
+    void setObjectNames(const std::vector<std::string>& names);
+
+    // --- state ---
+    anim::AnimationMap& map() { return map_; }
+    const QImage& objectStrip() const { return objectStrip_; }  // reassigned, never moved
+    int lastObjectCode() const { return lastObjectCode_; }
+    int currentObject() const { return currentObject_; }
+    int tileSize() const { return tileSize_; }
+    void setTileSize(int size) { tileSize_ = size; }
+    int imageCount() const { return imageCount_; }
+    int hoveredImage() const { return hoveredImage_; }
+    int draggedValue() const { return draggedValue_; }
+    const QString& libraryFileName() const { return libraryFileName_; }
+    const QString& animationMapFileName() const { return animationMapFileName_; }
+    DescriptionPanel* descriptionPanel() const { return panel_; }
+    ImageStrip* imageStrip() const { return strip_; }
+    kit::NumberField* slotField(int slot) const { return slotFields_[static_cast<std::size_t>(slot)]; }
+    SlotPicture* slotPicture(int slot) const { return slotPictures_[static_cast<std::size_t>(slot)]; }
+    SlotPicture* preview(int action) const { return previews_[static_cast<std::size_t>(action - 1)]; }
+
+    // Runs a drag the page has begun. The default is Qt's own drag (QDrag::exec); tests
+    // put a runner here that delivers the drop themselves. It takes the mime data.
+    using DragRunner = std::function<void(QWidget* source, QMimeData* mime, const QImage& picture)>;
+    void setDragRunner(DragRunner runner) { dragRunner_ = std::move(runner); }
+
+private:
+    void buildToolBar(class QBoxLayout* into);
+    QWidget* buildMainFrame();
+    QWidget* buildActionColumn(int action);
+    QWidget* buildSlotRow(int slot, QWidget* parent);
+    void setSlotField(int slot, int value);
+    void applySlots(const anim::ObjectAnimation& before, const std::array<std::int32_t, anim::kSlotCount>& after);
+    void showObjectAndRebuild();   // ReadImageLib / New steps 7 to 9
+    void beginDrag(QWidget* source, int value);
+    anim::ObjectAnimation& record() { return map_.records[static_cast<std::size_t>(currentObject_)]; }
+    void libraryChanged();
+    void guarded(const std::function<void()>& action);
+
+    kit::Prompts& prompts_;
+    TDGCImageLib& library_;
+    std::function<void()> setupInitialisations_;
+    std::function<void()> refillObjectPalette_;
+    std::function<void()> redrawLevelView_;
+    DragRunner dragRunner_;
+
+    anim::AnimationMap map_;
+    QString libraryFileName_ = "Emerald.iml";
+    QString animationMapFileName_ = "Emerald.bam";
+    int lastObjectCode_ = anim::kLastObjectCode;
+    int tileSize_ = 16;
+    int currentObject_ = 1;
+    int imageCount_ = 0;
+    int hoveredImage_ = 0;
+    int draggedValue_ = 0;
+    QImage objectStrip_;
+
+    // playback
+    QTimer playTimer_;
+    bool playing_ = false;
+    int firstSlot_ = 1;
+    int frameCount_ = anim::kFrameCount;
+    int frameCounter_ = 0;
+    SlotPicture* target_ = nullptr;
+
+    // controls
+    QLabel* objectNumber_ = nullptr;
+    QListWidget* objectList_ = nullptr;
+    kit::NumberField* startFrame_ = nullptr;
+    QSlider* playSpeed_ = nullptr;
+    QLabel* spriteBar_ = nullptr;
+    ImageStrip* strip_ = nullptr;
+    DescriptionPanel* panel_ = nullptr;
+    std::array<kit::NumberField*, anim::kSlotCount> slotFields_{};
+    std::array<SlotPicture*, anim::kSlotCount> slotPictures_{};
+    std::array<SlotPicture*, anim::kActionCount> previews_{};
+    std::array<QLabel*, anim::kActionCount> actionNames_{};
+    std::array<kit::NumberField*, anim::kActionCount> linkEdits_{};
+    std::array<kit::NumberField*, anim::kActionCount> countEdits_{};
+    std::array<QSlider*, anim::kActionCount> speedBars_{};
+};

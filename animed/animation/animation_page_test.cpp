@@ -1,0 +1,3 @@
+#include "animed/animation/animation_page.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,122 @@
+#include "animed/app/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <filesystem>
+
+#include "animed/animation/animation_page.h"
+#include "animed/levels/level_page.h"
+#include "animed/levels/object_list.h"
+#include "animed/library/DGCILib.h"
+#include "common/ui/run_action.h"
+
+namespace {
+
+// A page whose content lies under a panel, filling the page, that says the area is closed.
+// With the pages opened at build time the content is shown as it is.
+QWidget* coveredPage(QWidget* content, const char* coverName, QWidget* parent) {
+#ifdef KIT_OPEN_PAGES
+    (void)coverName;
+    (void)parent;
+    return content;
+#else
+    auto* holder = new QWidget(parent);
+    auto* stack = new QStackedLayout(holder);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(content);
+    auto* cover = new QLabel("This area is closed.", holder);
+    cover->setObjectName(coverName);
+    cover->setAlignment(Qt::AlignCenter);
+    cover->setFrameShape(QFrame::Panel);
+    cover->setFrameShadow(QFrame::Raised);
+    cover->setAutoFillBackground(true);
+    stack->addWidget(cover);
+    stack->setCurrentWidget(cover);
+    return holder;
+#endif
+}
+
+}  // namespace
+
+MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), launcher_(launcher), library_(std::make_unique<TDGCImageLib>()) {
+    setObjectName("MainWindow");
+    setWindowTitle("Vesper Animation Editor V0.08 beta");
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl1");
+    animationPage_ = new AnimationPage(prompts_, *library_, pages_);
+    levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
+                                               animationPage_->lastObjectCode()},
+                               nullptr);
+    auto* imageLibPage = new QWidget;  // the image library editor comes here
+    imageLibPage->setObjectName("ImageLibPage");
+
+    pages_->addTab(animationPage_, "Animatie Editor");
+    pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel", pages_), "Level Editor");
+    pages_->addTab(coveredPage(imageLibPage, "ImageLibClosedPanel", pages_), "ImageLib Editor");
+#ifndef KIT_OPEN_PAGES
+    pages_->setTabEnabled(1, false);
+    pages_->setTabEnabled(2, false);
+#endif
+    setCentralWidget(pages_);
+
+    animationPage_->setSetupInitialisations([this] { levelPage_->setupInitialisations(); });
+    animationPage_->setRefillObjectPalette([this] { levelPage_->refillObjectPalette(); });
+    animationPage_->setRedrawLevelView([this] { levelPage_->Drawlevel(); });
+    animationPage_->setObjectNames(levels::builtinObjectNames());
+
+    buildMenus();
+    FormCreate();
+}
+
+MainWindow::~MainWindow() {
+    // The pages draw from the library and the level page reads the animation page's
+    // object strip: take them down before the members they refer to.
+    delete pages_;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu("File");
+    file->setObjectName("File1");
+    QAction* newMap = file->addAction("New");
+    newMap->setObjectName("New1");
+    connect(newMap, &QAction::triggered, this, [this] { kit::runAction(prompts_, [this] { animationPage_->New1Click(); }); });
+
+    QMenu* view = bar->addMenu("View");
+    view->setObjectName("View1");
+    QAction* description = view->addAction("Description");
+    description->setObjectName("ShowProp");
+    description->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(description, &QAction::triggered, this, [this] {
+        pages_->setCurrentWidget(animationPage_);
+        animationPage_->ShowPropClick();
+    });
+
+    QMenu* images = bar->addMenu("Images");
+    images->setObjectName("Images1");
+    QAction* load = images->addAction("Load Image Library");
+    load->setObjectName("LoadImageLibrary1");
+    connect(load, &QAction::triggered, this,
+            [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
+
+    levelPage_->addMenus(bar);
+}
+
+void MainWindow::FormCreate() {
+    // One action: an error in any step is shown and the steps after it are skipped; the
+    // window opens all the same.
+    kit::runAction(prompts_, [this] {
+        levelPage_->attachFloatingPanels(this);
+        levelPage_->setStartFolder(std::filesystem::current_path());
+        setWindowState(windowState() | Qt::WindowMaximized);
+        animationPage_->Setup();
+        animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
+        // The image library page's reset (ResetLibrary) comes here with that page.
+        levelPage_->LevelEdit();
+    });
+}

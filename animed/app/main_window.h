@@ -1,0 +1,38 @@
+#pragma once
+#include <QMainWindow>
+#include <memory>
+
+class QTabWidget;
+class AnimationPage;
+class LevelPage;
+class TDGCImageLib;
+namespace kit {
+class Prompts;
+class Launcher;
+}
+
+// animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
+// and "ImageLib Editor". It owns the image library container the pages draw from.
+// Creating it runs the start-up sequence (FormCreate).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AnimationPage* animationPage() const { return animationPage_; }
+    LevelPage* levelPage() const { return levelPage_; }
+    QTabWidget* pages() const { return pages_; }
+    TDGCImageLib& library() { return *library_; }
+
+private:
+    void FormCreate();
+    void buildMenus();
+
+    kit::Prompts& prompts_;
+    kit::Launcher& launcher_;
+    std::unique_ptr<TDGCImageLib> library_;
+    QTabWidget* pages_ = nullptr;
+    AnimationPage* animationPage_ = nullptr;
+    LevelPage* levelPage_ = nullptr;
+};

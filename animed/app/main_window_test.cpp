@@ -1,0 +1,1 @@
+#include "animed/app/main_window.h"
