@@ -7,15 +7,33 @@
 
 namespace v4 {
 
+namespace {
+
+// Byte b of a plane spread over eight pixel bytes: pixel i (the bit 0x80 >> i) gets bit 0 of
+// byte i of the result, in memory order.
+struct SpreadTable {
+    std::uint64_t lanes[256];
+    SpreadTable() {
+        for (unsigned b = 0; b < 256; ++b) {
+            std::uint8_t bytes[8] = {};
+            for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80u >> i)) ? 1 : 0;
+            std::memcpy(&lanes[b], bytes, 8);
+        }
+    }
+};
+
+const SpreadTable kSpread;
+
+}  // namespace
+
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels) {
-    for (int plane = 0; plane < 4; ++plane) {
-        const std::uint8_t weight = static_cast<std::uint8_t>(1u << plane);
-        for (int y = 0; y < kObjectSide; ++y) {
-            const std::size_t at = static_cast<std::size_t>(32 * plane + 2 * y);
-            const unsigned word = (static_cast<unsigned>(raw[at]) << 8) | raw[at + 1];
-            std::uint8_t* row = pixels.data() + kObjectSide * y;
-            for (int x = 0; x < kObjectSide; ++x)
-                if (word & (0x8000u >> x)) row[x] = static_cast<std::uint8_t>(row[x] + weight);
+    const std::uint64_t* t = kSpread.lanes;
+    for (int y = 0; y < kObjectSide; ++y) {
+        // Each half row: eight pixels from one byte of each plane, plane p worth 2^p.
+        for (int half = 0; half < 2; ++half) {
+            const std::size_t at = static_cast<std::size_t>(2 * y + half);
+            const std::uint64_t v = t[raw[at]] | (t[raw[at + 32]] << 1) | (t[raw[at + 64]] << 2) | (t[raw[at + 96]] << 3);
+            std::memcpy(pixels.data() + kObjectSide * y + 8 * half, &v, 8);
         }
     }
 }
@@ -39,19 +57,26 @@ ObjectStore::ObjectStore()
       objectPixels_(static_cast<std::size_t>(kSlots) * kObjectPixels, 0) {}
 
 void ObjectStore::Loadobj(const std::filesystem::path& name) {
-    std::fill(objectPixels_.begin(), objectPixels_.end(), 0);
+    std::fill(objectPixels_.begin(), objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels, 0);
+    decodedSlots_ = 0;
     const kit::Bytes data = kit::readFile(name);
     loadBytes(data);
 }
 
 void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
-    std::fill(objectPixels_.begin(), objectPixels_.end(), 0);
     objectCount_ = static_cast<int>(std::min<std::size_t>(data.size() / kObjectBytes, kMaxObjects));
     if (objectCount_ > 0) std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
     for (int k = 0; k <= objectCount_; ++k) {
         decodeObject(std::span<const std::uint8_t, kObjectBytes>(rawObjects_.data() + static_cast<std::size_t>(k) * kObjectBytes, kObjectBytes),
                      std::span<std::uint8_t, kObjectPixels>(objectPixels_.data() + static_cast<std::size_t>(k) * kObjectPixels, kObjectPixels));
     }
+    // Decoding writes every pixel of objects 0..objectCount; the objects past those that an
+    // earlier load decoded are cleared (the rest have been zero since).
+    const int decoded = objectCount_ + 1;
+    if (decodedSlots_ > decoded)
+        std::fill(objectPixels_.begin() + static_cast<std::ptrdiff_t>(decoded) * kObjectPixels,
+                  objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels, 0);
+    decodedSlots_ = decoded;
 }
 
 std::span<const std::uint8_t, kObjectBytes> ObjectStore::raw(int n) const {

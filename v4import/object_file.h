@@ -14,8 +14,8 @@ inline constexpr int kObjectPixels = kObjectSide * kObjectSide;
 // At most this many objects of a file are kept; a longer file is read up to here.
 inline constexpr int kMaxObjects = 1000;
 
-// Decodes one object's four bitplanes into 256 colour indices 0..15, pixel (x, y) at 16 * y + x.
-// The indices are added to what `pixels` holds, so it is cleared first by the caller.
+// Decodes one object's four bitplanes into 256 colour indices 0..15, pixel (x, y) at 16 * y + x;
+// every pixel is written.
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels);
 
 // The inverse: 256 colour indices (only their low four bits count) into the four bitplanes.
@@ -32,7 +32,8 @@ class ObjectStore {
 public:
     ObjectStore();
 
-    // Clears the decoded pixels, reads the file and decodes objects 0..objectCount.
+    // Clears the decoded pixels, reads the file and decodes objects 0..objectCount; the pixels
+    // of every other object stay cleared.
     // A file that cannot be read throws kit::Error naming it; the cleared pixels stay cleared.
     void Loadobj(const std::filesystem::path& name);
     // The same for bytes already in memory.
@@ -49,6 +50,7 @@ private:
     std::vector<std::uint8_t> rawObjects_;
     std::vector<std::uint8_t> objectPixels_;
     int objectCount_ = 0;
+    int decodedSlots_ = 0;  // objects 0..decodedSlots_-1 may hold pixels; all after are 0
 };
 
 // Clamps an object number to the objects the store can hold, 0..kMaxObjects.

@@ -37,10 +37,19 @@ void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPi
     const int cx = kObjectSide * (n % kSheetColumns);
     const int cy = kObjectSide * (n / kSheetColumns);
     if (cy + kObjectSide > kSheetHeight) return;
-    std::array<std::uint8_t, 16> colour{};
-    for (int i = 0; i < 16; ++i) colour[static_cast<std::size_t>(i)] = sheetIndex(n, static_cast<std::uint8_t>(i));
+    std::uint8_t* cell = sheet.pixels.data() + static_cast<std::size_t>(cy * kSheetWidth + cx);
+    if (!usesPaletteB(n)) {
+        // paletteA is the sheet palette's start: the indices stand as they are.
+        for (int y = 0; y < kObjectSide; ++y) std::memcpy(cell + y * kSheetWidth, pixels.data() + kObjectSide * y, kObjectSide);
+        return;
+    }
+    static const std::array<std::uint8_t, 16> colour = [] {
+        std::array<std::uint8_t, 16> c{};
+        for (int i = 0; i < 16; ++i) c[static_cast<std::size_t>(i)] = sheetIndex(79, static_cast<std::uint8_t>(i));
+        return c;
+    }();
     for (int y = 0; y < kObjectSide; ++y) {
-        std::uint8_t* row = sheet.pixels.data() + static_cast<std::size_t>((cy + y) * kSheetWidth + cx);
+        std::uint8_t* row = cell + y * kSheetWidth;
         const std::uint8_t* src = pixels.data() + kObjectSide * y;
         for (int x = 0; x < kObjectSide; ++x) row[x] = colour[src[x] & 15];
     }

@@ -1,0 +1,65 @@
+// Decoding the 528 objects of a V4 object file and building the 320 x 640 sheet, as a load
+// followed by "Contruct bitmap" does, beside a plain copy of the file's 67,584 bytes in the
+// same run. Target: ratio_to_copy at most 20.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "v4import/object_file.h"
+#include "v4import/sheet.h"
+
+namespace {
+
+kit::Bytes objectFile() {
+    kit::Bytes file(528 * v4::kObjectBytes);
+    std::uint32_t x = 12345;
+    for (auto& b : file) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(x >> 24);
+    }
+    return file;
+}
+
+// Seconds per plain copy of `from` into `to`, over enough rounds to be measurable.
+double copySeconds(const kit::Bytes& from, kit::Bytes& to) {
+    const int rounds = 4000;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
+}
+
+void BM_V4Sheet(benchmark::State& state) {
+    const kit::Bytes file = objectFile();
+    kit::Bytes copy(file.size());
+    const double copy1 = copySeconds(file, copy);
+    v4::ObjectStore objects;
+    v4::buildSheet(objects);  // the interface picture is drawn once, at first use
+
+    std::int64_t n = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        objects.loadBytes(file);
+        v4::Sheet sheet = v4::buildSheet(objects);
+        benchmark::DoNotOptimize(sheet.pixels.data());
+        benchmark::ClobberMemory();
+        ++n;
+    }
+    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(n);
+    // The copy is measured again after the run and the faster kept, so a slow start of the
+    // machine does not flatter the ratio.
+    const double plain = std::min(copy1, copySeconds(file, copy));
+    state.counters["bytes"] = static_cast<double>(file.size());
+    state.counters["copy_us"] = plain * 1e6;
+    state.counters["ratio_to_copy"] = ours / plain;
+}
+
+}  // namespace
+
+BENCHMARK(BM_V4Sheet)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
