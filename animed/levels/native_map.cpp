@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
@@ -54,6 +57,45 @@ void writeLevel(kit::ByteWriter& w, const Level& level) {
         for (int c = 0; c < width; ++c) w.u8(static_cast<std::uint8_t>(level.grid.at(c, r)));
 }
 
+// Cell bytes, row by row, into the grid, which is stored column by column. This is the hot
+// part of opening a set; blocks of 16 columns x 4 rows are turned around in SSE2 registers,
+// so that each column's four cells go out in one store.
+void fillGrid(const std::uint8_t* cells, int width, int height, LevelGrid& grid) {
+    int blockedColumns = 0, blockedRows = 0;
+#if defined(__SSE2__)
+    blockedColumns = width - width % 16;
+    blockedRows = height - height % 4;
+    const __m128i zero = _mm_setzero_si128();
+    for (int r = 0; r < blockedRows; r += 4) {
+        for (int c = 0; c < blockedColumns; c += 16) {
+            const std::uint8_t* p = cells + static_cast<std::size_t>(r * width + c);
+            const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + width));
+            const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * width));
+            const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * width));
+            const __m128i t0 = _mm_unpacklo_epi8(a0, a1), t1 = _mm_unpackhi_epi8(a0, a1);
+            const __m128i t2 = _mm_unpacklo_epi8(a2, a3), t3 = _mm_unpackhi_epi8(a2, a3);
+            // Each of these holds four columns of four rows.
+            const __m128i quads[4] = {_mm_unpacklo_epi16(t0, t2), _mm_unpackhi_epi16(t0, t2),
+                                      _mm_unpacklo_epi16(t1, t3), _mm_unpackhi_epi16(t1, t3)};
+            for (int q = 0; q < 4; ++q) {
+                const __m128i lo = _mm_unpacklo_epi8(quads[q], zero), hi = _mm_unpackhi_epi8(quads[q], zero);
+                const int column = c + 4 * q;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column, r)), _mm_unpacklo_epi16(lo, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 1, r)), _mm_unpackhi_epi16(lo, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 2, r)), _mm_unpacklo_epi16(hi, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 3, r)), _mm_unpackhi_epi16(hi, zero));
+            }
+        }
+    }
+#endif
+    // What the blocks left: the columns to the right of them, then the rows below them.
+    for (int c = blockedColumns; c < width; ++c)
+        for (int r = 0; r < blockedRows; ++r) grid.at(c, r) = cells[static_cast<std::size_t>(r * width + c)];
+    for (int c = 0; c < width; ++c)
+        for (int r = blockedRows; r < height; ++r) grid.at(c, r) = cells[static_cast<std::size_t>(r * width + c)];
+}
+
 std::size_t recordSize(const LevelHeader& h) {
     return kHeaderSize + static_cast<std::size_t>(h.width()) * static_cast<std::size_t>(h.height());
 }
@@ -69,18 +111,37 @@ void readNativeMap(std::span<const std::uint8_t> data, const std::string& name, 
     set.setCurrentLevel(1);
     kit::ByteReader r(data, name);
     std::size_t position = kFirstRecord;
+    // The messages are only built when a read falls short.
+    auto require = [&](std::size_t n, auto describe) {
+        if (r.remaining() < n) {
+            const std::string what = describe();
+            r.require(n, what.c_str());
+        }
+    };
     for (int n = 1; n <= kLevelCount; ++n) {
-        const std::string headerWhat = "the header of " + levelText(n);
-        r.seek(position, headerWhat.c_str());
-        const auto headerBytes = r.view(kHeaderSize, headerWhat.c_str());
+        auto headerWhat = [&] { return "the header of " + levelText(n); };
+        if (position > r.size()) {
+            const std::string what = headerWhat();
+            r.seek(position, what.c_str());
+        }
+        r.seek(position);
+        require(kHeaderSize, headerWhat);
+        const auto headerBytes = r.view(kHeaderSize);
         Level& level = set.level(n);
         std::copy(headerBytes.begin(), headerBytes.end(), level.header.bytes.begin());
         const int width = level.header.width();
         const int height = level.header.height();
-        for (int row = 0; row < height; ++row) {
-            const std::string rowWhat = "row " + std::to_string(row) + " of " + levelText(n);
-            const auto cells = r.view(static_cast<std::size_t>(width), rowWhat.c_str());
-            for (int c = 0; c < width; ++c) level.grid.at(c, row) = cells[static_cast<std::size_t>(c)];
+        const std::size_t cellCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (r.remaining() >= cellCount) {
+            // The grid is stored column by column: fill it in that order.
+            fillGrid(r.view(cellCount).data(), width, height, level.grid);
+        } else {
+            // A short record: the complete rows go in, then the first short row is reported.
+            for (int row = 0; row < height; ++row) {
+                require(static_cast<std::size_t>(width), [&] { return "row " + std::to_string(row) + " of " + levelText(n); });
+                const auto cells = r.view(static_cast<std::size_t>(width));
+                for (int c = 0; c < width; ++c) level.grid.at(c, row) = cells[static_cast<std::size_t>(c)];
+            }
         }
         set.setSourceOffset(n, static_cast<std::int32_t>(position) - 1);
         position += kHeaderSize + static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -1,0 +1,73 @@
+// Reading and writing a full level set of 100 levels of 64 x 32, beside a raw read or write
+// of the same bytes. Each iteration times both, one after the other, so that the ratio holds
+// on a busy machine.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "animed/levels/level_set.h"
+#include "animed/levels/native_map.h"
+#include "common/core/file_io.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<levels::LevelSet> largestSet() {
+    auto set = std::make_unique<levels::LevelSet>();
+    for (int n = 1; n <= levels::kLevelCount; ++n) {
+        levels::LevelHeader& h = set->header(n);
+        for (std::size_t i = 2; i < levels::kHeaderSize; ++i) h.bytes[i] = static_cast<std::uint8_t>(i * 7 + n);
+        h.setWidth(levels::kMaxWidth);
+        h.setHeight(levels::kMaxHeight);
+        for (int c = 0; c < levels::kMaxWidth; ++c)
+            for (int r = 0; r < levels::kMaxHeight; ++r) set->cell(n, c, r) = (c * 5 + r * 3 + n) % 256;
+    }
+    return set;
+}
+
+double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void BM_LevelSet(benchmark::State& state, bool write) {
+    auto set = largestSet();
+    const kit::Bytes bytes = levels::encodeLevelSet(*set);
+    const auto path = std::filesystem::temp_directory_path() / (write ? "bench_write.map" : "bench_read.map");
+    kit::saveFileAtomic(path, bytes);
+    auto back = std::make_unique<levels::LevelSet>();
+
+    double raw = 0, ours = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        if (write) {
+            kit::saveFileAtomic(path, bytes);
+        } else {
+            kit::Bytes b = kit::readFile(path);
+            benchmark::DoNotOptimize(b.data());
+        }
+        raw += seconds(t0);
+
+        t0 = Clock::now();
+        if (write) {
+            levels::Writelevel(path, *set);
+        } else {
+            levels::readNativeMap(path, *back);
+            benchmark::DoNotOptimize(back.get());
+        }
+        const double t = seconds(t0);
+        ours += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio_to_raw"] = ours / raw;  // target: at most 3
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_LevelSet, read_100_levels_64x32, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelSet, write_100_levels_64x32, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
