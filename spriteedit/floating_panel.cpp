@@ -1,0 +1,57 @@
+#include "spriteedit/floating_panel.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace spriteedit {
+
+TMovePanel::TMovePanel(const QString& caption, QWidget* parent) : kit::TitleBar(caption, parent) {
+    setMoveWho(mwParent);
+}
+
+void TMovePanel::setMoveWho(MoveWho who) {
+    moveWho_ = who;
+    setTarget(who == mwSelf ? this : nullptr);  // no target: the parent
+    setCursor(who == mwNone ? Qt::ArrowCursor : Qt::SizeAllCursor);
+}
+
+void TMovePanel::mousePressEvent(QMouseEvent* e) {
+    if (moveWho_ == mwNone) return QLabel::mousePressEvent(e);
+    kit::TitleBar::mousePressEvent(e);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+FloatingPanel::FloatingPanel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    setCursor(Qt::SizeFDiagCursor);
+}
+
+void FloatingPanel::Panel7MouseDown(QPoint pos) {
+    resizing_ = true;
+    start_ = pos;
+    startSize_ = size();
+    raise();
+}
+
+void FloatingPanel::Panel7MouseMove(QPoint pos) {
+    if (!resizing_) return;
+    // Kept large enough to show its title strip, so a panel cannot be lost by shrinking it.
+    const int w = std::max(60, startSize_.width() + (pos.x() - start_.x()));
+    const int h = std::max(40, startSize_.height() + (pos.y() - start_.y()));
+    resize(w, h);
+}
+
+void FloatingPanel::Panel7MouseUp() { resizing_ = false; }
+
+// Positions are taken in the parent's coordinates, which do not move while the panel grows.
+void FloatingPanel::mousePressEvent(QMouseEvent* e) { Panel7MouseDown(mapToParent(e->position().toPoint())); }
+void FloatingPanel::mouseMoveEvent(QMouseEvent* e) { Panel7MouseMove(mapToParent(e->position().toPoint())); }
+void FloatingPanel::mouseReleaseEvent(QMouseEvent*) { Panel7MouseUp(); }
+
+}  // namespace spriteedit

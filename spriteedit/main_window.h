@@ -1,0 +1,111 @@
+#pragma once
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <filesystem>
+#include <memory>
+
+#include "common/ui/number_field.h"
+#include "common/ui/prompts.h"
+#include "spriteedit/floating_panel.h"
+#include "spriteedit/sheet_views.h"
+#include "spriteedit/sprite_map.h"
+#include "spriteedit/sprite_settings.h"
+
+namespace spriteedit {
+
+// The sprite editor's window: cell list, zoomed pixel editor, palette, the floating sprite
+// map, Options and About panels; settings from Sprite.bdi in the folder current at start.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(kit::Prompts& prompts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    SpriteSheet& sheet() { return *sheet_; }
+    int currentColour() const { return currentColour_; }
+    bool pickMode() const { return pickMode_; }
+    QString statusText(int panel) const;  // panels 1..4
+    SpriteMapPanel* spriteMap() const { return map_; }
+    std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
+
+    // Commands and handlers, by the names the window binds them to.
+    void LoadVesperMap();
+    void SaveLib();
+    void SavebmpBtnClick();
+    void RefreshAllClick();
+    void ListBox1Click(SelectTrigger trigger = SelectTrigger::Other);
+    void RevertClick();
+    void ClearBtnClick();
+    void Button4Click();
+    void TrackBar1Change();
+    void SpriteRefresh();
+    void ShowCell();
+    void PaintBox1MouseMove(QPoint pos);
+    void PaintBox1MouseDown(QPoint pos);
+    void PaintBox1MouseUp();
+    void Image1MouseDown(QPoint pos);
+    void Image1MouseMove(QPoint pos);
+    void Options1Click();
+    void Label5Click();
+    void Button5Click();
+    void About1Click();
+    void Button3Click();
+    void Exit1Click();
+    void FormCreate();
+    void FormClose();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildWindow();
+    QWidget* buildOptionsPanel(QWidget* parent);
+    QWidget* buildAboutPanel(QWidget* parent);
+    void drawPalette();
+    void setSwatch(QFrame* swatch, int entry);
+    void paintCursorPixel();
+    void selectRow(int row);
+    QString startFolder(const QString& field, QString& remembered) const;
+
+    kit::Prompts& prompts_;
+    std::unique_ptr<SpriteSheet> sheet_;
+    std::filesystem::path settingsFolder_;
+
+    int currentColour_ = 0;
+    int cursorColumn_ = 0, cursorRow_ = 0;
+    bool drawing_ = false;
+    bool pickMode_ = false;
+    bool filling_ = false;  // the list is being filled or set by code
+    QString lastBitmapFolder_, lastImlFolder_;
+
+    QLabel* sourceImage_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QScrollArea* zoomScroll_ = nullptr;
+    PictureBox* zoomView_ = nullptr;
+    QSlider* zoom_ = nullptr;
+    QFrame* shape1_ = nullptr;
+    QFrame* shape2_ = nullptr;
+    PictureBox* paletteView_ = nullptr;
+    QPushButton* pickBtn_ = nullptr;
+    QAction* pickAction_ = nullptr;
+    QLabel* status_[4] = {};
+    SpriteMapPanel* map_ = nullptr;
+    FloatingPanel* options_ = nullptr;
+    FloatingPanel* about_ = nullptr;
+    QLineEdit* bitmapDir_ = nullptr;
+    QLineEdit* imlDir_ = nullptr;
+    kit::NumberField* sprites16_ = nullptr;
+    kit::NumberField* sprites32_ = nullptr;
+    QCheckBox* allColoursUsed_ = nullptr;
+};
+
+}  // namespace spriteedit

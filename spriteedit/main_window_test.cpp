@@ -1,0 +1,464 @@
+#include "spriteedit/main_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/file_io.h"
+#include "common/testing/scripted_prompts.h"
+#include "common/testing/temp_dir.h"
+#include "imagelib/image_library.h"
+#include "spriteedit/library_export.h"
+#include "spriteedit/test_sheets.h"
+
+using namespace spriteedit;
+using kit::testing::ScriptedPrompts;
+using kit::testing::TempDir;
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held = Qt::LeftButton) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void press(QWidget* w, QPoint p) { mouse(w, QEvent::MouseButtonPress, p); }
+void move(QWidget* w, QPoint p, bool held = true) { mouse(w, QEvent::MouseMove, p, held ? Qt::LeftButton : Qt::NoButton); }
+void release(QWidget* w, QPoint p) { mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton); }
+void click(QWidget* w, QPoint p) {
+    press(w, p);
+    release(w, p);
+}
+
+QColor swatch(QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor colourOf(const SpriteSheet& s, int v) {
+    const kit::Rgb& c = s.palette[static_cast<std::size_t>(v)];
+    return QColor(c.r, c.g, c.b);
+}
+
+// A window in a fresh working folder, with two sheets there to load.
+class SpriteEditWindow : public ::testing::Test {
+protected:
+    SpriteEditWindow() : cwd_(dir_.path()) {
+        dir_.write("s16.bmp", encodeSheet(spriteedit::testing::patternSheet(16)));
+        dir_.write("s32.bmp", encodeSheet(spriteedit::testing::patternSheet(32)));
+    }
+
+    MainWindow& window() {
+        if (!window_) {
+            window_ = std::make_unique<MainWindow>(prompts_);
+            window_->show();
+        }
+        return *window_;
+    }
+    void load(const std::string& name) {
+        prompts_.files.push_back(QString::fromStdString((dir_ / name).string()));
+        window().LoadVesperMap();
+    }
+    template <class T> T* child(const char* name) {
+        T* w = window().findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    std::string text(const std::string& name) {
+        const kit::Bytes b = dir_.read(name);
+        return std::string(b.begin(), b.end());
+    }
+
+    TempDir dir_;
+    kit::testing::ScopedCwd cwd_;
+    ScriptedPrompts prompts_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace
+
+TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
+    MainWindow& w = window();
+    EXPECT_EQ(w.windowTitle(), "Vesper Editor V 0.06 beta");
+    EXPECT_EQ(w.size(), QSize(824, 612));
+    EXPECT_EQ(w.statusText(1), "Co:");
+    EXPECT_EQ(w.statusText(2), "Status");
+    EXPECT_EQ(child<QWidget>("Panel7")->size(), QSize(561, 241));
+    EXPECT_TRUE(child<QWidget>("Panel7")->isVisible());
+    EXPECT_FALSE(child<QWidget>("OptionsPanel")->isVisible());
+    EXPECT_EQ(child<QWidget>("OptionsPanel")->size(), QSize(417, 241));
+    EXPECT_EQ(child<QWidget>("AboutPanel")->size(), QSize(361, 209));
+    EXPECT_EQ(child<QListWidget>("ListBox1")->count(), 0);
+    EXPECT_EQ(child<kit::NumberField>("SpinEdit16")->value(), 500);
+    EXPECT_EQ(child<kit::NumberField>("SpinEdit32")->value(), 500);
+    EXPECT_EQ(child<kit::NumberField>("VersionEdit")->value(), 6);
+    EXPECT_TRUE(child<QCheckBox>("ColorCheckbox")->isChecked());
+    EXPECT_EQ(child<QSlider>("TrackBar1")->maximum(), 40);
+    EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(16, 16));
+    EXPECT_EQ(child<QWidget>("Image1")->size(), QSize(99, 256));
+
+    w.Options1Click();
+    EXPECT_TRUE(child<QWidget>("OptionsPanel")->isVisible());
+    click(child<QWidget>("Label5"), QPoint(2, 2));
+    EXPECT_FALSE(child<QWidget>("OptionsPanel")->isVisible());
+    w.About1Click();
+    EXPECT_TRUE(child<QWidget>("AboutPanel")->isVisible());
+    w.About1Click();
+    EXPECT_FALSE(child<QWidget>("AboutPanel")->isVisible());
+
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Sprite.bdi"));
+    w.close();
+    EXPECT_EQ(text("Sprite.bdi"), "[Dirs]\r\nBitmap=\r\nIml=\r\n\r\n[Sprites]\r\n16=500\r\n32=500\r\n");
+}
+
+TEST_F(SpriteEditWindow, SettingsFromTheFileAndBackAtClose) {
+    const std::string bmpDir = (dir_ / "bitmaps").string();
+    std::filesystem::create_directory(bmpDir);
+    dir_.write("Sprite.bdi", "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=nowhere\r\n[Sprites]\r\n16=0\r\n32=900\r\n; kept\r\n");
+    MainWindow& w = window();
+    EXPECT_EQ(child<kit::NumberField>("SpinEdit16")->value(), 500);
+    EXPECT_EQ(child<kit::NumberField>("SpinEdit32")->value(), 800);
+    EXPECT_EQ(child<QLineEdit>("BitmapDirEdit")->text().toStdString(), bmpDir);
+
+    w.LoadVesperMap();  // cancelled: nothing changes
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].text, "Graphische Bestanden|*.bmp;*.iff|Bitmap|*.bmp|IFF ILBM|*.iff|All Files|*.*");
+    EXPECT_EQ(prompts_.asked[0].request.startFolder.toStdString(), bmpDir);
+    EXPECT_EQ(child<QListWidget>("ListBox1")->count(), 0);
+    w.SaveLib();  // "nowhere" is no folder: the dialog is not sent there
+    EXPECT_EQ(prompts_.asked[1].request.startFolder, "");
+
+    child<kit::NumberField>("SpinEdit16")->setValue(42);
+    child<QLineEdit>("ImlDirEdit")->setText("/tmp/libs");
+    w.Exit1Click();
+    EXPECT_EQ(text("Sprite.bdi"), "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=/tmp/libs\r\n[Sprites]\r\n16=42\r\n32=800\r\n; kept\r\n");
+}
+
+TEST_F(SpriteEditWindow, FailingSettingsSaveIsReported) {
+    MainWindow& w = window();
+    kit::testing::failSave = [](const std::filesystem::path&) { return true; };
+    w.close();
+    kit::testing::failSave = nullptr;
+    ASSERT_EQ(prompts_.errors().size(), 1);
+    EXPECT_TRUE(prompts_.errors()[0].startsWith("Cannot save ")) << prompts_.errors()[0].toStdString();
+}
+
+TEST_F(SpriteEditWindow, LoadSelectsCellZeroWithoutWritingBack) {
+    MainWindow& w = window();
+    // Painting before any load has no lasting effect.
+    press(child<QWidget>("Paintbox1"), QPoint(0, 0));
+    release(child<QWidget>("Paintbox1"), QPoint(0, 0));
+    w.Image1MouseDown(QPoint(0, 8));  // colour 1
+    press(child<QWidget>("Paintbox1"), QPoint(1, 1));
+    release(child<QWidget>("Paintbox1"), QPoint(1, 1));
+    load("s16.bmp");
+    const SpriteSheet file = spriteedit::testing::patternSheet(16);
+    auto* list = child<QListWidget>("ListBox1");
+    ASSERT_EQ(list->count(), 800);
+    EXPECT_EQ(list->item(799)->text(), "799");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(w.sheet().previousCell, 0);
+    EXPECT_EQ(w.sheet().cells, file.cells);
+    EXPECT_EQ(w.sheet().working, file.cells[0]);
+    EXPECT_EQ(w.sheet().palette, file.palette);
+    EXPECT_EQ(child<PictureBox>("PaintBox2")->size(), QSize(320, 640));
+    // The thumbnail shows the cell.
+    const QImage thumb = child<QLabel>("SourceImage")->pixmap().toImage();
+    EXPECT_EQ(QColor(thumb.pixel(0, 0)), colourOf(file, at(file.cells[0], 0, 0)));
+
+    load("s32.bmp");
+    EXPECT_EQ(w.sheet().cellSize, 32);
+    EXPECT_EQ(child<PictureBox>("PaintBox2")->size(), QSize(640, 1280));
+    EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(32, 32));
+    child<QSlider>("TrackBar1")->setValue(40);
+    EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(1312, 1312));
+}
+
+TEST_F(SpriteEditWindow, RefusedLoadLeavesEverythingAsItWas) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    child<QListWidget>("ListBox1")->setCurrentRow(5);
+    w.Image1MouseDown(QPoint(0, 16));  // colour 2
+    w.PaintBox1MouseDown(QPoint(3, 3));
+    w.PaintBox1MouseUp();
+    const SpriteSheet before = w.sheet();
+
+    kit::Bytes bad = encodeSheet(spriteedit::testing::patternSheet(16));
+    bad[28] = 4;
+    dir_.write("bad.bmp", bad);
+    const kit::Bytes good = encodeSheet(spriteedit::testing::patternSheet(16));
+    dir_.write("short.bmp", kit::Bytes(good.begin(), good.begin() + 1000));
+    load("bad.bmp");
+    load("short.bmp");
+    const QString badPath = QString::fromStdString((dir_ / "bad.bmp").string());
+    const QString shortPath = QString::fromStdString((dir_ / "short.bmp").string());
+    EXPECT_EQ(prompts_.errors(), QStringList({badPath + " is not an 8-bit (256-colour) bitmap: it has 4 bits per pixel",
+                                              shortPath + " ends before its pixel data is complete"}));
+    EXPECT_EQ(child<QListWidget>("ListBox1")->count(), 800);
+    EXPECT_EQ(child<QListWidget>("ListBox1")->currentRow(), 5);
+    EXPECT_EQ(w.sheet().cells, before.cells);
+    EXPECT_EQ(w.sheet().working, before.working);
+    EXPECT_EQ(at(w.sheet().working, 3, 3), 2);
+    EXPECT_EQ(w.sheet().palette, before.palette);
+    EXPECT_EQ(w.sheet().previousCell, 5);
+}
+
+TEST_F(SpriteEditWindow, PaintingPickingAndTheStatus) {
+    MainWindow& w = window();
+    load("s32.bmp");
+    auto* view = child<QWidget>("Paintbox1");
+    child<QSlider>("TrackBar1")->setValue(3);  // 4 screen pixels a sprite pixel
+    ASSERT_EQ(view->size(), QSize(128, 128));
+    w.Image1MouseDown(QPoint(12 + 5, 8 * 2 + 3));  // entry 34
+    EXPECT_EQ(w.currentColour(), 34);
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
+
+    const SpriteSheet before = w.sheet();
+    move(view, QPoint(13, 21), false);
+    EXPECT_EQ(w.statusText(1), "Co 3,5");
+    EXPECT_EQ(w.statusText(2), "Status");
+    press(view, QPoint(13, 21));
+    EXPECT_EQ(w.statusText(2), "Modified");
+    EXPECT_EQ(at(w.sheet().working, 3, 5), 34);
+    // Dragging out of the view paints nothing outside the cell.
+    for (QPoint p : {QPoint(2, 21), QPoint(-3, 21), QPoint(-40, -40), QPoint(200, 21), QPoint(13, 140)}) move(view, p);
+    release(view, QPoint(13, 140));
+    EXPECT_EQ(at(w.sheet().working, 0, 5), 34);  // (2, 21) is column 0
+    CellBuffer expected = before.working;
+    at(expected, 3, 5) = 34;
+    at(expected, 0, 5) = 34;
+    EXPECT_EQ(w.sheet().working, expected);
+    EXPECT_EQ(w.sheet().cells, before.cells);
+    move(view, QPoint(20, 20), false);  // released: no more painting
+    EXPECT_EQ(at(w.sheet().working, 5, 5), at(before.working, 5, 5));
+
+    // The painted pixel stays in place when the zoom changes.
+    child<QSlider>("TrackBar1")->setValue(1);
+    const QImage shown = view->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(3 * 2 + 1, 5 * 2 + 1)), colourOf(w.sheet(), 34));
+    EXPECT_EQ(QColor(shown.pixel(4 * 2, 5 * 2)), colourOf(w.sheet(), at(before.working, 4, 5)));
+
+    // Pick mode on a 0 pixel.
+    at(w.sheet().working, 7, 7) = 0;
+    click(child<QPushButton>("Button4"), QPoint(5, 5));
+    EXPECT_TRUE(w.pickMode());
+    const CellBuffer beforePick = w.sheet().working;
+    press(view, QPoint(7 * 2, 7 * 2));
+    release(view, QPoint(7 * 2, 7 * 2));
+    EXPECT_EQ(w.currentColour(), 0);
+    EXPECT_FALSE(w.pickMode());
+    EXPECT_EQ(w.sheet().working, beforePick);
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 0));
+}
+
+TEST_F(SpriteEditWindow, PaletteView) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* palette = child<QWidget>("Image1");
+    const QImage shown = palette->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(2 * 12 + 3, 5 * 8 + 2)), colourOf(w.sheet(), 2 * 32 + 5));
+    EXPECT_EQ(QColor(shown.pixel(95, 255)), colourOf(w.sheet(), 255));
+
+    click(palette, QPoint(97, 40));  // right of the eighth column: no entry
+    EXPECT_EQ(w.currentColour(), 0);
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), QColor(0, 0, 0));
+    move(palette, QPoint(50, 100), false);  // preview: entry 4 * 32 + 12
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 140));
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), QColor(0, 0, 0));
+    EXPECT_EQ(w.currentColour(), 0);
+    click(palette, QPoint(95, 255));
+    EXPECT_EQ(w.currentColour(), 255);
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 255));
+}
+
+TEST_F(SpriteEditWindow, ClearRevertAndSelection) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    const SpriteSheet file = spriteedit::testing::patternSheet(16);
+    auto* list = child<QListWidget>("ListBox1");
+    list->setCurrentRow(5);
+    click(child<QPushButton>("ClearBtn"), QPoint(5, 5));
+    EXPECT_EQ(at(w.sheet().working, 15, 15), 0);
+    EXPECT_EQ(w.statusText(2), "Status");  // Clear is no painting
+    click(child<QPushButton>("Revert"), QPoint(5, 5));
+    EXPECT_EQ(w.sheet().working, file.cells[5]);
+
+    click(child<QPushButton>("ClearBtn"), QPoint(5, 5));
+    list->setCurrentRow(6);
+    EXPECT_EQ(at(w.sheet().cells[5], 15, 15), 0);  // kept once another cell is selected
+    list->setCurrentRow(5);
+    EXPECT_EQ(at(w.sheet().working, 15, 15), 0);
+}
+
+TEST_F(SpriteEditWindow, SpriteMapSelectsMovesAndCopies) {
+    MainWindow& w = window();
+    auto* map = child<PictureBox>("PaintBox2");
+    click(map, QPoint(5, 5));  // nothing loaded: nothing happens
+    EXPECT_FALSE(w.sheet().previousCell);
+
+    load("s16.bmp");
+    const SpriteSheet file = spriteedit::testing::patternSheet(16);
+    auto* list = child<QListWidget>("ListBox1");
+    move(map, QPoint(5 * 16 + 3, 2 * 16 + 3), false);
+    EXPECT_EQ(w.statusText(4), "45");
+    click(map, QPoint(5 * 16 + 3, 2 * 16 + 3));
+    EXPECT_EQ(list->currentRow(), 45);
+    EXPECT_EQ(w.sheet().working, file.cells[45]);
+
+    // Move 3 onto 47, then a cell onto itself.
+    click(child<QPushButton>("MoveBtn"), QPoint(5, 5));
+    const QPoint c3(3 * 16 + 2, 2), c47(7 * 16 + 2, 2 * 16 + 2);
+    press(map, c3);
+    EXPECT_TRUE(child<QLabel>("Image3")->isVisible());
+    EXPECT_EQ(child<QLabel>("Image3")->pos(), QPoint(4 * 16, 0));
+    move(map, c47);
+    EXPECT_EQ(child<QLabel>("Image3")->pos(), QPoint(7 * 16, 2 * 16));
+    release(map, c47);
+    EXPECT_FALSE(child<QLabel>("Image3")->isVisible());
+    EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
+    EXPECT_EQ(w.sheet().cells[47], file.cells[3]);
+    EXPECT_EQ(list->currentRow(), 45);  // a drag selects nothing
+    press(map, c47);
+    release(map, c47);
+    EXPECT_EQ(w.sheet().cells[47], file.cells[3]);
+    EXPECT_TRUE(w.spriteMap()->moveMode());
+
+    // A release outside the map changes no cell.
+    press(map, c3);
+    move(map, QPoint(-10, 5));
+    release(map, QPoint(-10, 5));
+    EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
+    EXPECT_EQ(w.statusText(4), "");
+
+    // Copy: one drag long, then the next click selects.
+    auto* copy = child<QPushButton>("Copybtn");
+    click(copy, QPoint(5, 5));  // Move was on: both off
+    EXPECT_EQ(copy->text(), "Copy");
+    EXPECT_FALSE(w.spriteMap()->moveMode());
+    click(copy, QPoint(5, 5));
+    EXPECT_EQ(copy->text(), "Copy on");
+    child<QCheckBox>("CheckBox1")->setChecked(true);
+    const QPoint c10(10 * 16 + 1, 1), c0(1, 1);
+    press(map, c10);
+    release(map, c0);
+    EXPECT_EQ(copy->text(), "Copy");
+    EXPECT_FALSE(w.spriteMap()->moveMode());
+    EXPECT_EQ(w.sheet().cells[0], file.cells[10]);  // the pattern has no 0 pixel
+    EXPECT_EQ(list->currentRow(), 45);
+    click(map, c10);
+    EXPECT_EQ(list->currentRow(), 10);
+}
+
+TEST_F(SpriteEditWindow, MoveOfTheSelectedCellKeepsItsEdits) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    const SpriteSheet file = spriteedit::testing::patternSheet(16);
+    auto* map = child<PictureBox>("PaintBox2");
+    click(map, QPoint(3 * 16 + 1, 1));  // select cell 3 and paint it
+    w.Image1MouseDown(QPoint(0, 0));
+    w.PaintBox1MouseDown(QPoint(0, 0));
+    w.PaintBox1MouseUp();
+    w.spriteMap()->MoveBtnClick();
+    press(map, QPoint(3 * 16 + 1, 1));
+    release(map, QPoint(7 * 16 + 1, 2 * 16 + 1));
+    EXPECT_EQ(at(w.sheet().cells[47], 0, 0), 0);                   // the edit went with its cell
+    EXPECT_EQ(w.sheet().working, file.cells[47]);                  // cell 3 now shows what 47 held
+    const QImage thumb = child<QLabel>("SourceImage")->pixmap().toImage();
+    EXPECT_EQ(QColor(thumb.pixel(0, 0)), colourOf(file, at(file.cells[47], 0, 0)));
+    w.spriteMap()->MoveBtnClick();
+    click(map, QPoint(1, 1));
+    EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
+}
+
+TEST_F(SpriteEditWindow, SpriteMapGridAndPanelResize) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* map = child<PictureBox>("PaintBox2");
+    click(child<QPushButton>("ShowGridBtn"), QPoint(5, 5));
+    EXPECT_EQ(QColor(map->picture().pixel(16, 5)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(map->picture().pixel(5, 32)), QColor(255, 0, 0));
+    EXPECT_NE(QColor(map->picture().pixel(17, 17)), QColor(255, 0, 0));
+
+    auto* panel = child<QWidget>("Panel7");
+    const QPoint at0 = panel->pos();
+    press(panel, QPoint(2, 2));
+    move(panel, QPoint(32, 22));
+    release(panel, QPoint(32, 22));
+    EXPECT_EQ(panel->size(), QSize(591, 261));
+    EXPECT_EQ(panel->pos(), at0);
+    (void)w;
+}
+
+TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
+    MainWindow& w = window();
+    w.SaveLib();  // cancelled
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.iml"));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].kind, "save");
+    EXPECT_EQ(prompts_.asked[0].text, "Image Library|*.iml");
+    EXPECT_EQ(prompts_.asked[0].request.defaultSuffix, "iml");
+    EXPECT_TRUE(prompts_.asked[0].request.confirmOverwrite);
+
+    load("s32.bmp");
+    prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
+    w.SaveLib();
+    EXPECT_EQ(dir_.read("out.iml").size(), 553724u);
+
+    load("s16.bmp");
+    child<kit::NumberField>("SpinEdit16")->setValue(0);
+    child<QCheckBox>("ColorCheckbox")->setChecked(false);
+    prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
+    w.SaveLib();
+    const auto lib = imagelib::loadLibrary((dir_ / "out.iml").string());
+    EXPECT_EQ(dir_.read("out.iml").size(), 29804u);
+    for (const auto& e : lib.header.palette) ASSERT_EQ(e.used, 0);
+    EXPECT_EQ(lib.images[0].header.name(), "SplitTop");
+
+    // A failing save keeps the previous file and says why.
+    const kit::Bytes before = dir_.read("out.iml");
+    kit::testing::failSave = [](const std::filesystem::path&) { return true; };
+    prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
+    child<kit::NumberField>("SpinEdit16")->setValue(500);
+    w.SaveLib();
+    kit::testing::failSave = nullptr;
+    EXPECT_EQ(dir_.read("out.iml"), before);
+    ASSERT_EQ(prompts_.errors().size(), 1);
+    EXPECT_TRUE(prompts_.errors()[0].endsWith("; the previous file is unchanged"));
+}
+
+TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
+    MainWindow& w = window();
+    for (const char* name : {"s16.bmp", "s32.bmp"}) {
+        SCOPED_TRACE(name);
+        load(name);
+        prompts_.files.push_back(QString::fromStdString((dir_ / "back.bmp").string()));
+        w.SavebmpBtnClick();
+        EXPECT_EQ(dir_.read("back.bmp"), dir_.read(name));
+        EXPECT_EQ(prompts_.asked.back().kind, "save");
+        EXPECT_EQ(prompts_.asked.back().text, "");
+    }
+    // Edits reach the bitmap once written back by a selection.
+    child<QListWidget>("ListBox1")->setCurrentRow(1);
+    w.Image1MouseDown(QPoint(0, 0));
+    w.PaintBox1MouseDown(QPoint(0, 0));
+    w.PaintBox1MouseUp();
+    child<QListWidget>("ListBox1")->setCurrentRow(2);
+    prompts_.files.push_back(QString::fromStdString((dir_ / "back.bmp").string()));
+    w.SavebmpBtnClick();
+    const SpriteSheet sheet = w.sheet();
+    load("back.bmp");
+    EXPECT_EQ(w.sheet().cells, sheet.cells);
+    EXPECT_EQ(w.sheet().palette, sheet.palette);
+    EXPECT_EQ(at(w.sheet().cells[1], 0, 0), 0);
+}
+
+TEST_F(SpriteEditWindow, CtrlOnTheWindowItselfCloses) {
+    MainWindow& w = window();
+    auto* list = child<QListWidget>("ListBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Control, Qt::ControlModifier);  // a control's key: stays open
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.isVisible());
+    w.setFocus();
+    QTest::keyClick(&w, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "Sprite.bdi"));
+}
