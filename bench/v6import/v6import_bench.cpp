@@ -1,0 +1,63 @@
+// Decoding the 779 sprites of an AGA graphics file and building the 320 x 1280 sheet, as
+// "Construct Bitmap" does, beside a plain copy of the file's 149,568 bytes in the same run.
+// Target: ratio_to_copy at most 20.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "v6import/v6_importer.h"
+
+namespace {
+
+kit::Bytes agaFile() {
+    kit::Bytes file(v6import::kAgaFileBytes);
+    std::uint32_t x = 12345;
+    for (auto& b : file) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(x >> 24);
+    }
+    return file;
+}
+
+// Seconds per plain copy of `from` into `to`, over enough rounds to be measurable.
+double copySeconds(const kit::Bytes& from, kit::Bytes& to) {
+    const int rounds = 2000;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
+}
+
+void BM_AgaSheet(benchmark::State& state) {
+    v6import::V6Importer importer;
+    importer.agaData = agaFile();
+    importer.decodeMode = v6import::DecodeMode::AGA;
+    kit::Bytes copy(importer.agaData.size());
+    const double copy1 = copySeconds(importer.agaData, copy);
+
+    std::int64_t n = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        importer.constructSheet();
+        benchmark::DoNotOptimize(importer.sheet.pixels.data());
+        benchmark::ClobberMemory();
+        ++n;
+    }
+    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / double(n);
+    // The copy measured once more after the run, and the faster of the two kept, so a
+    // slow start of the machine does not flatter the ratio.
+    const double copy2 = copySeconds(importer.agaData, copy);
+    const double plain = std::min(copy1, copy2);
+    state.counters["bytes"] = static_cast<double>(importer.agaData.size());
+    state.counters["copy_us"] = plain * 1e6;
+    state.counters["ratio_to_copy"] = ours / plain;
+}
+
+}  // namespace
+
+BENCHMARK(BM_AgaSheet)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
