@@ -1,19 +1,37 @@
 #pragma once
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "animed/levels/level_set.h"
 
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QToolButton;
 class TDGCImageLib;
+class LevelView;
+class ObjectPalette;
+class PropertiesPanel;
+class ScorePanel;
+class YamBox;
 namespace kit {
 class Prompts;
 class Launcher;
-}
+class NumberField;
+}  // namespace kit
 
 // The "Level Editor" page: level view, tools, yam and score panels, test run.
-// The main window owns it and drives it through the calls below.
+// The main window owns it and drives it through the calls below. The handlers named
+// after the page's events run as user actions: an error ends up in an error box.
 class LevelPage : public QWidget {
     Q_OBJECT
 public:
@@ -27,24 +45,123 @@ public:
     explicit LevelPage(const Deps& deps, QWidget* parent = nullptr);
 
     levels::LevelSet& levelSet() { return levels_; }
+    const levels::LevelSet& levelSet() const { return levels_; }
 
-    // Start-up: the floating panels (level properties) become children of the window.
+    // Start-up: the floating panels (level properties, About) become children of the window.
     void attachFloatingPanels(QWidget* window);
     void setStartFolder(const std::filesystem::path& folder) { startFolder_ = folder; }
+    const std::filesystem::path& startFolder() const { return startFolder_; }
     // The level editor's part of the animation set-up: sizes back to 1 x 1 (and the
     // export tables, once there are any).
     void setupInitialisations();
-    // After the object strip was rebuilt: the palette lists codes 0..254 again.
+    // After the object strip was rebuilt: the palette lists codes 0..254 again (and a
+    // level already shown is drawn from the new strip).
     void refillObjectPalette();
-    // Redraw the whole level view.
-    void Drawlevel();
-    // The open sequence; before the view is ready it asks for no file.
-    void LevelEdit();
+    // The library image an object shows in the palette (its editor image) and in Image2
+    // (its home image), from the animation map; without these the strip cell is drawn.
+    void setImageLookup(std::function<int(int code)> editorImage, std::function<int(int code)> homeImage);
     // Adds the Development and Help menus.
     void addMenus(QMenuBar* bar);
 
+    // The view.
+    void Drawlevel();
+    // The open sequence; before the view is ready it asks for no file.
+    void LevelEdit();
+    void computeTileSize();
+    void ZoomIn();
+    void Zoomout();
+    void nextlevel();
+    void Prevlevel();
+    void GoLevel();
+    // Mouse move over the view (position in view pixels).
+    void Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    // Mouse press on the view: left paints, right erases, at the cell of the last move.
+    void Drawblock(Qt::MouseButton button);
+
+    // The tools.
+    void paintCell();
+    void eraseCell();
+    void ListBox1Click(int index);
+    void ShowYam();
+    void PaintBox2MouseDown(YamBox* box, Qt::MouseButton button, int x, int y);
+    void Edit1Change();
+    void SaveLevelsClick();
+    void ClearLevel();
+    void ApplyLevelSize();
+    void ResetLevelSize();
+    void ExitProperties();
+    // Title strip of the properties panel; positions on the screen.
+    void Panel6MouseDown(QPoint pos);
+    void Panel6MouseMove(QPoint pos);
+    void Panel6MouseUp();
+
+    // Test run, Development menu, About panel.
+    void Testlevel();
+    void EditReadme1Click();
+    void EditGameTech1Click();
+    void EditIdeas1Click();
+    void About1Click();
+    void Button32Click();
+
+    // View state.
+    bool viewReady() const { return viewReady_; }
+    int tileSize() const { return tileSize_; }
+    int cursorColumn() const { return cursorColumn_; }
+    int cursorRow() const { return cursorRow_; }
+    int selectedObject() const { return selectedObject_; }
+    bool propertiesDragging() const { return propertiesDragging_; }
+    QString statusText(int panel) const;
+    LevelView* view() const { return view_; }
+    QScrollArea* scrollBox() const { return scroll_; }
+    PropertiesPanel* propertiesPanel() const { return properties_; }
+    QFrame* aboutPanel() const { return about_; }
+    YamBox* yamBox(int pattern) const { return yam_[static_cast<std::size_t>(pattern - 1)]; }
+    ScorePanel* scorePanel() const { return scores_; }
+
 private:
+    void build();
+    QWidget* buildLeftColumn();
+    QWidget* buildTopBar();
+    QWidget* buildBottom();
+    QFrame* buildAboutPanel();
+    bool act(const std::function<void()>& action);
+    void openSequence();
+    void showLevel(int n);
+    void showSizeInStatus();
+    void showSelectedObject();
+    bool cursorInLevel() const;
+    void launchEditor(const QString& file);
+    levels::LevelHeader& currentHeader() { return levels_.header(levels_.currentLevel()); }
+
     Deps deps_;
     levels::LevelSet levels_;
     std::filesystem::path startFolder_;
+    std::function<int(int)> homeImage_;
+
+    bool viewReady_ = false;
+    int tileSize_ = 0;
+    int cursorColumn_ = 0;
+    int cursorRow_ = 0;
+    bool cursorOnView_ = false;  // the last move was not left of or above the view
+    int selectedObject_ = 1;
+    bool propertiesDragging_ = false;
+    QPoint dragStart_;
+
+    kit::NumberField* spinEdit1_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
+    QLabel* image2_ = nullptr;
+    QImage image2Picture_;
+    ObjectPalette* palette_ = nullptr;
+    QLabel* label24_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    LevelView* view_ = nullptr;
+    QFrame* convertPanel_ = nullptr;
+    QProgressBar* gauge1_ = nullptr;
+    std::array<YamBox*, 4> yam_{};
+    ScorePanel* scores_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    std::array<QLabel*, 3> statusPanels_{};
+    PropertiesPanel* properties_ = nullptr;
+    QFrame* about_ = nullptr;
 };

@@ -1,0 +1,60 @@
+#pragma once
+#include <QFrame>
+#include <QPoint>
+#include <functional>
+
+#include "common/ui/title_bar.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+namespace kit {
+class NumberField;
+}
+
+// The level properties panel's caption strip (Panel6): it moves the panel as a title bar
+// does and tells the page about the press, each move and the release.
+class PropertiesTitleBar : public kit::TitleBar {
+    Q_OBJECT
+public:
+    using kit::TitleBar::TitleBar;
+    std::function<void(QPoint)> onPress;    // pointer position on the screen
+    std::function<void(QPoint)> onMove;
+    std::function<void()> onRelease;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// The floating level properties panel (PropertiesPanel): a title strip ending in a close
+// picture (Image4), and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
+// "Scores" (empty). Hidden at start; both pages disabled.
+class PropertiesPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit PropertiesPanel(QWidget* parent = nullptr);
+
+    PropertiesTitleBar* titleBar() const { return title_; }
+    kit::NumberField* widthEdit() const { return width_; }
+    kit::NumberField* heightEdit() const { return height_; }
+    QPushButton* resetButton() const { return reset_; }
+    QPushButton* applyButton() const { return apply_; }
+    QLabel* closePicture() const { return close_; }
+    QTabWidget* pages() const { return pages_; }
+
+    std::function<void()> onClose;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PropertiesTitleBar* title_;
+    QLabel* close_;
+    QTabWidget* pages_;
+    kit::NumberField* width_;
+    kit::NumberField* height_;
+    QPushButton* reset_;
+    QPushButton* apply_;
+};
