@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr const char* kSyntax = "v6 GFX OUT.bmp [--aga]";
 constexpr const char* kUsage = "v6 GFX OUT.bmp [--aga]   build the sheet of a V6 graphics file (ECS, or AGA) and save it";
 
 int runV6(const std::vector<std::string>& args) {
@@ -19,7 +20,7 @@ int runV6(const std::vector<std::string>& args) {
         else
             files.push_back(a);
     }
-    if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
+    if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kSyntax);
 
     v6import::V6Importer importer;
     importer.agaChosen = aga;
