@@ -7,7 +7,6 @@ namespace anim {
 QMimeData* imageNumberMime(int value) {
     auto* mime = new QMimeData;
     mime->setData(kImageNumberMime, QByteArray::number(value));
-    mime->setText(QString::number(value));
     return mime;
 }
 
