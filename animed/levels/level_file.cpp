@@ -16,7 +16,7 @@ namespace {
 enum class CavesLineMode { Lf, Crlf };
 
 // The foreign readers arrive with the importers. Each kind keeps its own place here, so that
-// wiring one in touches one function and nothing else; until then the file is not read and the
+// wiring one in touches its function and its flag below; until then the file is not read and the
 // set keeps what it holds.
 void readCaves(const std::filesystem::path& /*file*/, CavesLineMode /*mode*/, LevelSet& /*set*/) {}
 void readSupaplex(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
