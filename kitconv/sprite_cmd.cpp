@@ -1,0 +1,67 @@
+// kitconv sheet SHEET.bmp OUT.iml: the sprite editor's "Save Imagelib" without a window, and
+// `kitconv info` for sprite sheets.
+#include <algorithm>
+#include <charconv>
+
+#include "common/core/error.h"
+#include "imagelib/image_library.h"
+#include "kitconv/commands.h"
+#include "spriteedit/library_export.h"
+#include "spriteedit/sprite_sheet.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: kitconv sheet SHEET.bmp OUT.iml [--sprites N] [--unused-colors]";
+
+int parseCount(const std::string& text) {
+    long long n = 0;
+    const char* b = text.data();
+    const char* e = b + text.size();
+    if (b != e && *b == '+') ++b;
+    auto [p, ec] = std::from_chars(b, e, n);
+    if (text.empty() || p != e) throw kit::Error("--sprites wants a whole number, not \"" + text + "\"");
+    if (ec == std::errc::result_out_of_range) return text[0] == '-' ? 0 : spriteedit::kMaxSprites;
+    return spriteedit::clampSprites(static_cast<int>(std::clamp<long long>(n, -1, spriteedit::kMaxSprites + 1)));
+}
+
+int runSheet(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    int sprites = spriteedit::kDefaultSprites;
+    bool allUsed = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--sprites") {
+            if (i + 1 >= args.size()) throw kit::Error(kUsage);
+            sprites = parseCount(args[++i]);
+        } else if (args[i] == "--unused-colors") {
+            allUsed = false;
+        } else if (args[i].size() > 2 && args[i].rfind("--", 0) == 0) {
+            throw kit::Error(kUsage);
+        } else {
+            files.push_back(args[i]);
+        }
+    }
+    if (files.size() != 2) throw kit::Error(kUsage);
+    const spriteedit::SpriteSheet sheet = spriteedit::loadSheet(files[0]);
+    imagelib::saveLibrary(files[1], spriteedit::exportLibrary(sheet, sprites, allUsed));
+    return 0;
+}
+
+std::optional<nlohmann::ordered_json> sheetInfo(const kit::Bytes& data, const std::string& path) {
+    if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+    // Every bitmap is taken for a sheet: one that is not gets the sprite editor's refusal.
+    const spriteedit::SpriteSheet sheet = spriteedit::readSheet(data, path);
+    nlohmann::ordered_json j;
+    j["kind"] = "sprite sheet";
+    j["cellSize"] = sheet.cellSize;
+    j["width"] = sheet.sheetWidth();
+    j["height"] = sheet.sheetHeight();
+    auto& palette = j["palette"] = nlohmann::ordered_json::array();
+    for (const auto& c : sheet.palette) palette.push_back({{"red", c.r}, {"green", c.g}, {"blue", c.b}});
+    return j;
+}
+
+const kitconv::Registrar registerSheet(
+    {"sheet", "sheet SHEET.bmp OUT.iml [--sprites N] [--unused-colors]   the sprite sheet as an image library", runSheet});
+const kitconv::Registrar sheetReader("sprite sheet", sheetInfo);
+
+}  // namespace

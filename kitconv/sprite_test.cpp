@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+#include "common/testing/temp_dir.h"
+#include "imagelib/image_library.h"
+#include "spriteedit/library_export.h"
+#include "spriteedit/sprite_sheet.h"
+
+namespace {
+
+struct SheetRun {
+    int status;
+    std::string output;
+};
+
+SheetRun kitconv(const std::string& args) {
+    const std::string command = std::string("'") + KITCONV_PATH + "' " + args + " 2>&1";
+    SheetRun run{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string shellArg(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+spriteedit::SpriteSheet sampleSheet(int cellSize) {
+    spriteedit::SpriteSheet s;
+    s.cellSize = cellSize;
+    for (int n = 0; n < spriteedit::kCellCount; ++n)
+        for (int y = 0; y < cellSize; ++y)
+            for (int x = 0; x < cellSize; ++x)
+                spriteedit::at(s.cells[static_cast<std::size_t>(n)], x, y) = static_cast<std::uint8_t>(n + x * y);
+    for (int i = 0; i < 256; ++i) s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)};
+    s.loaded = true;
+    return s;
+}
+
+}  // namespace
+
+TEST(KitconvSheet, WritesWhatSaveImagelibWrites) {
+    kit::testing::TempDir dir;
+    struct Case { int cellSize; std::string options; int sprites; bool used; std::size_t bytes; };
+    const Case cases[] = {
+        {16, "", 500, true, 167804},
+        {32, "", 500, true, 553724},
+        {16, "--sprites 0 --unused-colors", 0, false, 29804},
+        {32, "--unused-colors --sprites 0", 0, false, 31724},
+        {16, "--sprites 9000", 800, true, 1036 + 800 * 276 + 28768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const auto sheet = sampleSheet(c.cellSize);
+        dir.write("s.bmp", spriteedit::encodeSheet(sheet));
+        const SheetRun run = kitconv("sheet " + shellArg(dir / "s.bmp") + " " + shellArg(dir / "out.iml") + " " + c.options);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const kit::Bytes written = dir.read("out.iml");
+        EXPECT_EQ(written.size(), c.bytes);
+        EXPECT_EQ(written, imagelib::writeLibrary(spriteedit::exportLibrary(spriteedit::readSheet(spriteedit::encodeSheet(sheet), "s"), c.sprites, c.used)));
+    }
+}
+
+TEST(KitconvSheet, RefusesWhatTheWindowRefuses) {
+    kit::testing::TempDir dir;
+    kit::Bytes bytes = spriteedit::encodeSheet(sampleSheet(16));
+    bytes[28] = 24;
+    dir.write("deep.bmp", bytes);
+    const std::string deep = (dir / "deep.bmp").string();
+    SheetRun run = kitconv("sheet " + shellArg(deep) + " " + shellArg(dir / "out.iml"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.iml"));
+    run = kitconv("info " + shellArg(deep));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
+
+    for (const std::string& args : {std::string("sheet only-one.bmp"), std::string("sheet a.bmp b.iml --sprites"),
+                                   std::string("sheet a.bmp b.iml --colours")}) {
+        run = kitconv(args);
+        EXPECT_EQ(run.status, 1) << args;
+        EXPECT_NE(run.output.find("usage: kitconv sheet SHEET.bmp OUT.iml"), std::string::npos) << run.output;
+    }
+    run = kitconv("sheet a.bmp b.iml --sprites many");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "--sprites wants a whole number, not \"many\"\n");
+}
+
+TEST(KitconvSheet, InfoTellsCellSizeAndPalette) {
+    kit::testing::TempDir dir;
+    dir.write("s.bmp", spriteedit::encodeSheet(sampleSheet(32)));
+    const SheetRun run = kitconv("info " + shellArg(dir / "s.bmp"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto j = nlohmann::json::parse(run.output);
+    EXPECT_EQ(j["kind"], "sprite sheet");
+    EXPECT_EQ(j["cellSize"], 32);
+    EXPECT_EQ(j["width"], 640);
+    ASSERT_EQ(j["palette"].size(), 256u);
+    EXPECT_EQ(j["palette"][10], nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
+}
