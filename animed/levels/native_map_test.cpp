@@ -17,7 +17,11 @@ std::unique_ptr<LevelSet> freshSet() { return std::make_unique<LevelSet>(); }
 
 // A native file built by hand: the magic, then one record per (header, cells).
 struct MapBuilder {
-    kit::Bytes bytes{'M', 'i', 'r', 'k', 'B', 'o', 'u', 'l', 'd', 'e', 'r', 'M', 'a', 'p', 0x0A, 0x0A};
+    kit::Bytes bytes;
+    MapBuilder() {
+        static const char magic[] = "MirkBoulderMap\n\n";
+        bytes.assign(magic, magic + 16);
+    }
     // Appends a record of the given size; its cells count 1, 2, 3 ... and its other header
     // bytes are `fill`.
     MapBuilder& level(int width, int height, std::uint8_t fill = 0) {
