@@ -104,6 +104,18 @@ TEST(V4Load, LongFilesAreCutAtTheStoreAndNeverReadPastIt) {
     EXPECT_EQ(s.raw(-3).data(), s.raw(0).data());
 }
 
+TEST(V4Load, LongFileOnDiskIsReadUpToTheStore) {
+    kit::testing::TempDir dir;
+    kit::Bytes big(128 * 1500, 0x00);
+    std::fill(big.begin(), big.begin() + 128 * 1000, 0xFF);
+    dir.write("obj", big);
+    ObjectStore s;
+    s.Loadobj(dir / "obj");
+    EXPECT_EQ(s.objectCount(), 1000);
+    EXPECT_EQ(pixel(s, 999, 15, 15), 15);
+    EXPECT_EQ(pixel(s, 1000, 0, 0), 0);
+}
+
 TEST(V4Load, MissingFileFailsNamingItAndKeepsTheStore) {
     kit::testing::TempDir dir;
     kit::Bytes two(256, 0x00);
@@ -119,6 +131,8 @@ TEST(V4Load, MissingFileFailsNamingItAndKeepsTheStore) {
     } catch (const kit::Error& e) {
         EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
     }
+    // A folder cannot be read as an object file.
+    EXPECT_THROW(s.Loadobj(dir.path()), kit::Error);
     // Nothing rolled back and nothing lost: the raw bytes and the count stay, the pixels were cleared.
     EXPECT_EQ(s.objectCount(), 2);
     EXPECT_EQ(s.raw(1)[5], 128 + 5);
