@@ -170,7 +170,7 @@ QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
 QWidget* AnimationPage::buildMainFrame() {
     auto* group = new QGroupBox("Main Frame", this);
     group->setObjectName("MainFrame");
-    group->setFixedWidth(190);
+    group->setFixedWidth(205);
     auto* v = new QVBoxLayout(group);
 
     objectNumber_ = new QLabel("1", group);
