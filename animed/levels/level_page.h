@@ -115,6 +115,9 @@ public:
     QScrollArea* scrollBox() const { return scroll_; }
     PropertiesPanel* propertiesPanel() const { return properties_; }
     QFrame* aboutPanel() const { return about_; }
+    // The importers' progress panel and its gauge (0..100).
+    QFrame* convertPanel() const { return convertPanel_; }
+    QProgressBar* gauge() const { return gauge1_; }
     YamBox* yamBox(int pattern) const { return yam_[static_cast<std::size_t>(pattern - 1)]; }
     ScorePanel* scorePanel() const { return scores_; }
 
