@@ -70,16 +70,40 @@ void LevelView::blitCell(int column, int row, int v) {
 
 void LevelView::rebuild() {
     ensureBacking();
-    backing_.fill(qRgb(0, 0, 0));
     scaled_.prepare(strip_, tileSize_);
-    if (level_ && tileSize_ > 0) {
-        const int w = std::min(level_->header.width(), levels::kGridColumns);
-        const int h = std::min(level_->header.height(), levels::kGridRows);
-        for (int r = 0; r < h; ++r)
+    const int W = backing_.width(), H = backing_.height();
+    const int t = tileSize_;
+    const int w = level_ && t > 0 ? std::min(level_->header.width(), levels::kGridColumns) : 0;
+    const int h = level_ && t > 0 ? std::min(level_->header.height(), levels::kGridRows) : 0;
+    const QRgb black = qRgb(0, 0, 0);
+    uchar* bits = backing_.bits();
+    const qsizetype bpl = backing_.bytesPerLine();
+    // One pass from the top row down, each pixel written once: the level's squares from
+    // the scaled strip (codes 0 < v < last; others black), black everywhere else.
+    std::vector<const QRgb*> sources(static_cast<std::size_t>(w));
+    const int levelRows = std::min(h * t, H);
+    for (int y = 0; y < levelRows; ++y) {
+        const int r = y / t, ty = y % t;
+        if (ty == 0)
             for (int c = 0; c < w; ++c) {
                 const int v = level_->grid.at(c, r);
-                if (v > 0 && v < lastObjectCode_) blitCell(c, r, v);
+                sources[static_cast<std::size_t>(c)] =
+                    v > 0 && v < lastObjectCode_ && v < scaled_.cellCount() ? scaled_.cell(v) : nullptr;
             }
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+        int x = 0;
+        for (int c = 0; c < w && x < W; ++c, x += t) {
+            const int n = std::min(t, W - x);
+            if (const QRgb* src = sources[static_cast<std::size_t>(c)])
+                std::memcpy(line + x, src + static_cast<std::ptrdiff_t>(ty) * t, static_cast<std::size_t>(n) * sizeof(QRgb));
+            else
+                std::fill(line + x, line + x + n, black);
+        }
+        if (x < W) std::fill(line + x, line + W, black);
+    }
+    for (int y = levelRows; y < H; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+        std::fill(line, line + W, black);
     }
     update();
 }

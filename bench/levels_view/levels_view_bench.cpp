@@ -1,0 +1,128 @@
+// The level view: a full Drawlevel of a 64 x 32 level at tile sizes 21 and 32 beside one
+// blit of an image of the view's size, and one painted cell beside a full Drawlevel.
+// Each figure is measured beside its baseline in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "animed/levels/level_page.h"
+#include "animed/levels/level_view.h"
+#include "animed/library/DGCILib.h"
+#include "common/testing/scripted_prompts.h"
+#include "common/ui/prompts.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QImage makeStrip() {
+    QImage strip(32, 32 * 255, QImage::Format_RGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < 32; ++x) line[x] = qRgb((y / 32) & 255, (x * 8) & 255, (y * 3) & 255);
+    }
+    return strip;
+}
+
+// Nothing is asked while drawing; any question would be answered No.
+class SilentPrompts : public kit::Prompts {
+public:
+    bool askYesNo(const QString&) override { return false; }
+    void information(const QString&) override {}
+    void warning(const QString&) override {}
+    void error(const QString&) override {}
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    QStringList openFiles(const FileRequest&) override { return {}; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+};
+
+// A page showing a 64 x 32 level full of objects, its view exactly 64 x 32 tiles.
+struct Bench {
+    explicit Bench(int tile) : strip(makeStrip()) {
+        page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
+        page->refillObjectPalette();
+        auto& set = page->levelSet();
+        set.header(1).setWidth(64);
+        set.header(1).setHeight(32);
+        for (int c = 0; c < 64; ++c)
+            for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
+        page->LevelEdit();
+        page->view()->resize(64 * tile, 32 * tile);
+        page->computeTileSize();
+        page->Drawlevel();
+    }
+    SilentPrompts prompts;
+    kit::testing::RecordingLauncher launcher;
+    TDGCImageLib library;
+    QImage strip;
+    std::unique_ptr<LevelPage> page;
+};
+
+template <class F>
+double secondsPerCall(F&& f, int rounds) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < rounds; ++i) f();
+    return std::chrono::duration<double>(Clock::now() - t0).count() / rounds;
+}
+
+void BM_Drawlevel(benchmark::State& state) {
+    const int tile = static_cast<int>(state.range(0));
+    Bench b(tile);
+    const QSize size = b.page->view()->size();
+    QImage source(size, QImage::Format_RGB32);
+    source.fill(qRgb(1, 2, 3));
+    QImage target(size, QImage::Format_RGB32);
+    const double blit = secondsPerCall(
+        [&] {
+            QPainter p(&target);
+            p.drawImage(0, 0, source);
+        },
+        200);
+
+    const auto t0 = Clock::now();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        b.page->Drawlevel();
+        benchmark::DoNotOptimize(b.page->view()->backing().constBits());
+        ++n;
+    }
+    const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
+    state.counters["blit_us"] = blit * 1e6;
+    state.counters["ratio_to_blit"] = full / blit;  // target: at most 4
+}
+
+void BM_PaintCell(benchmark::State& state) {
+    Bench b(21);
+    const double full = secondsPerCall([&] { b.page->Drawlevel(); }, 100);
+    b.page->Mouse(Qt::NoButton, Qt::NoModifier, 30 * 21 + 5, 12 * 21 + 5);
+    b.page->ListBox1Click(3);
+    const auto t0 = Clock::now();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        b.page->paintCell();
+        ++n;
+    }
+    const double one = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
+    state.counters["drawlevel_us"] = full * 1e6;
+    state.counters["ratio_to_drawlevel"] = one / full;  // target: at most 0.02
+}
+
+}  // namespace
+
+BENCHMARK(BM_Drawlevel)->Arg(21)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintCell)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
