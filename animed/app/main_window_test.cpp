@@ -61,6 +61,11 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheClosedPages) {
         EXPECT_EQ(cover->text(), "This area is closed.");
         EXPECT_FALSE(cover->isHidden());
     }
+#else
+    EXPECT_TRUE(pages->isTabEnabled(1));
+    EXPECT_TRUE(pages->isTabEnabled(2));
+    EXPECT_FALSE(w.findChild<QLabel*>("LevelClosedPanel"));
+    EXPECT_FALSE(w.findChild<QLabel*>("ImageLibClosedPanel"));
 #endif
 
     // Object 1 of the demo map: home and editor image 1.
