@@ -296,9 +296,8 @@ void MainWindow::LoadVesperMap() {
         request.startFolder = startFolder(bitmapDir_->text(), lastBitmapFolder_);
         const auto file = prompts_.openFile(request);
         if (!file) return;
-        // Read the whole file first: a refused or failing load leaves the sheet as it was.
-        SpriteSheet loaded = loadSheet(localPath(*file));
-        *sheet_ = std::move(loaded);
+        // Every check comes before the sheet is touched: a refused load leaves it as it was.
+        loadSheetInto(localPath(*file), *sheet_);
         drawPalette();
         TrackBar1Change();
         filling_ = true;

@@ -314,6 +314,8 @@ TEST_F(SpriteEditWindow, SpriteMapSelectsMovesAndCopies) {
     EXPECT_FALSE(child<QLabel>("Image3")->isVisible());
     EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
     EXPECT_EQ(w.sheet().cells[47], file.cells[3]);
+    EXPECT_EQ(QColor(map->picture().pixel(3 * 16 + 5, 6)), colourOf(file, at(file.cells[47], 5, 6)));
+    EXPECT_EQ(QColor(map->picture().pixel(7 * 16 + 5, 2 * 16 + 6)), colourOf(file, at(file.cells[3], 5, 6)));
     EXPECT_EQ(list->currentRow(), 45);  // a drag selects nothing
     press(map, c47);
     release(map, c47);
@@ -375,6 +377,8 @@ TEST_F(SpriteEditWindow, SpriteMapGridAndPanelResize) {
     EXPECT_EQ(QColor(map->picture().pixel(16, 5)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(map->picture().pixel(5, 32)), QColor(255, 0, 0));
     EXPECT_NE(QColor(map->picture().pixel(17, 17)), QColor(255, 0, 0));
+    click(child<QPushButton>("ShowGridBtn"), QPoint(5, 5));
+    EXPECT_EQ(QColor(map->picture().pixel(16, 5)), colourOf(w.sheet(), at(w.sheet().cells[1], 0, 5)));
 
     auto* panel = child<QWidget>("Panel7");
     const QPoint at0 = panel->pos();

@@ -21,6 +21,27 @@ QImage cellPicture(const CellBuffer& cell, int cellSize, const QList<QRgb>& colo
 // 1:1 (black before a load), then, with grid, red lines along the top and left of every cell.
 void renderSpriteMap(QImage& target, const SpriteSheet& sheet, bool grid);
 
+// Keeps the sprite map's picture and what it was drawn from, so that a redraw expands only
+// the cells whose pixels changed; a new palette, cell size or grid redraws every cell.
+// The picture is the caller's (drawn in place, so it is never copied); nothing else may draw
+// into it between renders.
+class SpriteMapRenderer {
+public:
+    void render(QImage& target, const SpriteSheet& sheet, bool grid);
+    // The next render draws every cell.
+    void invalidate() { valid_ = false; }
+
+private:
+    void drawCell(QImage& target, const SpriteSheet& sheet, int n, const QRgb* table, bool grid);
+
+    std::vector<CellBuffer> drawn_;
+    kit::Palette256 palette_{};
+    int cellSize_ = 0;
+    bool loaded_ = false;
+    bool grid_ = false;
+    bool valid_ = false;
+};
+
 // A widget that shows one picture, stretched to its own size (whole multiples in practice,
 // so every pixel becomes a square), and reports the mouse in its own coordinates.
 class PictureBox : public QWidget {

@@ -70,10 +70,9 @@ QPoint SpriteMapPanel::cellCorner(int cell) const {
 }
 
 void SpriteMapPanel::RefreshAllClick() {
-    QImage img = map_->picture();
-    renderSpriteMap(img, sheet_, grid_);
-    map_->setFixedSize(img.size());
-    map_->setPicture(std::move(img));
+    renderer_.render(map_->picture(), sheet_, grid_);
+    map_->setFixedSize(map_->picture().size());
+    map_->update();
 }
 
 void SpriteMapPanel::MoveBtnClick() {

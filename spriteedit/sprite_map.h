@@ -54,6 +54,7 @@ private:
     QCheckBox* transparent_;
     QScrollArea* scroll_;
     PictureBox* map_;
+    SpriteMapRenderer renderer_;
     QLabel* dragImage_;
 
     std::optional<int> hovered_;

@@ -79,7 +79,10 @@ void SpriteSheet::copyCell(int source, int target, bool transparent) {
     if (previousCell) working = cells[static_cast<std::size_t>(*previousCell)];
 }
 
-SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& name) {
+namespace {
+
+// Everything a sheet file must be before any of it is used; returns its geometry.
+const SheetGeometry& checkSheet(std::span<const std::uint8_t> data, const std::string& name) {
     kit::ByteReader r(data, name);
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M')
         throw kit::Error(name + " is not a bitmap file: it does not begin with BM");
@@ -104,28 +107,61 @@ SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& nam
                          " (16-pixel cells) or " + pictureSize(kLarge) + " (32-pixel cells), bottom row first");
     r.seek(0);
     r.require(g.fileSize, "its pixel data");
+    return g;
+}
 
-    SpriteSheet sheet;
+template <int CS>
+void copyRows(const std::uint8_t* top, std::size_t bytesPerRow, std::vector<CellBuffer>& cells) {
+    for (int b = 0; b < kRows; ++b)
+        for (int l = 0; l < CS; ++l) {
+            const std::uint8_t* row = top - static_cast<std::size_t>(b * CS + l) * bytesPerRow;
+            for (int c = 0; c < kColumns; ++c)
+                std::memcpy(cells[static_cast<std::size_t>(b * kColumns + c)].data() + l * kBufferSide, row + c * CS, CS);
+        }
+}
+
+// The palette from bytes 54..1077 and the rows from their fixed places, top row last in the file.
+void fillSheet(std::span<const std::uint8_t> data, const SheetGeometry& g, SpriteSheet& sheet) {
+    // A small sheet leaves most of each buffer unused; it only holds something if a large
+    // sheet was there before.
+    if (g.cellSize < kBufferSide && sheet.cellSize == kBufferSide)
+        for (CellBuffer& cell : sheet.cells) cell.fill(0);
     sheet.cellSize = g.cellSize;
     for (std::size_t i = 0; i < 256; ++i) {
         const std::uint8_t* e = data.data() + kPaletteOffset + 4 * i;
         sheet.palette[i] = kit::Rgb{e[2], e[1], e[0]};
     }
-    const std::size_t bytesPerRow = static_cast<std::size_t>(g.width);
-    for (int b = 0; b < kRows; ++b)
-        for (int l = 0; l < g.cellSize; ++l) {
-            const std::uint8_t* row = data.data() + g.topRowOffset - static_cast<std::size_t>(b * g.cellSize + l) * bytesPerRow;
-            for (int c = 0; c < kColumns; ++c)
-                std::memcpy(sheet.cells[static_cast<std::size_t>(b * kColumns + c)].data() + l * kBufferSide,
-                            row + c * g.cellSize, static_cast<std::size_t>(g.cellSize));
-        }
+    sheet.cells.resize(kCellCount);
+    const std::uint8_t* top = data.data() + g.topRowOffset;
+    if (g.cellSize == 32) copyRows<32>(top, static_cast<std::size_t>(g.width), sheet.cells);
+    else copyRows<16>(top, static_cast<std::size_t>(g.width), sheet.cells);
+    sheet.working.fill(0);
+    sheet.swap.fill(0);
+    sheet.previousCell.reset();
     sheet.loaded = true;
+}
+
+}  // namespace
+
+SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& name) {
+    const SheetGeometry& g = checkSheet(data, name);
+    SpriteSheet sheet;
+    fillSheet(data, g, sheet);
     return sheet;
 }
 
 SpriteSheet loadSheet(const std::string& path) {
     const kit::Bytes data = kit::readFile(path);
     return readSheet(data, path);
+}
+
+void readSheetInto(std::span<const std::uint8_t> data, const std::string& name, SpriteSheet& sheet) {
+    fillSheet(data, checkSheet(data, name), sheet);
+}
+
+void loadSheetInto(const std::string& path, SpriteSheet& sheet) {
+    const kit::Bytes data = kit::readFile(path);
+    readSheetInto(data, path, sheet);
 }
 
 kit::Bytes encodeSheet(const SpriteSheet& sheet) {

@@ -81,6 +81,10 @@ struct SpriteSheet {
 // The result is loaded, with no previous cell and an untouched (all 0) working copy.
 SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& name);
 SpriteSheet loadSheet(const std::string& path);
+// The same into an existing sheet, reusing its buffers: every check is made before anything
+// is written, so a refused file leaves the sheet exactly as it was.
+void readSheetInto(std::span<const std::uint8_t> data, const std::string& name, SpriteSheet& sheet);
+void loadSheetInto(const std::string& path, SpriteSheet& sheet);
 
 // The sheet as Save Bmp writes it: the fixed 54-byte header for its cell size, the palette
 // blue-green-red-0, the rows bottom first. Takes the 800 cells, not the working copy.

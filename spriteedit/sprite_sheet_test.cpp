@@ -257,3 +257,22 @@ TEST(MoveAndCopy, DoNothingBeforeALoad) {
     EXPECT_EQ(at(s.cells[4], 0, 0), 0);
     EXPECT_EQ(at(s.cells[5], 0, 0), 0);
 }
+
+TEST(SheetFile, LoadingIntoAUsedSheetReplacesAllOfIt) {
+    SpriteSheet s;
+    readSheetInto(encodeSheet(patternSheet(32)), "big.bmp", s);
+    s.select(4);
+    at(s.working, 20, 20) = 1;
+    const SpriteSheet small = readSheet(encodeSheet(patternSheet(16)), "small.bmp");
+    readSheetInto(encodeSheet(patternSheet(16)), "small.bmp", s);
+    EXPECT_EQ(s.cellSize, 16);
+    EXPECT_EQ(s.cells, small.cells);  // nothing of the large sheet is left in the unused part
+    EXPECT_EQ(s.working, CellBuffer{});
+    EXPECT_FALSE(s.previousCell);
+
+    kit::Bytes bad = encodeSheet(patternSheet(32));
+    bad[0] = 'X';
+    EXPECT_THROW(readSheetInto(bad, "bad.bmp", s), kit::Error);
+    EXPECT_EQ(s.cells, small.cells);
+    EXPECT_EQ(s.cellSize, 16);
+}

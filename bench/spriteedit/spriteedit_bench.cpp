@@ -1,0 +1,134 @@
+// Each benchmark times the operation and its baseline in the same loop and reports
+// ratio = operation time / baseline time, beside the target it should stay under.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <functional>
+
+#include "common/core/file_io.h"
+#include "common/testing/temp_dir.h"
+#include "spriteedit/sheet_views.h"
+#include "spriteedit/sprite_sheet.h"
+
+using namespace spriteedit;
+
+namespace {
+
+SpriteSheet sampleSheet(int cellSize) {
+    SpriteSheet s;
+    s.cellSize = cellSize;
+    for (int n = 0; n < kCellCount; ++n)
+        for (int i = 0; i < kBufferSide * kBufferSide; ++i) s.cells[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n * 31 + i);
+    for (int i = 0; i < 256; ++i) s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 2), 9};
+    s.loaded = true;
+    return s;
+}
+
+double seconds(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void compare(benchmark::State& state, double target, const std::function<void()>& op, const std::function<void()>& baseline) {
+    double opTotal = 0, baseTotal = 0;
+    for (auto _ : state) {
+        const double t = seconds(op);
+        opTotal += t;
+        baseTotal += seconds(baseline);
+        state.SetIterationTime(t);
+    }
+    state.counters["ratio"] = baseTotal > 0 ? opTotal / baseTotal : 0;
+    state.counters["target"] = target;
+}
+
+void BM_LoadSheet(benchmark::State& state) {
+    const int cs = static_cast<int>(state.range(0));
+    kit::testing::TempDir dir;
+    const std::string path = (dir / "s.bmp").string();
+    saveSheet(path, sampleSheet(cs));
+    SpriteSheet sheet;  // the window's sheet, loaded again and again
+    compare(state, 3.0, [&] { loadSheetInto(path, sheet); benchmark::DoNotOptimize(sheet.cells.data()); },
+            [&] { benchmark::DoNotOptimize(kit::readFile(path)); });
+}
+
+void BM_SaveSheet(benchmark::State& state) {
+    const int cs = static_cast<int>(state.range(0));
+    kit::testing::TempDir dir;
+    const SpriteSheet sheet = sampleSheet(cs);
+    const kit::Bytes bytes = encodeSheet(sheet);
+    const std::string path = (dir / "s.bmp").string(), raw = (dir / "raw.bmp").string();
+    compare(state, 3.0, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
+}
+
+// "Refresh All": the map brought up to date with the sheet and copied to the screen.
+void BM_SpriteMapRedraw(benchmark::State& state) {
+    const SpriteSheet sheet = sampleSheet(32);
+    SpriteMapRenderer renderer;
+    QImage backing;
+    renderer.render(backing, sheet, true);  // as after the load
+    QImage screen(640, 1280, QImage::Format_RGB32);
+    QImage same(640, 1280, QImage::Format_RGB32);
+    same.fill(Qt::gray);
+    compare(state, 3.0,
+            [&] {
+                renderer.render(backing, sheet, true);
+                QPainter p(&screen);
+                p.drawImage(0, 0, backing);
+            },
+            [&] {
+                QPainter p(&screen);
+                p.drawImage(0, 0, same);
+            });
+}
+
+// The rebuild after a load or a palette change: all 800 cells expanded through the palette.
+void BM_SpriteMapRebuild(benchmark::State& state) {
+    const SpriteSheet sheet = sampleSheet(32);
+    SpriteMapRenderer renderer;
+    QImage backing;
+    QImage screen(640, 1280, QImage::Format_RGB32);
+    QImage same(640, 1280, QImage::Format_RGB32);
+    same.fill(Qt::gray);
+    compare(state, 3.0,
+            [&] {
+                renderer.invalidate();
+                renderer.render(backing, sheet, true);
+                QPainter p(&screen);
+                p.drawImage(0, 0, backing);
+            },
+            [&] {
+                QPainter p(&screen);
+                p.drawImage(0, 0, same);
+            });
+}
+
+void BM_ShowCellZoom40(benchmark::State& state) {
+    const SpriteSheet sheet = sampleSheet(32);
+    const QList<QRgb> colours = sheetColours(sheet);
+    QImage screen(1312, 1312, QImage::Format_RGB32);
+    const QImage cell = cellPicture(sheet.cells[5], 32, colours);
+    const QRect view(0, 0, 1312, 1312);
+    compare(state, 2.0,
+            [&] {
+                const QImage shown = cellPicture(sheet.cells[5], 32, sheetColours(sheet));
+                QPainter p(&screen);
+                p.drawImage(view, shown);
+            },
+            [&] {
+                QPainter p(&screen);
+                p.drawImage(view, cell);
+            });
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteMapRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteMapRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowCellZoom40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
