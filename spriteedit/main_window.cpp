@@ -180,7 +180,7 @@ void MainWindow::buildWindow() {
 
     // Floating panels over the body.
     map_ = new SpriteMapPanel(*sheet_, body);
-    map_->move(230, 280);
+    map_->move(126, 290);
     map_->onSelect = [this](int cell) { selectRow(cell); };
     map_->onCellsChanged = [this](int source, int target) {
         // The working copy was reloaded when the selected cell took part.
