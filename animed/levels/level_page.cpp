@@ -245,7 +245,9 @@ QWidget* LevelPage::buildLeftColumn() {
     label8_ = new QLabel("Level 1", col);
     label8_->setObjectName("Label8");
     l->addWidget(label8_);
-    l->addWidget(new QLabel("Diamonds to collect:", col));
+    auto* collect = new QLabel("Diamonds to collect:", col);
+    collect->setWordWrap(true);
+    l->addWidget(collect);
     edit1_ = new QLineEdit("0", col);
     edit1_->setObjectName("Edit1");
     QPalette ep = edit1_->palette();
@@ -298,7 +300,9 @@ QFrame* LevelPage::buildAboutPanel() {
     panel->setAutoFillBackground(true);
     auto* l = new QVBoxLayout(panel);
     l->setContentsMargins(2, 2, 2, 8);
-    l->addWidget(new kit::TitleBar("About", panel));
+    auto* title = new kit::TitleBar("About", panel);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    l->addWidget(title);
     auto* text = new QLabel(
         "<b>Vesper Animation Editor V0.08 beta</b><br><br>"
         "Animations, levels and image libraries<br>for the Rivirav Dash game.",

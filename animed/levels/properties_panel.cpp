@@ -54,6 +54,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QFrame(parent) {
     strip->setSpacing(0);
     title_ = new PropertiesTitleBar("   Properties", this, this);
     title_->setObjectName("Panel6");
+    title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     close_ = new QLabel(this);
     close_->setObjectName("Image4");
     close_->setPixmap(closeGlyph());
