@@ -466,3 +466,21 @@ TEST_F(SpriteEditWindow, CtrlOnTheWindowItselfCloses) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Sprite.bdi"));
 }
+
+TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {
+    window();
+    auto* panel = child<QWidget>("Panel7");
+    auto* strip = child<TMovePanel>("MovePanel1");
+    EXPECT_EQ(strip->moveWho(), TMovePanel::mwParent);
+    const QPoint start = panel->pos();
+    press(strip, QPoint(10, 5));
+    move(strip, QPoint(40, 25));
+    release(strip, QPoint(40, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
+
+    strip->setMoveWho(TMovePanel::mwNone);
+    press(strip, QPoint(10, 5));
+    move(strip, QPoint(40, 25));
+    release(strip, QPoint(40, 25));
+    EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
+}
