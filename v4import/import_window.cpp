@@ -169,7 +169,7 @@ void V4ImportWindow::loadClicked() {
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         // A file path as the start folder preselects that name in the dialog.
-        request.startFolder = "obj";
+        request.fileName = "obj";
         const auto name = prompts_.openFile(request);
         if (!name) return;
         Loadobj(*name);

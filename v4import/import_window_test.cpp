@@ -75,7 +75,7 @@ TEST_F(V4Window, LoadThenBrowseWithPrevNextGoAndTheList) {
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].kind, "open");
     EXPECT_EQ(prompts.asked[0].request.filter, "");
-    EXPECT_EQ(prompts.asked[0].request.startFolder, "obj");
+    EXPECT_EQ(prompts.asked[0].request.fileName, "obj");
     EXPECT_EQ(window.objects().objectCount(), 3);
     // A load does not refresh the window.
     EXPECT_EQ(control<QPlainTextEdit>("Memo1")->document()->findBlockByNumber(0).text(), "00 00 00 00 00 00 00 00 ");

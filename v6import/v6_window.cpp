@@ -138,7 +138,7 @@ void V6ImportWindow::openGraphics(bool aga) {
 void V6ImportWindow::Readgfx() {
     kit::Prompts::FileRequest request;
     // A file name in the start folder is offered as the file to open, in the working folder.
-    request.startFolder = fileNameOf(importer_.chosenKind());
+    request.fileName = fileNameOf(importer_.chosenKind());
     const std::optional<QString> file = prompts_.openFile(request);
     if (!file) return;
     importer_.openGraphics(std::filesystem::path(file->toStdString()));

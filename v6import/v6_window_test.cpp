@@ -99,9 +99,9 @@ TEST_F(V6WindowTest, OpenOffersTheKindsFileAndCancelChangesNothing) {
     get<QPushButton>("Button4")->click();
     ASSERT_EQ(prompts.asked.size(), 2u);
     EXPECT_EQ(prompts.asked[0].kind, "open");
-    EXPECT_EQ(prompts.asked[0].request.startFolder, "Gfx-ECS");
+    EXPECT_EQ(prompts.asked[0].request.fileName, "Gfx-ECS");
     EXPECT_TRUE(prompts.asked[0].request.filter.isEmpty());
-    EXPECT_EQ(prompts.asked[1].request.startFolder, "Gfx-AGA");
+    EXPECT_EQ(prompts.asked[1].request.fileName, "Gfx-AGA");
     EXPECT_EQ(window->importer().decodeMode, DecodeMode::ECS);
     EXPECT_TRUE(prompts.errors().isEmpty());
     EXPECT_TRUE(memoLine(0).startsWith("00  00  "));

@@ -68,6 +68,13 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     animationPage_->setRefillObjectPalette([this] { levelPage_->refillObjectPalette(); });
     animationPage_->setRedrawLevelView([this] { levelPage_->Drawlevel(); });
     animationPage_->setObjectNames(levels::builtinObjectNames());
+    // The palette draws each code's editor image and Image2 its home image, from the map.
+    auto slotOf = [this](int code, int slot) {
+        if (code < 0 || code >= anim::kRecordCount) return -1;
+        return static_cast<int>(animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
+    };
+    levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
+                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
 
     buildMenus();
     FormCreate();

@@ -380,6 +380,7 @@ void LevelPage::openSequence() {
     if (viewReady_) {
         kit::Prompts::FileRequest request;
         request.filter = kOpenFilter;
+        request.selectedFilter = 2;  // "Mirk Boulderdash (.map)"
         if (const auto chosen = deps_.prompts.openFile(request)) levels::readLevelFile(toPath(*chosen), levels_);
     }
     levels_.setCurrentLevel(1);

@@ -75,6 +75,7 @@ TEST_F(LevelPageTest, OpenButtonReadsANativeMapChosenInTheDialog) {
     EXPECT_EQ(prompts.asked[0].text,
               "Boulderdash levels (.map  .caves)|*.map , *.caves|ABD level file (.caves)|*.caves|Mirk Boulderdash "
               "(.map)|*.map|Supaplex (.dat)|*.dat|BoulderDash 4 (.lev ; .BD4)|*.lev;*.BD4|Hollin Rivirav|*.bdpc");
+    EXPECT_EQ(prompts.asked[0].request.selectedFilter, 2);
     EXPECT_EQ(set().cell(1, 2, 3), 13);
     EXPECT_EQ(page->statusText(1), "Level Width: 10");
     EXPECT_EQ(page->tileSize(), std::min(843 / 10, 498 / 5));

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace kit {
 
@@ -11,10 +12,19 @@ namespace {
 
 QString appTitle() { return QApplication::applicationDisplayName(); }
 
-QFileDialog::Options saveOptions(const Prompts::FileRequest& r) {
-    QFileDialog::Options o;
-    if (!r.confirmOverwrite) o |= QFileDialog::DontConfirmOverwrite;
-    return o;
+// A dialog set up from a request: folder, filters with the chosen one selected, file name.
+void prepare(QFileDialog& dialog, const Prompts::FileRequest& r) {
+    const QStringList filters = QtPrompts::qtFilter(r.filter).split(";;", Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (r.selectedFilter >= 0 && r.selectedFilter < filters.size()) dialog.selectNameFilter(filters[r.selectedFilter]);
+    }
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+}
+
+std::optional<QString> firstSelected(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -24,9 +34,9 @@ QString QtPrompts::qtFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        out << parts[i] + " (" + patterns + ")";
+        // "*.lev;*.BD4" and "*.map , *.caves" both list patterns.
+        const QStringList patterns = parts[i + 1].split(QRegularExpression("[;, ]+"), Qt::SkipEmptyParts);
+        out << parts[i] + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;");
 }
@@ -40,22 +50,27 @@ void QtPrompts::warning(const QString& text) { QMessageBox::warning(parent_, app
 void QtPrompts::error(const QString& text) { QMessageBox::critical(parent_, appTitle(), text); }
 
 std::optional<QString> QtPrompts::openFile(const FileRequest& r) {
-    QString f = QFileDialog::getOpenFileName(parent_, r.title, r.startFolder, qtFilter(r.filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+    QFileDialog dialog(parent_, r.title, r.startFolder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepare(dialog, r);
+    return firstSelected(dialog);
 }
 
 QStringList QtPrompts::openFiles(const FileRequest& r) {
-    return QFileDialog::getOpenFileNames(parent_, r.title, r.startFolder, qtFilter(r.filter));
+    QFileDialog dialog(parent_, r.title, r.startFolder);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    prepare(dialog, r);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
 }
 
 std::optional<QString> QtPrompts::saveFile(const FileRequest& r) {
-    QFileDialog dialog(parent_, r.title, r.startFolder, qtFilter(r.filter));
+    QFileDialog dialog(parent_, r.title, r.startFolder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(saveOptions(r));
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    prepare(dialog, r);
+    return firstSelected(dialog);
 }
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor& initial) {
