@@ -1,8 +1,8 @@
 // kitconv info on image libraries and animation maps, run as the built program.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "kitconv/run_kitconv.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,24 +12,10 @@
 
 namespace {
 
-struct KitconvRun {
-    int status;
-    std::string out;
-};
+using KitconvRun = kitconv::testing::Run;
 
-// Runs kitconv with one file argument (a path of our own temporary folder).
-KitconvRun runKitconv(const std::string& args) {
-    const std::string cmd = std::string(KITCONV_PATH) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    KitconvRun r{-1, {}};
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+// Runs kitconv; its output and errors together.
+KitconvRun runKitconv(const std::string& args) { return kitconv::testing::run(args); }
 
 }  // namespace
 
@@ -46,7 +32,7 @@ TEST(KitconvInfo, ImageLibrarySummary) {
     dir.write("lib.dat", bytes);  // the kind comes from the content, not the extension
 
     const KitconvRun r = runKitconv("info " + (dir / "lib.dat").string());
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.status, 0) << r.all();
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["kind"], "iml");
     EXPECT_EQ(j["imageCount"], 2);
@@ -71,7 +57,7 @@ TEST(KitconvInfo, AnimationMapSummary) {
     dir.write("map.bin", anim::writeBam(map));
 
     const KitconvRun r = runKitconv("info " + (dir / "map.bin").string());
-    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(r.status, 0) << r.all();
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["kind"], "bam");
     EXPECT_EQ(j["header"]["version"], 3);
@@ -110,6 +96,6 @@ TEST(KitconvInfo, FilesThatCannotBeReadFailWithTheirReason) {
     for (const auto& c : cases) {
         const KitconvRun r = runKitconv("info " + c.file);
         EXPECT_EQ(r.status, 1) << c.file;
-        EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.text), std::string::npos) << r.all();
     }
 }

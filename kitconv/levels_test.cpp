@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "kitconv/run_kitconv.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 #include "animed/levels/level_file.h"
 #include "animed/levels/native_map.h"
@@ -15,26 +14,9 @@ using namespace levels;
 
 namespace {
 
-struct LevelsRun {
-    int status;
-    std::string out;  // stdout
-    std::string err;  // stderr, kept in a file
-};
+using LevelsRun = kitconv::testing::Run;
 
-LevelsRun kitconv(const kit::testing::TempDir& dir, const std::string& args) {
-    const std::string errFile = (dir / "stderr.txt").string();
-    const std::string command = std::string("'") + KITCONV_PATH + "' " + args + " 2>'" + errFile + "'";
-    LevelsRun run{-1, {}, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) run.out += buf.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const kit::Bytes err = dir.read("stderr.txt");
-    run.err.assign(err.begin(), err.end());
-    return run;
-}
+LevelsRun runKitconv(const kit::testing::TempDir&, const std::string& args) { return kitconv::testing::run(args); }
 
 std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
@@ -70,7 +52,7 @@ kit::Bytes smallMap() {
 TEST(KitconvLevels, InfoShowsEveryPartOfANativeMap) {
     kit::testing::TempDir dir;
     dir.write("small.map", smallMap());
-    const LevelsRun run = kitconv(dir, "info " + q(dir / "small.map"));
+    const LevelsRun run = runKitconv(dir, "info " + q(dir / "small.map"));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto info = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(info["kind"], "native level map");
@@ -112,7 +94,7 @@ TEST(KitconvLevels, InfoReportsABrokenNativeMap) {
     kit::Bytes bytes = smallMap();
     bytes.resize(bytes.size() - 1);
     dir.write("short.map", bytes);
-    const LevelsRun run = kitconv(dir, "info " + q(dir / "short.map"));
+    const LevelsRun run = runKitconv(dir, "info " + q(dir / "short.map"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("ends before row 0 of level 100 is complete"), std::string::npos) << run.err;
 }
@@ -120,7 +102,7 @@ TEST(KitconvLevels, InfoReportsABrokenNativeMap) {
 TEST(KitconvLevels, LevelsWritesWhatTheEditorWouldSave) {
     kit::testing::TempDir dir;
     dir.write("in.map", smallMap());
-    const LevelsRun run = kitconv(dir, "levels " + q(dir / "in.map") + " " + q(dir / "out.map"));
+    const LevelsRun run = runKitconv(dir, "levels " + q(dir / "in.map") + " " + q(dir / "out.map"));
     ASSERT_EQ(run.status, 0) << run.err;
 
     auto set = std::make_unique<LevelSet>();
@@ -141,11 +123,11 @@ TEST(KitconvLevels, LevelsRefusesFilesItCannotRead) {
                           Case{"cave.caves", "Cave 1", "caves level files cannot be read yet"},
                           Case{"b.map", "# Boulderoid\r\n", "caves level files cannot be read yet"}}) {
         dir.write(c.name, c.content);
-        const LevelsRun run = kitconv(dir, "levels " + q(dir / c.name) + " " + q(dir / "out.map"));
+        const LevelsRun run = runKitconv(dir, "levels " + q(dir / c.name) + " " + q(dir / "out.map"));
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "out.map")) << c.name;
     }
-    EXPECT_EQ(kitconv(dir, "levels " + q(dir / "other.map")).status, 1);
-    EXPECT_EQ(kitconv(dir, "levels " + q(dir / "missing.map") + " " + q(dir / "out.map")).status, 1);
+    EXPECT_EQ(runKitconv(dir, "levels " + q(dir / "other.map")).status, 1);
+    EXPECT_EQ(runKitconv(dir, "levels " + q(dir / "missing.map") + " " + q(dir / "out.map")).status, 1);
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "kitconv/run_kitconv.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
@@ -13,22 +12,9 @@
 
 namespace {
 
-struct SheetRun {
-    int status;
-    std::string output;
-};
+using SheetRun = kitconv::testing::Run;
 
-SheetRun kitconv(const std::string& args) {
-    const std::string command = std::string("'") + KITCONV_PATH + "' " + args + " 2>&1";
-    SheetRun run{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+SheetRun runKitconv(const std::string& args) { return kitconv::testing::run(args); }
 
 std::string shellArg(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
@@ -60,8 +46,8 @@ TEST(KitconvSheet, WritesWhatSaveImagelibWrites) {
         SCOPED_TRACE(c.options);
         const auto sheet = sampleSheet(c.cellSize);
         dir.write("s.bmp", spriteedit::encodeSheet(sheet));
-        const SheetRun run = kitconv("sheet " + shellArg(dir / "s.bmp") + " " + shellArg(dir / "out.iml") + " " + c.options);
-        ASSERT_EQ(run.status, 0) << run.output;
+        const SheetRun run = runKitconv("sheet " + shellArg(dir / "s.bmp") + " " + shellArg(dir / "out.iml") + " " + c.options);
+        ASSERT_EQ(run.status, 0) << run.all();
         const kit::Bytes written = dir.read("out.iml");
         EXPECT_EQ(written.size(), c.bytes);
         EXPECT_EQ(written, imagelib::writeLibrary(spriteedit::exportLibrary(spriteedit::readSheet(spriteedit::encodeSheet(sheet), "s"), c.sprites, c.used)));
@@ -74,31 +60,31 @@ TEST(KitconvSheet, RefusesWhatTheWindowRefuses) {
     bytes[28] = 24;
     dir.write("deep.bmp", bytes);
     const std::string deep = (dir / "deep.bmp").string();
-    SheetRun run = kitconv("sheet " + shellArg(deep) + " " + shellArg(dir / "out.iml"));
+    SheetRun run = runKitconv("sheet " + shellArg(deep) + " " + shellArg(dir / "out.iml"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
+    EXPECT_EQ(run.all(), deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.iml"));
-    run = kitconv("info " + shellArg(deep));
+    run = runKitconv("info " + shellArg(deep));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
+    EXPECT_EQ(run.all(), deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
 
     for (const std::string& args : {std::string("sheet only-one.bmp"), std::string("sheet a.bmp b.iml --sprites"),
                                    std::string("sheet a.bmp b.iml --colours")}) {
-        run = kitconv(args);
+        run = runKitconv(args);
         EXPECT_EQ(run.status, 1) << args;
-        EXPECT_NE(run.output.find("usage: kitconv sheet SHEET.bmp OUT.iml"), std::string::npos) << run.output;
+        EXPECT_NE(run.all().find("usage: kitconv sheet SHEET.bmp OUT.iml"), std::string::npos) << run.all();
     }
-    run = kitconv("sheet a.bmp b.iml --sprites many");
+    run = runKitconv("sheet a.bmp b.iml --sprites many");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "--sprites wants a whole number, not \"many\"\n");
+    EXPECT_EQ(run.all(), "--sprites wants a whole number, not \"many\"\n");
 }
 
 TEST(KitconvSheet, InfoTellsCellSizeAndPalette) {
     kit::testing::TempDir dir;
     dir.write("s.bmp", spriteedit::encodeSheet(sampleSheet(32)));
-    const SheetRun run = kitconv("info " + shellArg(dir / "s.bmp"));
-    ASSERT_EQ(run.status, 0) << run.output;
-    const auto j = nlohmann::json::parse(run.output);
+    const SheetRun run = runKitconv("info " + shellArg(dir / "s.bmp"));
+    ASSERT_EQ(run.status, 0) << run.all();
+    const auto j = nlohmann::json::parse(run.all());
     EXPECT_EQ(j["kind"], "sprite sheet");
     EXPECT_EQ(j["cellSize"], 32);
     EXPECT_EQ(j["width"], 640);

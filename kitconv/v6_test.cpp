@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include "kitconv/run_kitconv.h"
+
 #include <string>
-#include <sys/wait.h>
 
 #include "common/testing/temp_dir.h"
 #include "v6import/v6_importer.h"
@@ -12,22 +11,9 @@ using namespace v6import;
 
 namespace {
 
-struct V6Run {
-    int status;
-    std::string output;
-};
+using V6Run = kitconv::testing::Run;
 
-V6Run runKitconv(const std::string& args) {
-    const std::string command = std::string("'") + KITCONV_PATH + "' " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    V6Run run{-1, {}};
-    if (!pipe) return run;
-    std::array<char, 512> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) run.output += buf.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+V6Run runKitconv(const std::string& args) { return kitconv::testing::run(args); }
 
 std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
@@ -59,13 +45,13 @@ TEST(KitconvV6, BuildsTheSheetOfEcsAndAgaFiles) {
     dir.write("Gfx-AGA", graphics(DecodeMode::AGA));
 
     V6Run ecs = runKitconv("v6 " + q(dir / "Gfx-ECS") + " " + q(dir / "ecs.bmp"));
-    ASSERT_EQ(ecs.status, 0) << ecs.output;
+    ASSERT_EQ(ecs.status, 0) << ecs.all();
     const kit::Bytes ecsSheet = dir.read("ecs.bmp");
     EXPECT_EQ(ecsSheet.size(), 54u + 1024u + 320u * 1280u);
     EXPECT_EQ(ecsSheet, windowSheet(dir / "Gfx-ECS", false));
 
     V6Run aga = runKitconv("v6 " + q(dir / "Gfx-AGA") + " " + q(dir / "aga.bmp") + " --aga");
-    ASSERT_EQ(aga.status, 0) << aga.output;
+    ASSERT_EQ(aga.status, 0) << aga.all();
     EXPECT_EQ(dir.read("aga.bmp"), windowSheet(dir / "Gfx-AGA", true));
     EXPECT_NE(dir.read("aga.bmp"), ecsSheet);
 }
@@ -85,7 +71,7 @@ TEST(KitconvV6, FailuresSayWhyAndWriteNothing) {
     for (const Case& c : cases) {
         V6Run r = runKitconv(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_NE(r.all().find(c.message), std::string::npos) << r.all();
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp"));
 }
