@@ -9,25 +9,11 @@
 
 #include "common/core/bytes.h"
 #include "common/core/error.h"
+#include "v4import/plane_kernels.h"
 
 namespace v4 {
 
 namespace {
-
-// Byte b of a plane spread over eight pixel bytes: pixel i (the bit 0x80 >> i) gets bit 0 of
-// byte i of the result, in memory order.
-struct SpreadTable {
-    std::uint64_t lanes[256];
-    SpreadTable() {
-        for (unsigned b = 0; b < 256; ++b) {
-            std::uint8_t bytes[8] = {};
-            for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80u >> i)) ? 1 : 0;
-            std::memcpy(&lanes[b], bytes, 8);
-        }
-    }
-};
-
-const SpreadTable kSpread;
 
 // The file's first `limit` bytes at most: only as many objects as the store holds are read,
 // however long the file is.
@@ -56,15 +42,7 @@ kit::Bytes readStart(const std::filesystem::path& path, std::size_t limit) {
 }  // namespace
 
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels) {
-    const std::uint64_t* t = kSpread.lanes;
-    for (int y = 0; y < kObjectSide; ++y) {
-        // Each half row: eight pixels from one byte of each plane, plane p worth 2^p.
-        for (int half = 0; half < 2; ++half) {
-            const std::size_t at = static_cast<std::size_t>(2 * y + half);
-            const std::uint64_t v = t[raw[at]] | (t[raw[at + 32]] << 1) | (t[raw[at + 64]] << 2) | (t[raw[at + 96]] << 3);
-            std::memcpy(pixels.data() + kObjectSide * y + 8 * half, &v, 8);
-        }
-    }
+    detail::decodeObjects(detail::bestKernel(), raw.data(), 1, pixels.data());
 }
 
 void encodeObject(std::span<const std::uint8_t, kObjectPixels> pixels, std::span<std::uint8_t, kObjectBytes> raw) {
@@ -95,10 +73,7 @@ void ObjectStore::Loadobj(const std::filesystem::path& name) {
 void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
     objectCount_ = static_cast<int>(std::min<std::size_t>(data.size() / kObjectBytes, kMaxObjects));
     if (objectCount_ > 0) std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
-    for (int k = 0; k <= objectCount_; ++k) {
-        decodeObject(std::span<const std::uint8_t, kObjectBytes>(rawObjects_.data() + static_cast<std::size_t>(k) * kObjectBytes, kObjectBytes),
-                     std::span<std::uint8_t, kObjectPixels>(objectPixels_.data() + static_cast<std::size_t>(k) * kObjectPixels, kObjectPixels));
-    }
+    detail::decodeObjects(detail::bestKernel(), rawObjects_.data(), objectCount_ + 1, objectPixels_.data());
     // Decoding writes every pixel of objects 0..objectCount; the objects past those that an
     // earlier load decoded are cleared (the rest have been zero since).
     const int decoded = objectCount_ + 1;

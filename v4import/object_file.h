@@ -40,7 +40,8 @@ public:
     void loadBytes(std::span<const std::uint8_t> data);
 
     int objectCount() const { return objectCount_; }
-    // Objects 0..kMaxObjects may be asked for; others are held at the nearer end.
+    // Objects 0..kMaxObjects may be asked for; others are held at the nearer end. The objects
+    // lie one after another: object n + 1's bytes and pixels follow object n's.
     std::span<const std::uint8_t, kObjectBytes> raw(int n) const;
     std::span<const std::uint8_t, kObjectPixels> pixels(int n) const;
 

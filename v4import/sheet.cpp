@@ -9,6 +9,7 @@
 #include "v4import/interface_picture.h"
 #include "v4import/name_lines.h"
 #include "v4import/palettes.h"
+#include "v4import/plane_kernels.h"
 
 namespace v4 {
 
@@ -30,6 +31,30 @@ const std::vector<std::uint8_t>& interfaceSheetPixels() {
     return pixels;
 }
 
+// Sheet indices of the 16 colour indices of object n's palette.
+std::array<std::uint8_t, 16> sheetColours(int n) {
+    std::array<std::uint8_t, 16> c{};
+    for (int i = 0; i < 16; ++i) c[static_cast<std::size_t>(i)] = sheetIndex(n, static_cast<std::uint8_t>(i));
+    return c;
+}
+
+// For every object with a cell above the interface picture, the sheet indices of its palette.
+struct CellColours {
+    static constexpr int kCells = (kInterfaceSheetRow + kObjectSide - 1) / kObjectSide * kSheetColumns;
+    std::array<std::uint8_t, 16> a = sheetColours(0), b = sheetColours(79);
+    std::array<const std::uint8_t*, kCells> of{};
+    CellColours() {
+        for (int n = 0; n < kCells; ++n) of[static_cast<std::size_t>(n)] = usesPaletteB(n) ? b.data() : a.data();
+    }
+    CellColours(const CellColours&) = delete;
+    CellColours& operator=(const CellColours&) = delete;
+};
+
+const CellColours& cellColours() {
+    static const CellColours colours;
+    return colours;
+}
+
 }  // namespace
 
 void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPixels> pixels) {
@@ -43,11 +68,7 @@ void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPi
         for (int y = 0; y < kObjectSide; ++y) std::memcpy(cell + y * kSheetWidth, pixels.data() + kObjectSide * y, kObjectSide);
         return;
     }
-    static const std::array<std::uint8_t, 16> colour = [] {
-        std::array<std::uint8_t, 16> c{};
-        for (int i = 0; i < 16; ++i) c[static_cast<std::size_t>(i)] = sheetIndex(79, static_cast<std::uint8_t>(i));
-        return c;
-    }();
+    static const std::array<std::uint8_t, 16> colour = sheetColours(79);
     for (int y = 0; y < kObjectSide; ++y) {
         std::uint8_t* row = cell + y * kSheetWidth;
         const std::uint8_t* src = pixels.data() + kObjectSide * y;
@@ -56,8 +77,22 @@ void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPi
 }
 
 Sheet buildSheet(const ObjectStore& objects) {
-    Sheet sheet;
-    for (int n = 0; n <= objects.objectCount(); ++n) drawObjectCell(sheet, n, objects.pixels(n));
+    // Every pixel is written once: the cell rows above the interface picture (objects
+    // 0..objectCount, black cells after them) and then the picture. Cells that the picture covers
+    // whole are never drawn; cell row 31 only down to row 510.
+    Sheet sheet{Sheet::Unfilled{}};
+    const CellColours& colours = cellColours();
+    const detail::Kernel kernel = detail::bestKernel();
+    for (int top = 0, first = 0; top < kInterfaceSheetRow; top += kObjectSide, first += kSheetColumns) {
+        // Colours of the cells that show an object; the others stay null, black.
+        const std::uint8_t* cells[detail::kCellsPerRow] = {};
+        const int shown = std::clamp(objects.objectCount() + 1 - first, 0, kSheetColumns);
+        std::copy_n(colours.of.begin() + first, shown, cells);
+        const int lines = std::min(kObjectSide, kInterfaceSheetRow - top);
+        // The store keeps every object's pixels, decoded or not, one after another.
+        detail::drawCellRow(kernel, objects.pixels(first).data(), cells, lines,
+                            sheet.pixels.data() + static_cast<std::size_t>(top) * kSheetWidth, kSheetWidth);
+    }
     const std::vector<std::uint8_t>& ui = interfaceSheetPixels();
     std::memcpy(sheet.pixels.data() + static_cast<std::size_t>(kInterfaceSheetRow) * kSheetWidth, ui.data(), ui.size());
     return sheet;

@@ -1,0 +1,174 @@
+#include "v4import/plane_kernels.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace v4::detail {
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr int kPlaneBytes = 32;
+constexpr int kObjectBytes = 128;
+constexpr int kObjectPixels = 256;
+
+// Byte b of a plane spread over eight pixel bytes: pixel i (the bit 0x80 >> i) gets bit 0 of
+// byte i of the result, in memory order.
+struct SpreadTable {
+    std::uint64_t lanes[256];
+    SpreadTable() {
+        for (unsigned b = 0; b < 256; ++b) {
+            std::uint8_t bytes[8] = {};
+            for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80u >> i)) ? 1 : 0;
+            std::memcpy(&lanes[b], bytes, 8);
+        }
+    }
+};
+
+const SpreadTable kSpread;
+
+void decodePortable(const std::uint8_t* raw, std::uint8_t* pixels) {
+    const std::uint64_t* t = kSpread.lanes;
+    for (int at = 0; at < kPlaneBytes; ++at) {
+        // Eight pixels from one byte of each plane, plane p worth 2^p; byte 2y is the left half
+        // of row y, byte 2y + 1 its right half, so the bytes follow the pixels in order.
+        const std::uint64_t v = t[raw[at]] | (t[raw[at + 32]] << 1) | (t[raw[at + 64]] << 2) | (t[raw[at + 96]] << 3);
+        std::memcpy(pixels + 8 * at, &v, 8);
+    }
+}
+
+#if defined(__SSE2__)
+// Each 64-bit lane is an 8 x 8 bit matrix, one byte a row; its reflection in the anti-diagonal
+// moves bit 7 - b of byte 7 - p to bit p of byte b.
+inline __m128i swapBits(__m128i x, int shift, long long mask) {
+    const __m128i t = _mm_and_si128(_mm_xor_si128(x, _mm_srli_epi64(x, shift)), _mm_set1_epi64x(mask));
+    return _mm_xor_si128(x, _mm_xor_si128(t, _mm_slli_epi64(t, shift)));
+}
+
+inline __m128i reflect(__m128i x) {
+    x = swapBits(x, 36, 0x000000000F0F0F0FLL);
+    x = swapBits(x, 18, 0x0000333300003333LL);
+    return swapBits(x, 9, 0x0055005500550055LL);
+}
+
+// Eight rows at a time. The plane bytes are interleaved so that each 64-bit lane holds one row:
+// planes 3..0 of its left byte, then planes 3..0 of its right byte. After the reflection byte b
+// of a lane holds pixel b's colour index of the left half in its high nibble and of the right
+// half in its low nibble.
+void decodeSse2(const std::uint8_t* raw, std::uint8_t* pixels) {
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    for (int half = 0; half < 2; ++half) {
+        const std::uint8_t* at = raw + 16 * half;
+        auto plane = [&](int p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kPlaneBytes * p)); };
+        const __m128i p0 = plane(0), p1 = plane(1), p2 = plane(2), p3 = plane(3);
+        const __m128i a_l = _mm_unpacklo_epi8(p3, p2), a_h = _mm_unpackhi_epi8(p3, p2);
+        const __m128i b_l = _mm_unpacklo_epi8(p1, p0), b_h = _mm_unpackhi_epi8(p1, p0);
+        std::uint8_t* out = pixels + 8 * half * kSide;
+        auto put = [&](int y, __m128i rows) {
+            const __m128i r = reflect(rows);
+            const __m128i right = _mm_and_si128(r, nibble);
+            const __m128i left = _mm_and_si128(_mm_srli_epi16(r, 4), nibble);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * y), _mm_unpacklo_epi64(left, right));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * (y + 1)), _mm_unpackhi_epi64(left, right));
+        };
+        put(0, _mm_unpacklo_epi16(a_l, b_l));
+        put(2, _mm_unpackhi_epi16(a_l, b_l));
+        put(4, _mm_unpacklo_epi16(a_h, b_h));
+        put(6, _mm_unpackhi_epi16(a_h, b_h));
+    }
+}
+#endif
+
+bool isIdentity(const std::uint8_t* colours) {
+    for (int i = 0; i < 16; ++i)
+        if (colours[i] != i) return false;
+    return true;
+}
+
+void drawCellRowPortable(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
+                         std::uint8_t* sheet, std::ptrdiff_t stride) {
+    for (int c = 0; c < kCellsPerRow; ++c) {
+        std::uint8_t* cell = sheet + kSide * c;
+        const std::uint8_t* from = pixels + kObjectPixels * c;
+        const std::uint8_t* map = colours[c];
+        if (!map) {
+            for (int y = 0; y < lines; ++y) std::memset(cell + y * stride, 0, kSide);
+        } else if (isIdentity(map)) {
+            for (int y = 0; y < lines; ++y) std::memcpy(cell + y * stride, from + kSide * y, kSide);
+        } else {
+            for (int y = 0; y < lines; ++y)
+                for (int x = 0; x < kSide; ++x) cell[y * stride + x] = map[from[kSide * y + x] & 15];
+        }
+    }
+}
+
+}  // namespace
+
+#if defined(V4_AVX2_KERNEL)
+// In their own files, built for AVX2 (and the GF(2) affine instruction).
+void decodeObjectsAvx2(const std::uint8_t* raw, int count, std::uint8_t* pixels);
+void decodeObjectsGfni(const std::uint8_t* raw, int count, std::uint8_t* pixels);
+void drawCellRowAvx2(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
+                     std::uint8_t* sheet, std::ptrdiff_t stride);
+#endif
+
+const std::vector<Kernel>& availableKernels() {
+    static const std::vector<Kernel> kernels = [] {
+        std::vector<Kernel> k{Kernel::Portable};
+#if defined(__SSE2__)
+        k.push_back(Kernel::Sse2);
+#endif
+#if defined(V4_AVX2_KERNEL)
+        if (__builtin_cpu_supports("avx2")) {
+            k.push_back(Kernel::Avx2);
+            if (__builtin_cpu_supports("gfni")) k.push_back(Kernel::Gfni);
+        }
+#endif
+        return k;
+    }();
+    return kernels;
+}
+
+Kernel bestKernel() {
+    static const Kernel best = availableKernels().back();
+    return best;
+}
+
+void decodeObjects(Kernel kernel, const std::uint8_t* raw, int count, std::uint8_t* pixels) {
+    switch (kernel) {
+#if defined(V4_AVX2_KERNEL)
+        case Kernel::Gfni:
+            decodeObjectsGfni(raw, count, pixels);
+            return;
+        case Kernel::Avx2:
+            decodeObjectsAvx2(raw, count, pixels);
+            return;
+#endif
+#if defined(__SSE2__)
+        case Kernel::Sse2:
+            for (int k = 0; k < count; ++k) decodeSse2(raw + kObjectBytes * k, pixels + kObjectPixels * k);
+            return;
+#endif
+        default:
+            for (int k = 0; k < count; ++k) decodePortable(raw + kObjectBytes * k, pixels + kObjectPixels * k);
+            return;
+    }
+}
+
+void drawCellRow(Kernel kernel, const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
+                 std::uint8_t* sheet, std::ptrdiff_t stride) {
+#if defined(V4_AVX2_KERNEL)
+    if (kernel == Kernel::Avx2 || kernel == Kernel::Gfni) {
+        drawCellRowAvx2(pixels, colours, lines, sheet, stride);
+        return;
+    }
+#endif
+    // A cell row is 16 bytes: without a byte shuffle SSE2 has little to add to the plain copy.
+    (void)kernel;
+    drawCellRowPortable(pixels, colours, lines, sheet, stride);
+}
+
+}  // namespace v4::detail

@@ -1,0 +1,55 @@
+// The decoder and the sheet's cell rows with 256-bit vectors. This file alone is built for AVX2
+// and runs only where the processor has it; it calls nothing from the standard library, so no
+// shared inline code is built for AVX2 by it.
+#include "v4import/plane_kernels.h"
+#include "v4import/plane_kernels_wide.h"
+
+namespace v4::detail {
+
+namespace {
+
+inline __m256i swapBits(__m256i x, int shift, long long mask) {
+    const __m256i t = _mm256_and_si256(_mm256_xor_si256(x, _mm256_srli_epi64(x, shift)), _mm256_set1_epi64x(mask));
+    return _mm256_xor_si256(x, _mm256_xor_si256(t, _mm256_slli_epi64(t, shift)));
+}
+
+// The same three exchanges as the 128-bit decoder's.
+inline __m256i reflect(__m256i x) {
+    x = swapBits(x, 36, 0x000000000F0F0F0FLL);
+    x = swapBits(x, 18, 0x0000333300003333LL);
+    return swapBits(x, 9, 0x0055005500550055LL);
+}
+
+inline __m128i load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+}  // namespace
+
+void decodeObjectsAvx2(const std::uint8_t* raw, int count, std::uint8_t* pixels) {
+    for (int k = 0; k < count; ++k) decodeWide(raw + 128 * k, pixels + 256 * k, [](__m256i x) { return reflect(x); });
+}
+
+// Two cells a store: the left cell's row in the low 128 bits, the right one's in the high bits,
+// and each half turned into sheet indices by its own cell's 16 colours with one byte shuffle (a
+// black cell shuffles through 16 zeros). The sheet is written line by line, each line in order.
+void drawCellRowAvx2(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
+                     std::uint8_t* sheet, std::ptrdiff_t stride) {
+    constexpr int kPairs = kCellsPerRow / 2;
+    __m256i tables[kPairs];
+    for (int p = 0; p < kPairs; ++p) {
+        const std::uint8_t* left = colours[2 * p];
+        const std::uint8_t* right = colours[2 * p + 1];
+        tables[p] = _mm256_inserti128_si256(_mm256_castsi128_si256(left ? load16(left) : _mm_setzero_si128()),
+                                            right ? load16(right) : _mm_setzero_si128(), 1);
+    }
+    for (int y = 0; y < lines; ++y) {
+        const std::uint8_t* row = pixels + 16 * y;
+        std::uint8_t* out = sheet + y * stride;
+#pragma GCC unroll 10
+        for (int p = 0; p < kPairs; ++p) {
+            const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(load16(row + 512 * p)), load16(row + 512 * p + 256), 1);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * p), _mm256_shuffle_epi8(tables[p], v));
+        }
+    }
+}
+
+}  // namespace v4::detail
