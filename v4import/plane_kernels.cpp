@@ -15,27 +15,29 @@ constexpr int kPlaneBytes = 32;
 constexpr int kObjectBytes = 128;
 constexpr int kObjectPixels = 256;
 
-// Byte b of a plane spread over eight pixel bytes: pixel i (the bit 0x80 >> i) gets bit 0 of
-// byte i of the result, in memory order.
+// For every plane p and plane byte b, the byte's eight pixel bits spread one to a byte in pixel
+// order (pixel i is the bit 0x80 >> i) and moved up to bit p, so eight pixels take one lookup
+// and one OR a plane.
 struct SpreadTable {
-    std::uint64_t lanes[256];
+    std::uint64_t lanes[4][256];
     SpreadTable() {
-        for (unsigned b = 0; b < 256; ++b) {
-            std::uint8_t bytes[8] = {};
-            for (int i = 0; i < 8; ++i) bytes[i] = (b & (0x80u >> i)) ? 1 : 0;
-            std::memcpy(&lanes[b], bytes, 8);
-        }
+        for (int p = 0; p < 4; ++p)
+            for (unsigned b = 0; b < 256; ++b) {
+                std::uint8_t bytes[8] = {};
+                for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(((b >> (7 - i)) & 1u) << p);
+                std::memcpy(&lanes[p][b], bytes, 8);
+            }
     }
 };
 
 const SpreadTable kSpread;
 
 void decodePortable(const std::uint8_t* raw, std::uint8_t* pixels) {
-    const std::uint64_t* t = kSpread.lanes;
+    const auto& t = kSpread.lanes;
     for (int at = 0; at < kPlaneBytes; ++at) {
-        // Eight pixels from one byte of each plane, plane p worth 2^p; byte 2y is the left half
-        // of row y, byte 2y + 1 its right half, so the bytes follow the pixels in order.
-        const std::uint64_t v = t[raw[at]] | (t[raw[at + 32]] << 1) | (t[raw[at + 64]] << 2) | (t[raw[at + 96]] << 3);
+        // Byte 2y is the left half of row y and byte 2y + 1 its right half, so the bytes follow
+        // the pixels in order.
+        const std::uint64_t v = t[0][raw[at]] | t[1][raw[at + 32]] | t[2][raw[at + 64]] | t[3][raw[at + 96]];
         std::memcpy(pixels + 8 * at, &v, 8);
     }
 }
@@ -82,25 +84,42 @@ void decodeSse2(const std::uint8_t* raw, std::uint8_t* pixels) {
 }
 #endif
 
-bool isIdentity(const std::uint8_t* colours) {
-    for (int i = 0; i < 16; ++i)
-        if (colours[i] != i) return false;
-    return true;
-}
+constexpr std::uint8_t kAsTheyAre[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+// A cell's colours for two pixels at a time: entry a + 16 b holds the colours of a pixel a
+// followed by a pixel b.
+struct PairColours {
+    const std::uint8_t* from = nullptr;
+    std::uint8_t pairs[256][2];
+    void make(const std::uint8_t* colours) {
+        if (from == colours) return;
+        for (int b = 0; b < 16; ++b)
+            for (int a = 0; a < 16; ++a) {
+                pairs[a + 16 * b][0] = colours[a];
+                pairs[a + 16 * b][1] = colours[b];
+            }
+        from = colours;
+    }
+};
 
 void drawCellRowPortable(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
                          std::uint8_t* sheet, std::ptrdiff_t stride) {
+    PairColours pair;
     for (int c = 0; c < kCellsPerRow; ++c) {
         std::uint8_t* cell = sheet + kSide * c;
         const std::uint8_t* from = pixels + kObjectPixels * c;
         const std::uint8_t* map = colours[c];
         if (!map) {
             for (int y = 0; y < lines; ++y) std::memset(cell + y * stride, 0, kSide);
-        } else if (isIdentity(map)) {
+        } else if (std::memcmp(map, kAsTheyAre, 16) == 0) {
             for (int y = 0; y < lines; ++y) std::memcpy(cell + y * stride, from + kSide * y, kSide);
         } else {
-            for (int y = 0; y < lines; ++y)
-                for (int x = 0; x < kSide; ++x) cell[y * stride + x] = map[from[kSide * y + x] & 15];
+            pair.make(map);
+            for (int y = 0; y < lines; ++y) {
+                const std::uint8_t* in = from + kSide * y;
+                std::uint8_t* out = cell + y * stride;
+                for (int x = 0; x < kSide; x += 2) std::memcpy(out + x, pair.pairs[(in[x] & 15) | (in[x + 1] & 15) << 4], 2);
+            }
         }
     }
 }
@@ -135,6 +154,16 @@ const std::vector<Kernel>& availableKernels() {
 Kernel bestKernel() {
     static const Kernel best = availableKernels().back();
     return best;
+}
+
+const char* kernelName(Kernel kernel) {
+    switch (kernel) {
+        case Kernel::Sse2: return "sse2";
+        case Kernel::Avx2: return "avx2";
+        case Kernel::Gfni: return "avx2+gfni";
+        case Kernel::Portable: break;
+    }
+    return "portable";
 }
 
 void decodeObjects(Kernel kernel, const std::uint8_t* raw, int count, std::uint8_t* pixels) {

@@ -15,6 +15,8 @@ enum class Kernel { Portable, Sse2, Avx2, Gfni };
 const std::vector<Kernel>& availableKernels();
 // The fastest of them, chosen once.
 Kernel bestKernel();
+// "portable", "sse2", "avx2" or "avx2+gfni".
+const char* kernelName(Kernel kernel);
 
 // Decodes `count` objects of 128 bytes each at `raw` into 256 colour indices each at `pixels`
 // (object k's pixel (x, y) at 256 * k + 16 * y + x).

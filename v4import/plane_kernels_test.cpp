@@ -14,16 +14,6 @@ namespace {
 
 using v4::detail::Kernel;
 
-std::string kernelName(Kernel k) {
-    switch (k) {
-        case Kernel::Portable: return "portable";
-        case Kernel::Sse2: return "sse2";
-        case Kernel::Avx2: return "avx2";
-        case Kernel::Gfni: return "gfni";
-    }
-    return "?";
-}
-
 // The rule itself, one bit at a time: the colour index of pixel (x, y) adds bit 15 - x of row
 // word y of plane p, times 2^p.
 kit::Bytes decodePlainly(const kit::Bytes& raw) {
@@ -70,7 +60,7 @@ TEST(V4Kernels, EveryDecoderFollowsTheBitRule) {
     EXPECT_EQ(want[2 * 256 + 7], 1);  // byte 0, bit 0 of plane 0: pixel (7, 0)
 
     for (Kernel k : kernels) {
-        SCOPED_TRACE(kernelName(k));
+        SCOPED_TRACE(v4::detail::kernelName(k));
         // The bytes after the last object are left alone.
         kit::Bytes got(want.size() + 64, 0xA5);
         v4::detail::decodeObjects(k, raw.data(), count, got.data());
@@ -111,7 +101,7 @@ TEST(V4Kernels, EveryCellRowDrawsShownCellsInTheirColoursAndTheRestBlack) {
         const std::uint8_t* colours[20] = {};
         for (int i = 0; i < c.shown; ++i) colours[i] = tables[static_cast<std::size_t>(random() % 3)].data();
         for (Kernel k : v4::detail::availableKernels()) {
-            SCOPED_TRACE(std::string(c.what) + " " + kernelName(k));
+            SCOPED_TRACE(std::string(c.what) + " " + v4::detail::kernelName(k));
             kit::Bytes sheet(17 * kStride, 0xA5);
             v4::detail::drawCellRow(k, pixels.data(), colours, c.lines, sheet.data(), kStride);
             for (int y = 0; y < 17; ++y)

@@ -85,9 +85,9 @@ Sheet buildSheet(const ObjectStore& objects) {
     const detail::Kernel kernel = detail::bestKernel();
     for (int top = 0, first = 0; top < kInterfaceSheetRow; top += kObjectSide, first += kSheetColumns) {
         // Colours of the cells that show an object; the others stay null, black.
-        const std::uint8_t* cells[detail::kCellsPerRow] = {};
-        const int shown = std::clamp(objects.objectCount() + 1 - first, 0, kSheetColumns);
-        std::copy_n(colours.of.begin() + first, shown, cells);
+        const std::uint8_t* cells[detail::kCellsPerRow];
+        const int shown = objects.objectCount() + 1 - first;
+        for (int c = 0; c < kSheetColumns; ++c) cells[c] = c < shown ? colours.of[static_cast<std::size_t>(first + c)] : nullptr;
         const int lines = std::min(kObjectSide, kInterfaceSheetRow - top);
         // The store keeps every object's pixels, decoded or not, one after another.
         detail::drawCellRow(kernel, objects.pixels(first).data(), cells, lines,

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "v4import/object_file.h"
+#include "v4import/plane_kernels.h"
 #include "v4import/sheet.h"
 
 namespace {
@@ -57,6 +58,7 @@ void BM_V4Sheet(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(file.size());
     state.counters["copy_us"] = plain * 1e6;
     state.counters["ratio_to_copy"] = ours / plain;
+    state.SetLabel(v4::detail::kernelName(v4::detail::bestKernel()));  // the decoder this processor runs
 }
 
 }  // namespace
