@@ -43,23 +43,23 @@ void decodePortable(const std::uint8_t* raw, std::uint8_t* pixels) {
 }
 
 #if defined(__SSE2__)
-// Each 64-bit lane is an 8 x 8 bit matrix, one byte a row; its reflection in the anti-diagonal
-// moves bit 7 - b of byte 7 - p to bit p of byte b.
+// Each 64-bit lane is an 8 x 8 bit matrix, one byte a row.
 inline __m128i swapBits(__m128i x, int shift, long long mask) {
     const __m128i t = _mm_and_si128(_mm_xor_si128(x, _mm_srli_epi64(x, shift)), _mm_set1_epi64x(mask));
     return _mm_xor_si128(x, _mm_xor_si128(t, _mm_slli_epi64(t, shift)));
 }
 
-inline __m128i reflect(__m128i x) {
-    x = swapBits(x, 36, 0x000000000F0F0F0FLL);
+// Turns each 4 x 4 quarter of every lane's matrix about the quarter's own anti-diagonal.
+inline __m128i turnQuarters(__m128i x) {
     x = swapBits(x, 18, 0x0000333300003333LL);
     return swapBits(x, 9, 0x0055005500550055LL);
 }
 
 // Eight rows at a time. The plane bytes are interleaved so that each 64-bit lane holds one row:
-// planes 3..0 of its left byte, then planes 3..0 of its right byte. After the reflection byte b
-// of a lane holds pixel b's colour index of the left half in its high nibble and of the right
-// half in its low nibble.
+// planes 3..0 of its left byte, then planes 3..0 of its right byte. Once the quarters are turned,
+// byte i < 4 of a lane holds the colour index of pixel i of the left byte in its high nibble and
+// of pixel i + 4 in its low one, and byte 4 + i the same of the right byte; so the high nibbles
+// of each half lane are pixels 0-3 of a byte, the low nibbles pixels 4-7.
 void decodeSse2(const std::uint8_t* raw, std::uint8_t* pixels) {
     const __m128i nibble = _mm_set1_epi8(0x0F);
     for (int half = 0; half < 2; ++half) {
@@ -70,11 +70,11 @@ void decodeSse2(const std::uint8_t* raw, std::uint8_t* pixels) {
         const __m128i b_l = _mm_unpacklo_epi8(p1, p0), b_h = _mm_unpackhi_epi8(p1, p0);
         std::uint8_t* out = pixels + 8 * half * kSide;
         auto put = [&](int y, __m128i rows) {
-            const __m128i r = reflect(rows);
-            const __m128i right = _mm_and_si128(r, nibble);
-            const __m128i left = _mm_and_si128(_mm_srli_epi16(r, 4), nibble);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * y), _mm_unpacklo_epi64(left, right));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * (y + 1)), _mm_unpackhi_epi64(left, right));
+            const __m128i r = turnQuarters(rows);
+            const __m128i first = _mm_and_si128(_mm_srli_epi16(r, 4), nibble);
+            const __m128i last = _mm_and_si128(r, nibble);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * y), _mm_unpacklo_epi32(first, last));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kSide * (y + 1)), _mm_unpackhi_epi32(first, last));
         };
         put(0, _mm_unpacklo_epi16(a_l, b_l));
         put(2, _mm_unpackhi_epi16(a_l, b_l));

@@ -13,9 +13,8 @@ inline __m256i swapBits(__m256i x, int shift, long long mask) {
     return _mm256_xor_si256(x, _mm256_xor_si256(t, _mm256_slli_epi64(t, shift)));
 }
 
-// The same three exchanges as the 128-bit decoder's.
-inline __m256i reflect(__m256i x) {
-    x = swapBits(x, 36, 0x000000000F0F0F0FLL);
+// The same two exchanges as the 128-bit decoder's: each 4 x 4 quarter of a lane turned.
+inline __m256i turnQuarters(__m256i x) {
     x = swapBits(x, 18, 0x0000333300003333LL);
     return swapBits(x, 9, 0x0055005500550055LL);
 }
@@ -25,7 +24,7 @@ inline __m128i load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpre
 }  // namespace
 
 void decodeObjectsAvx2(const std::uint8_t* raw, int count, std::uint8_t* pixels) {
-    for (int k = 0; k < count; ++k) decodeWide(raw + 128 * k, pixels + 256 * k, [](__m256i x) { return reflect(x); });
+    for (int k = 0; k < count; ++k) decodeWide<Turn::Quarters>(raw + 128 * k, pixels + 256 * k, [](__m256i x) { return turnQuarters(x); });
 }
 
 // Two cells a store: the left cell's row in the low 128 bits, the right one's in the high bits,

@@ -11,7 +11,7 @@ namespace v4::detail {
 void decodeObjectsGfni(const std::uint8_t* raw, int count, std::uint8_t* pixels) {
     const __m256i pick = _mm256_set1_epi64x(0x0102040810204080LL);
     for (int k = 0; k < count; ++k)
-        decodeWide(raw + 128 * k, pixels + 256 * k, [pick](__m256i x) { return _mm256_gf2p8affine_epi64_epi8(pick, x, 0); });
+        decodeWide<Turn::Whole>(raw + 128 * k, pixels + 256 * k, [pick](__m256i x) { return _mm256_gf2p8affine_epi64_epi8(pick, x, 0); });
 }
 
 }  // namespace v4::detail

@@ -8,11 +8,22 @@
 namespace v4::detail {
 namespace {
 
+// How a decoder turns each 64-bit lane (an 8 x 8 bit matrix, one byte a row).
+enum class Turn {
+    // About the whole matrix's anti-diagonal: byte i then holds pixel i of the row's left byte
+    // in its high nibble and of its right byte in its low nibble.
+    Whole,
+    // Each 4 x 4 quarter about its own anti-diagonal: byte i < 4 then holds pixel i of the left
+    // byte in its high nibble and pixel i + 4 in its low one, byte 4 + i the same of the right byte.
+    Quarters,
+};
+
 // A whole object at once: each plane is one register, rows 0-7 in the low 128 bits and rows 8-15
 // in the high ones, and every step up to the stores stays inside its 128-bit half, as in the
-// 128-bit decoder. `reflect` turns each 64-bit lane, an 8 x 8 bit matrix, about its anti-diagonal.
-template <class Reflect>
-inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, Reflect reflect) {
+// 128-bit decoder. The plane bytes are interleaved so that each 64-bit lane holds one row: planes
+// 3..0 of its left byte, then planes 3..0 of its right byte; `turn` then does what `How` says.
+template <Turn How, class TurnLanes>
+inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, TurnLanes turn) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw));
     const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw + 32));
@@ -22,11 +33,17 @@ inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, Reflect re
     const __m256i b_l = _mm256_unpacklo_epi8(p1, p0), b_h = _mm256_unpackhi_epi8(p1, p0);
     // Rows y, y + 1 (low half) and y + 8, y + 9 (high half) from one register.
     auto put = [&](int y, __m256i rows) {
-        const __m256i r = reflect(rows);
-        const __m256i right = _mm256_and_si256(r, nibble);
-        const __m256i left = _mm256_and_si256(_mm256_srli_epi16(r, 4), nibble);
-        const __m256i first = _mm256_unpacklo_epi64(left, right);   // rows y and y + 8
-        const __m256i second = _mm256_unpackhi_epi64(left, right);  // rows y + 1 and y + 9
+        const __m256i r = turn(rows);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(r, 4), nibble);
+        const __m256i low = _mm256_and_si256(r, nibble);
+        __m256i first, second;  // rows y and y + 8, rows y + 1 and y + 9
+        if constexpr (How == Turn::Whole) {
+            first = _mm256_unpacklo_epi64(high, low);
+            second = _mm256_unpackhi_epi64(high, low);
+        } else {
+            first = _mm256_unpacklo_epi32(high, low);
+            second = _mm256_unpackhi_epi32(high, low);
+        }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 16 * y), _mm256_permute2x128_si256(first, second, 0x20));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 16 * (y + 8)), _mm256_permute2x128_si256(first, second, 0x31));
     };
