@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "common/core/file_io.h"
 #include "common/testing/scripted_prompts.h"
@@ -367,6 +368,81 @@ TEST_F(SpriteEditWindow, MoveOfTheSelectedCellKeepsItsEdits) {
     w.spriteMap()->MoveBtnClick();
     click(map, QPoint(1, 1));
     EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
+}
+
+namespace {
+
+// The sprite map drawn pixel by pixel: each pixel's palette colour (black before a load), red
+// lines along the top and left edge of every cell with the grid.
+QImage referenceMap(const SpriteSheet& s, bool grid) {
+    QImage img(s.sheetWidth(), s.sheetHeight(), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            QRgb c = qRgb(0, 0, 0);
+            if (s.loaded) {
+                const kit::Rgb& p = s.palette[s.pixel(x, y)];
+                c = qRgb(p.r, p.g, p.b);
+            }
+            if (grid && (x % s.cellSize == 0 || y % s.cellSize == 0)) c = qRgb(255, 0, 0);
+            img.setPixel(x, y, c);
+        }
+    return img;
+}
+
+::testing::AssertionResult sameMap(const QImage& drawn, const QImage& expected) {
+    if (drawn.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << drawn.width() << " x " << drawn.height();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
+                                                     << QString::number(drawn.pixel(x, y), 16).toStdString() << ", not "
+                                                     << QString::number(expected.pixel(x, y), 16).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The expansion (the vector one where the processor has it, and the portable one) draws
+// exactly what a pixel-by-pixel drawing does: a full redraw, a redraw of a few changed
+// cells, after a palette change, without a sheet, and after a change of cell size.
+TEST(SpriteMapRenderer, DrawsWhatThePixelsAndThePaletteSay) {
+    std::vector<bool> codes{false};
+    if (SpriteMapRenderer::vectorCodeAvailable()) codes.push_back(true);
+    std::mt19937 random(20240611);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
+    for (const bool vector : codes) {
+        SpriteMapRenderer renderer;
+        renderer.setVectorCode(vector);
+        EXPECT_EQ(renderer.vectorCode(), vector);
+        QImage map;
+        for (const int cs : {16, 32}) {
+            SCOPED_TRACE(::testing::Message() << (vector ? "vector" : "portable") << " code, cell size " << cs);
+            SpriteSheet sheet;
+            sheet.cellSize = cs;
+            for (CellBuffer& cell : sheet.cells)
+                for (std::uint8_t& v : cell) v = byte();  // the part of a 16-pixel buffer outside the cell too
+            for (kit::Rgb& c : sheet.palette) c = {byte(), byte(), byte()};
+            sheet.loaded = true;
+
+            for (const bool grid : {false, true, false}) {
+                renderer.render(map, sheet, grid);
+                EXPECT_TRUE(sameMap(map, referenceMap(sheet, grid))) << "grid " << grid;
+            }
+            for (const int n : {0, 19, 20, 399, 799}) sheet.cells[static_cast<std::size_t>(n)] = CellBuffer{};
+            at(sheet.cells[21], cs - 1, cs - 1) ^= 0x80;
+            at(sheet.cells[798], 0, cs - 1) ^= 0x01;
+            renderer.render(map, sheet, false);
+            EXPECT_TRUE(sameMap(map, referenceMap(sheet, false))) << "after changed cells";
+            sheet.palette[0] = {1, 2, 3};
+            sheet.palette[255] = {250, 251, 252};
+            renderer.render(map, sheet, true);
+            EXPECT_TRUE(sameMap(map, referenceMap(sheet, true))) << "after a palette change";
+            sheet.loaded = false;
+            renderer.render(map, sheet, true);
+            EXPECT_TRUE(sameMap(map, referenceMap(sheet, true))) << "without a sheet";
+        }
+    }
 }
 
 TEST_F(SpriteEditWindow, SpriteMapGridAndPanelResize) {
