@@ -3,43 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "common/core/bytes.h"
 #include "common/core/error.h"
+#include "common/core/file_io.h"
 #include "v4import/plane_kernels.h"
 
 namespace v4 {
-
-namespace {
-
-// The file's first `limit` bytes at most: only as many objects as the store holds are read,
-// however long the file is.
-kit::Bytes readStart(const std::filesystem::path& path, std::size_t limit) {
-    const std::string name = path.string();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) kit::throwFileError("open", name, errno);
-    kit::Bytes data(limit);
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, data.data() + got, limit - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            kit::throwFileError("read", name, err);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    data.resize(got);
-    return data;
-}
-
-}  // namespace
 
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels) {
     detail::decodeObjects(detail::bestKernel(), raw.data(), 1, pixels.data());
@@ -66,7 +36,7 @@ ObjectStore::ObjectStore()
 void ObjectStore::Loadobj(const std::filesystem::path& name) {
     std::fill(objectPixels_.begin(), objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels, 0);
     decodedSlots_ = 0;
-    const kit::Bytes data = readStart(name, static_cast<std::size_t>(kMaxObjects) * kObjectBytes);
+    const kit::Bytes data = kit::readFilePrefix(name, static_cast<std::size_t>(kMaxObjects) * kObjectBytes);
     loadBytes(data);
 }
 

@@ -1,10 +1,7 @@
 #include "v6import/v6_importer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
@@ -14,35 +11,13 @@ namespace v6import {
 
 kit::Bytes Sheet::toBmp() const { return kit::encodeBmp8(kWidth, kHeight, palette, pixels.data()); }
 
-kit::Bytes readPrefix(const std::filesystem::path& path, std::size_t count) {
-    const std::string name = path.string();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) kit::throwFileError("open", name, errno);
-    kit::Bytes data(count);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(fd, data.data() + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            kit::throwFileError("read", name, err);
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    data.resize(done);
-    return data;
-}
-
 V6Importer::V6Importer() : palette(startupPalette()) { sheet.palette = palette; }
 
 void V6Importer::readGraphics(const std::filesystem::path& path) {
     const DecodeMode kind = chosenKind();
     const std::size_t wanted = fileBytesOf(kind);
     kit::Bytes& buffer = kind == DecodeMode::AGA ? agaData : ecsData;
-    const kit::Bytes data = readPrefix(path, wanted);
+    const kit::Bytes data = kit::readFilePrefix(path, wanted);
     std::copy(data.begin(), data.end(), buffer.begin());
     if (data.size() < wanted)
         throw kit::Error(path.string() + " ends before its " + std::to_string(kSpriteCount) +

@@ -31,10 +31,6 @@ struct Sheet {
     kit::Bytes toBmp() const;
 };
 
-// Reads at most `count` bytes of a file: fewer when the file is shorter. Throws
-// "Cannot open NAME: reason" / "Cannot read NAME: reason".
-kit::Bytes readPrefix(const std::filesystem::path& path, std::size_t count);
-
 // Everything the importer's window holds for the whole run, apart from its controls.
 class V6Importer {
 public:

@@ -1,6 +1,8 @@
 #include "common/core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,14 +17,18 @@ namespace testing {
 std::function<bool(const std::filesystem::path&)> failSave;
 }
 
-Bytes readFile(const std::filesystem::path& path) {
+Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
     const std::string name = path.string();
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throwFileError("open", name, errno);
     Bytes data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        data.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit));
     std::uint8_t buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (data.size() < limit) {
+        const std::size_t want = std::min(sizeof buf, limit - data.size());
+        ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -34,6 +40,10 @@ Bytes readFile(const std::filesystem::path& path) {
     }
     ::close(fd);
     return data;
+}
+
+Bytes readFile(const std::filesystem::path& path) {
+    return readFilePrefix(path, std::numeric_limits<std::size_t>::max());
 }
 
 namespace {

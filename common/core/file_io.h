@@ -9,6 +9,8 @@ namespace kit {
 
 // The whole file; throws kit::Error "Cannot open NAME: reason" naming the path as given.
 Bytes readFile(const std::filesystem::path& path);
+// At most the file's first `limit` bytes (all of a shorter file); errors as readFile.
+Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit);
 
 // Writes to a temporary file beside the target and renames it over the target once
 // everything is on disk, so a failed save leaves the previous file whole.
