@@ -26,7 +26,7 @@ Image makeImage(int width, int height, const std::string& name, std::span<const 
     std::copy_n(name.begin(), n, img.header.nameBytes.begin());
     const std::size_t stride = static_cast<std::size_t>(rowStride(width));
     img.bits.assign(stride * static_cast<std::size_t>(height), 0);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; width > 0 && y < height; ++y)
         std::memcpy(img.bits.data() + stride * static_cast<std::size_t>(y),
                     pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
                     static_cast<std::size_t>(width));
