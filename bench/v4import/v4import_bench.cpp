@@ -3,6 +3,8 @@
 // same run. Target: ratio_to_copy at most 20.
 #include <benchmark/benchmark.h>
 
+#include "bench/baselines.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -13,27 +15,9 @@
 
 namespace {
 
-kit::Bytes objectFile() {
-    kit::Bytes file(528 * v4::kObjectBytes);
-    std::uint32_t x = 12345;
-    for (auto& b : file) {
-        x = x * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(x >> 24);
-    }
-    return file;
-}
+kit::Bytes objectFile() { return bench::pseudoRandomBytes(528 * v4::kObjectBytes); }
 
-// Seconds per plain copy of `from` into `to`, over enough rounds to be measurable.
-double copySeconds(const kit::Bytes& from, kit::Bytes& to) {
-    const int rounds = 4000;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
-}
+double copySeconds(const kit::Bytes& from, kit::Bytes& to) { return bench::copySeconds(from, to, 4000); }
 
 void BM_V4Sheet(benchmark::State& state) {
     const kit::Bytes file = objectFile();

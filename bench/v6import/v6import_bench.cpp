@@ -3,6 +3,8 @@
 // Target: ratio_to_copy at most 20.
 #include <benchmark/benchmark.h>
 
+#include "bench/baselines.h"
+
 #include <chrono>
 #include <cstring>
 
@@ -10,27 +12,9 @@
 
 namespace {
 
-kit::Bytes agaFile() {
-    kit::Bytes file(v6import::kAgaFileBytes);
-    std::uint32_t x = 12345;
-    for (auto& b : file) {
-        x = x * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(x >> 24);
-    }
-    return file;
-}
+kit::Bytes agaFile() { return bench::pseudoRandomBytes(v6import::kAgaFileBytes); }
 
-// Seconds per plain copy of `from` into `to`, over enough rounds to be measurable.
-double copySeconds(const kit::Bytes& from, kit::Bytes& to) {
-    const int rounds = 2000;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / rounds;
-}
+double copySeconds(const kit::Bytes& from, kit::Bytes& to) { return bench::copySeconds(from, to, 2000); }
 
 void BM_AgaSheet(benchmark::State& state) {
     v6import::V6Importer importer;
