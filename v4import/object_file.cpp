@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
-
+#include "common/core/bitplanes.h"
 #include "common/core/bytes.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
-#include "v4import/plane_kernels.h"
 
 namespace v4 {
 
 void decodeObject(std::span<const std::uint8_t, kObjectBytes> raw, std::span<std::uint8_t, kObjectPixels> pixels) {
-    detail::decodeObjects(detail::bestKernel(), raw.data(), 1, pixels.data());
+    kit::bitplanes::decode(raw.data(), kPlanes, pixels.data(), kObjectSide);
 }
 
 void encodeObject(std::span<const std::uint8_t, kObjectPixels> pixels, std::span<std::uint8_t, kObjectBytes> raw) {
-    for (int plane = 0; plane < 4; ++plane)
-        for (int y = 0; y < kObjectSide; ++y) {
-            unsigned word = 0;
-            for (int x = 0; x < kObjectSide; ++x)
-                if (pixels[static_cast<std::size_t>(kObjectSide * y + x)] & (1u << plane)) word |= 0x8000u >> x;
-            const std::size_t at = static_cast<std::size_t>(32 * plane + 2 * y);
-            raw[at] = static_cast<std::uint8_t>(word >> 8);
-            raw[at + 1] = static_cast<std::uint8_t>(word & 0xFF);
-        }
+    kit::bitplanes::encode(pixels.data(), kPlanes, raw.data());
 }
 
 int clampObject(int n) { return std::clamp(n, 0, kMaxObjects); }
@@ -43,7 +34,7 @@ void ObjectStore::Loadobj(const std::filesystem::path& name) {
 void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
     objectCount_ = static_cast<int>(std::min<std::size_t>(data.size() / kObjectBytes, kMaxObjects));
     if (objectCount_ > 0) std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
-    detail::decodeObjects(detail::bestKernel(), rawObjects_.data(), objectCount_ + 1, objectPixels_.data());
+    kit::bitplanes::decodeMany(kit::bitplanes::bestKernel(), rawObjects_.data(), kPlanes, objectCount_ + 1, objectPixels_.data());
     // Decoding writes every pixel of objects 0..objectCount; the objects past those that an
     // earlier load decoded are cleared (the rest have been zero since).
     const int decoded = objectCount_ + 1;

@@ -8,7 +8,8 @@
 // each (plane 0 the least significant bit of a pixel's colour index).
 namespace v4 {
 
-inline constexpr int kObjectBytes = 128;
+inline constexpr int kPlanes = 4;
+inline constexpr int kObjectBytes = 128;  // four planes of 32 bytes
 inline constexpr int kObjectSide = 16;
 inline constexpr int kObjectPixels = kObjectSide * kObjectSide;
 // At most this many objects of a file are kept; a longer file is read up to here.

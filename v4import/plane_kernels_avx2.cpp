@@ -1,31 +1,17 @@
-// The decoder and the sheet's cell rows with 256-bit vectors. This file alone is built for AVX2
-// and runs only where the processor has it; it calls nothing from the standard library, so no
-// shared inline code is built for AVX2 by it.
+// The sheet's cell rows with 256-bit vectors. This file alone is built for AVX2 and runs only
+// where the processor has it; it calls nothing from the standard library, so no shared inline
+// code is built for AVX2 by it.
+#include <immintrin.h>
+
 #include "v4import/plane_kernels.h"
-#include "v4import/plane_kernels_wide.h"
 
 namespace v4::detail {
 
 namespace {
 
-inline __m256i swapBits(__m256i x, int shift, long long mask) {
-    const __m256i t = _mm256_and_si256(_mm256_xor_si256(x, _mm256_srli_epi64(x, shift)), _mm256_set1_epi64x(mask));
-    return _mm256_xor_si256(x, _mm256_xor_si256(t, _mm256_slli_epi64(t, shift)));
-}
-
-// The same two exchanges as the 128-bit decoder's: each 4 x 4 quarter of a lane turned.
-inline __m256i turnQuarters(__m256i x) {
-    x = swapBits(x, 18, 0x0000333300003333LL);
-    return swapBits(x, 9, 0x0055005500550055LL);
-}
-
 inline __m128i load16(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
 }  // namespace
-
-void decodeObjectsAvx2(const std::uint8_t* raw, int count, std::uint8_t* pixels) {
-    for (int k = 0; k < count; ++k) decodeWide<Turn::Quarters>(raw + 128 * k, pixels + 256 * k, [](__m256i x) { return turnQuarters(x); });
-}
 
 // Two cells a store: the left cell's row in the low 128 bits, the right one's in the high bits,
 // and each half turned into sheet indices by its own cell's 16 colours with one byte shuffle (a

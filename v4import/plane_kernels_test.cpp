@@ -45,28 +45,13 @@ kit::Bytes testObjects() {
     return raw;
 }
 
-TEST(V4Kernels, EveryDecoderFollowsTheBitRule) {
-    const auto& kernels = v4::detail::availableKernels();
-    ASSERT_FALSE(kernels.empty());
-    EXPECT_EQ(kernels.front(), Kernel::Portable);
-    EXPECT_EQ(v4::detail::bestKernel(), kernels.back());
-
+TEST(V4Kernels, TheObjectDecoderAndTheStoreFollowTheBitRule) {
     const kit::Bytes raw = testObjects();
-    const int count = static_cast<int>(raw.size() / 128);
     const kit::Bytes want = decodePlainly(raw);
     // Spot checks of the rule itself.
     EXPECT_TRUE(std::all_of(want.begin(), want.begin() + 256, [](std::uint8_t v) { return v == 0; }));
     EXPECT_TRUE(std::all_of(want.begin() + 256, want.begin() + 512, [](std::uint8_t v) { return v == 15; }));
     EXPECT_EQ(want[2 * 256 + 7], 1);  // byte 0, bit 0 of plane 0: pixel (7, 0)
-
-    for (Kernel k : kernels) {
-        SCOPED_TRACE(v4::detail::kernelName(k));
-        // The bytes after the last object are left alone.
-        kit::Bytes got(want.size() + 64, 0xA5);
-        v4::detail::decodeObjects(k, raw.data(), count, got.data());
-        for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << "object " << i / 256 << " pixel " << i % 256;
-        EXPECT_TRUE(std::all_of(got.begin() + static_cast<std::ptrdiff_t>(want.size()), got.end(), [](std::uint8_t v) { return v == 0xA5; }));
-    }
 
     // The public one-object decoder and the store agree with the rule too.
     std::array<std::uint8_t, 256> one{};
@@ -100,8 +85,8 @@ TEST(V4Kernels, EveryCellRowDrawsShownCellsInTheirColoursAndTheRestBlack) {
                           Case{"none shown", 0, 16}, Case{"cut short", 20, 15}, Case{"one line", 1, 1}}) {
         const std::uint8_t* colours[20] = {};
         for (int i = 0; i < c.shown; ++i) colours[i] = tables[static_cast<std::size_t>(random() % 3)].data();
-        for (Kernel k : v4::detail::availableKernels()) {
-            SCOPED_TRACE(std::string(c.what) + " " + v4::detail::kernelName(k));
+        for (Kernel k : kit::bitplanes::availableKernels()) {
+            SCOPED_TRACE(std::string(c.what) + " " + kit::bitplanes::kernelName(k));
             kit::Bytes sheet(17 * kStride, 0xA5);
             v4::detail::drawCellRow(k, pixels.data(), colours, c.lines, sheet.data(), kStride);
             for (int y = 0; y < 17; ++y)

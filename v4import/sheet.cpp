@@ -82,7 +82,7 @@ Sheet buildSheet(const ObjectStore& objects) {
     // whole are never drawn; cell row 31 only down to row 510.
     Sheet sheet{Sheet::Unfilled{}};
     const CellColours& colours = cellColours();
-    const detail::Kernel kernel = detail::bestKernel();
+    const detail::Kernel kernel = kit::bitplanes::bestKernel();
     for (int top = 0, first = 0; top < kInterfaceSheetRow; top += kObjectSide, first += kSheetColumns) {
         // Colours of the cells that show an object; the others stay null, black.
         const std::uint8_t* cells[detail::kCellsPerRow];

@@ -80,8 +80,7 @@ TEST(V6Decode, AllZeroAndAllSetPlanes) {
 }
 
 TEST(V6Decode, MatchesTheBitByBitRuleOnEveryByte) {
-    // Bytes of every value at every place, decoded by the fast and the portable decoder,
-    // against the rule itself: pixel 8i+k gets 2^p for bit 7-k of byte i of plane p.
+    // Bytes of every value at every place against the rule itself: pixel 8i+k gets 2^p for bit 7-k of byte i of plane p.
     for (DecodeMode mode : {DecodeMode::ECS, DecodeMode::AGA}) {
         kit::Bytes data(spriteBytesOf(mode) * 8);
         std::uint32_t x = 7;
@@ -94,18 +93,6 @@ TEST(V6Decode, MatchesTheBitByBitRuleOnEveryByte) {
                         if ((data[spriteBytesOf(mode) * static_cast<std::size_t>(n) + 32u * static_cast<std::size_t>(p) + static_cast<std::size_t>(i)] >> (7 - k)) & 1)
                             expected[static_cast<std::size_t>(8 * i + k)] = static_cast<std::uint8_t>(expected[static_cast<std::size_t>(8 * i + k)] + (1 << p));
             EXPECT_EQ(decodeSprite(data, mode, n), expected) << n;
-            // Every decoder this machine has, into a wider picture as the sheet's cells are filled.
-            for (detail::Kernel kernel : detail::availableKernels()) {
-                SCOPED_TRACE(static_cast<int>(kernel));
-                std::vector<std::uint8_t> wide(40 * 16, 0xEE);
-                detail::decodeWith(kernel, data.data() + spriteBytesOf(mode) * static_cast<std::size_t>(n), mode, wide.data() + 3, 40);
-                for (int y = 0; y < 16; ++y) {
-                    EXPECT_EQ(wide[static_cast<std::size_t>(40 * y + 2)], 0xEE);
-                    EXPECT_EQ(wide[static_cast<std::size_t>(40 * y + 19)], 0xEE);
-                    for (int x = 0; x < 16; ++x)
-                        EXPECT_EQ(wide[static_cast<std::size_t>(40 * y + 3 + x)], expected[static_cast<std::size_t>(16 * y + x)]);
-                }
-            }
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "common/core/bytes.h"
 
@@ -43,14 +42,5 @@ SpritePixels decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, i
 
 // The planes of one sprite from its indices (only the low 4 or 6 bits of each are kept).
 kit::Bytes encodeSprite(const SpritePixels& pixels, DecodeMode mode);
-
-namespace detail {
-// The ways a sprite can be decoded, all with the same result: plain C++, and 128-bit and
-// 256-bit vectors where the processor has them. Available ones in order, the fastest last.
-enum class Kernel { Portable, Sse2, Avx2 };
-std::vector<Kernel> availableKernels();
-// `sprite` points at the sprite's first plane byte.
-void decodeWith(Kernel kernel, const std::uint8_t* sprite, DecodeMode mode, std::uint8_t* out, std::ptrdiff_t stride);
-}  // namespace detail
 
 }  // namespace v6import

@@ -42,7 +42,7 @@ void BM_V4Sheet(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(file.size());
     state.counters["copy_us"] = plain * 1e6;
     state.counters["ratio_to_copy"] = ours / plain;
-    state.SetLabel(v4::detail::kernelName(v4::detail::bestKernel()));  // the decoder this processor runs
+    state.SetLabel(kit::bitplanes::kernelName(kit::bitplanes::bestKernel()));  // the decoder this processor runs
 }
 
 }  // namespace

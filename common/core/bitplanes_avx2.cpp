@@ -1,12 +1,9 @@
-// The sprite decode with 256-bit vectors: both halves of a sprite at once. This file alone is
-// built for AVX2 and runs only where the processor has it; it uses nothing from the standard
-// library, so no shared inline code is built for AVX2 by it.
-#include <immintrin.h>
+// The decoder with 256-bit vectors: a whole picture per register. This file alone is built for
+// AVX2 and runs only where the processor has it; it calls nothing from the standard library,
+// so no shared inline code is built for AVX2 by it.
+#include "common/core/bitplanes_wide.h"
 
-#include <cstddef>
-#include <cstdint>
-
-namespace v6import::detail {
+namespace kit::bitplanes::detail {
 
 namespace {
 
@@ -15,18 +12,21 @@ inline __m256i swapBits(__m256i x, int shift, long long mask) {
     return _mm256_xor_si256(x, _mm256_xor_si256(t, _mm256_slli_epi64(t, shift)));
 }
 
-// The same reflection of each 64-bit lane in its anti-diagonal as the 128-bit decoder's.
-inline __m256i reflect(__m256i x) {
-    x = swapBits(x, 36, 0x000000000F0F0F0FLL);
+// Each 4 x 4 quarter of a lane turned about its own anti-diagonal.
+inline __m256i turnQuarters(__m256i x) {
     x = swapBits(x, 18, 0x0000333300003333LL);
     return swapBits(x, 9, 0x0055005500550055LL);
 }
 
+// The whole lane reflected in its anti-diagonal.
+inline __m256i reflect(__m256i x) { return turnQuarters(swapBits(x, 36, 0x000000000F0F0F0FLL)); }
+
+// Any number of planes up to 8: the plane bytes are interleaved so that each 64-bit lane holds
+// one byte position with plane p in byte 7 - p (absent planes are 0); the reflected lane then
+// holds the colour indices of that byte's eight pixels.
 template <int Planes>
-void decode(const std::uint8_t* base, std::uint8_t* out, std::ptrdiff_t stride) {
+void decodeAnyPlanes(const std::uint8_t* base, std::uint8_t* out, std::ptrdiff_t stride) {
     const __m256i zero = _mm256_setzero_si256();
-    // A whole plane a register: rows 0-7 in the low 128 bits, rows 8-15 in the high ones;
-    // every step below stays inside its 128-bit half.
     auto plane = [&](int p) {
         return p < Planes ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 32 * p)) : zero;
     };
@@ -57,11 +57,17 @@ void decode(const std::uint8_t* base, std::uint8_t* out, std::ptrdiff_t stride) 
 
 }  // namespace
 
-void decodeAvx2(const std::uint8_t* sprite, int planes, std::uint8_t* out, std::ptrdiff_t stride) {
-    if (planes == 6)
-        decode<6>(sprite, out, stride);
-    else
-        decode<4>(sprite, out, stride);
+void decodeAvx2(const std::uint8_t* src, int planes, std::uint8_t* out, std::ptrdiff_t stride) {
+    switch (planes) {
+        case 1: return decodeAnyPlanes<1>(src, out, stride);
+        case 2: return decodeAnyPlanes<2>(src, out, stride);
+        case 3: return decodeAnyPlanes<3>(src, out, stride);
+        case 4: return decodeFourPlanes<Turn::Quarters>(src, out, stride, [](__m256i x) { return turnQuarters(x); });
+        case 5: return decodeAnyPlanes<5>(src, out, stride);
+        case 6: return decodeAnyPlanes<6>(src, out, stride);
+        case 7: return decodeAnyPlanes<7>(src, out, stride);
+        default: return decodeAnyPlanes<8>(src, out, stride);
+    }
 }
 
-}  // namespace v6import::detail
+}  // namespace kit::bitplanes::detail

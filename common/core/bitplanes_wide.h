@@ -1,11 +1,12 @@
 #pragma once
-// The 256-bit object decoder, shared by the files built for AVX2. Everything here has internal
-// linkage, so each of those files keeps its own copy built for its own instruction set.
+// The 256-bit four-plane decoder, shared by the files built for AVX2. Everything here has
+// internal linkage, so each of those files keeps its own copy built for its own instruction set.
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
-namespace v4::detail {
+namespace kit::bitplanes::detail {
 namespace {
 
 // How a decoder turns each 64-bit lane (an 8 x 8 bit matrix, one byte a row).
@@ -18,12 +19,12 @@ enum class Turn {
     Quarters,
 };
 
-// A whole object at once: each plane is one register, rows 0-7 in the low 128 bits and rows 8-15
-// in the high ones, and every step up to the stores stays inside its 128-bit half, as in the
-// 128-bit decoder. The plane bytes are interleaved so that each 64-bit lane holds one row: planes
-// 3..0 of its left byte, then planes 3..0 of its right byte; `turn` then does what `How` says.
+// A whole four-plane picture at once: each plane is one register, rows 0-7 in the low 128 bits
+// and rows 8-15 in the high ones, and every step up to the stores stays inside its 128-bit half.
+// The plane bytes are interleaved so that each 64-bit lane holds one row: planes 3..0 of its
+// left byte, then planes 3..0 of its right byte; `turn` then does what `How` says.
 template <Turn How, class TurnLanes>
-inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, TurnLanes turn) {
+inline void decodeFourPlanes(const std::uint8_t* raw, std::uint8_t* out, std::ptrdiff_t stride, TurnLanes turn) {
     const __m256i nibble = _mm256_set1_epi8(0x0F);
     const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw));
     const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw + 32));
@@ -44,8 +45,15 @@ inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, TurnLanes 
             first = _mm256_unpacklo_epi32(high, low);
             second = _mm256_unpackhi_epi32(high, low);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 16 * y), _mm256_permute2x128_si256(first, second, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 16 * (y + 8)), _mm256_permute2x128_si256(first, second, 0x31));
+        if (stride == 16) {  // rows back to back: two rows a store
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * y), _mm256_permute2x128_si256(first, second, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * (y + 8)), _mm256_permute2x128_si256(first, second, 0x31));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + y * stride), _mm256_castsi256_si128(first));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (y + 1) * stride), _mm256_castsi256_si128(second));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (y + 8) * stride), _mm256_extracti128_si256(first, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (y + 9) * stride), _mm256_extracti128_si256(second, 1));
+        }
     };
     put(0, _mm256_unpacklo_epi16(a_l, b_l));
     put(2, _mm256_unpackhi_epi16(a_l, b_l));
@@ -54,4 +62,4 @@ inline void decodeWide(const std::uint8_t* raw, std::uint8_t* pixels, TurnLanes 
 }
 
 }  // namespace
-}  // namespace v4::detail
+}  // namespace kit::bitplanes::detail
