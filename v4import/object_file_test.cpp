@@ -70,15 +70,17 @@ TEST(V4Load, CountsWholeObjectsAndDecodesOneMoreFromWhatTheStoreHolds) {
     EXPECT_EQ(pixel(s, 527, 15, 15), 15);
     EXPECT_EQ(pixel(s, 528, 0, 0), 0);
 
-    // 200 bytes: one object; the 72 bytes after it are not read.
+    // 200 bytes: one object; the 72 bytes after it are not read (they differ from what the
+    // store holds, so a copy of them would show).
     kit::Bytes short200(200, 0x00);
-    std::fill(short200.begin() + 128, short200.end(), 0xFF);
+    std::fill(short200.begin() + 128, short200.end(), 0x5A);
     s.loadBytes(short200);
     EXPECT_EQ(s.objectCount(), 1);
     EXPECT_EQ(pixel(s, 0, 3, 3), 0);
     // Object 1 is decoded from what the longer file left in the store (raw bytes are never cleared).
     EXPECT_EQ(pixel(s, 1, 3, 3), 15);
     EXPECT_EQ(s.raw(1)[0], 0xFF);
+    EXPECT_EQ(s.raw(1)[71], 0xFF);
     // Decoded pixels are cleared before each decode: object 2 is no longer decoded.
     EXPECT_EQ(pixel(s, 2, 3, 3), 0);
     EXPECT_EQ(s.raw(2)[0], 0xFF);

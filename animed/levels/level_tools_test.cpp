@@ -83,6 +83,9 @@ TEST_F(LevelToolsTest, ScoreBoxesStoreTheirLowBits) {
     EXPECT_EQ(header(1).u16(levels::field::wheelTime), 70000 - 65536);
     child<kit::NumberField>("ShipEdit")->editor()->setText("-1");
     EXPECT_EQ(header(1).u8(levels::field::shipScore), 255);
+    // Text that is not a number stores 0, over a value the field held before.
+    child<kit::NumberField>("NutEdit")->editor()->setText("9");
+    ASSERT_EQ(header(1).u8(levels::field::nutScore), 9);
     child<kit::NumberField>("NutEdit")->editor()->setText("lots");
     EXPECT_EQ(header(1).u8(levels::field::nutScore), 0);
 
