@@ -88,3 +88,29 @@ TEST(WindowPixels, DemoLevelsMatchTheLevelView) {
     }
     EXPECT_EQ(drawn, 12);
 }
+
+TEST(WindowPixels, WideTallAndMissingPicturesMatchTheAnimationPagesStrip) {
+    imagelib::ImageLibrary lib;
+    for (int i = 0; i < 256; ++i)
+        lib.header.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5),
+                                                           static_cast<std::uint8_t>(255 - i), 1};
+    auto pattern = [](int w, int h, int seed) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h));
+        for (std::size_t p = 0; p < px.size(); ++p) px[p] = static_cast<std::uint8_t>((p * 13 + static_cast<std::size_t>(seed)) % 256);
+        return imagelib::makeImage(w, h, "p", px);
+    };
+    lib.images = {pattern(16, 16, 1), pattern(16, 16, 2), pattern(45, 70, 3), pattern(7, 5, 4), pattern(33, 33, 5)};
+    lib.images.push_back(imagelib::makeImage(0, 4, "empty", {}));
+    anim::AnimationMap map;
+    const int editorImages[] = {0, 2, 1, -1, 3, 2, 70000, 4, 5, 4, 2, 1};
+    for (std::size_t c = 0; c < std::size(editorImages); ++c) map.records[c].imageSlots[anim::kEditorSlot] = editorImages[c];
+    for (std::size_t c = std::size(editorImages); c < 256; ++c) map.records[c].imageSlots[anim::kEditorSlot] = static_cast<int>(c % 7) - 1;
+
+    TDGCImageLib library;
+    library.Images().ReadData(imagelib::writeLibrary(lib), "fixture.iml");
+    for (int tile : {16, 32}) {
+        render::ObjectStrip strip(lib, map, 255, tile);
+        const Difference d = compare(anim::buildObjectStrip(library, map, 255, tile), strip.picture());
+        EXPECT_EQ(d.count, 0) << "tile " << tile << ": first " << d.first.toStdString();
+    }
+}
