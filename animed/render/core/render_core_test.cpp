@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "animed/render/core/level_picture.h"
+#include "animed/render/core/library_sheet.h"
+#include "animed/render/core/object_sources.h"
+#include "animed/render/core/object_strip.h"
+#include "common/core/error.h"
+
+using render::Rgb;
+
+namespace {
+
+// Colour index i + 1 for image i, every index its own colour; index 0 is bright pink in the
+// palette so that a test sees whether it was drawn black.
+Rgb colourOf(int index) { return {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(255 - index), 77}; }
+constexpr Rgb kBlack{0, 0, 0};
+
+imagelib::ImageLibrary squares(int count, int size) {
+    imagelib::ImageLibrary lib;
+    for (int i = 0; i < 256; ++i) {
+        const Rgb c = colourOf(i);
+        lib.header.palette[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, 1};
+    }
+    lib.header.palette[0] = {255, 0, 255, 1};
+    for (int i = 0; i < count; ++i) {
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(size * size), static_cast<std::uint8_t>(i % 250 + 1));
+        lib.images.push_back(imagelib::makeImage(size, size, "i" + std::to_string(i), px));
+    }
+    return lib;
+}
+
+// Code c shows image c.
+std::unique_ptr<anim::AnimationMap> identityMap() {
+    auto map = std::make_unique<anim::AnimationMap>();
+    for (int c = 0; c < anim::kRecordCount; ++c) map->records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
+    return map;
+}
+
+Rgb stripPixel(render::ObjectStrip& strip, int c, int x, int y) {
+    const std::uint8_t* p = strip.cell(c) + (static_cast<std::size_t>(y) * 32 + x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+}  // namespace
+
+TEST(ObjectStrip, A16PixelLibraryIsDoubledAndA32PixelOneCopied) {
+    auto lib = squares(10, 16);
+    lib.images[5].bits[static_cast<std::size_t>(2 * lib.images[5].stride() + 3)] = 200;
+    lib.images[5].bits[0] = 0;  // colour 0 draws black
+    auto map = identityMap();
+    map->records[3].imageSlots[anim::kEditorSlot] = 5;
+
+    render::ObjectStrip doubled(lib, *map, 255, 16);
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) EXPECT_EQ(stripPixel(doubled, 3, 6 + dx, 4 + dy), colourOf(200));
+    EXPECT_EQ(stripPixel(doubled, 3, 8, 4), colourOf(6));
+    EXPECT_EQ(stripPixel(doubled, 3, 31, 31), colourOf(6));
+    EXPECT_EQ(stripPixel(doubled, 3, 1, 1), kBlack);
+
+    render::ObjectStrip copied(lib, *map, 255, 32);
+    EXPECT_EQ(stripPixel(copied, 3, 3, 2), colourOf(200));
+    EXPECT_EQ(stripPixel(copied, 3, 15, 15), colourOf(6));
+    EXPECT_EQ(stripPixel(copied, 3, 16, 16), kBlack);  // no picture there
+    EXPECT_EQ(stripPixel(copied, 20, 0, 0), kBlack);   // image 20 does not exist
+}
+
+TEST(ObjectStrip, AWiderPictureIsCutAtTheCellAndATallerOneSpillsUntilTheNextIsDrawn) {
+    auto lib = squares(3, 16);
+    lib.images.push_back(imagelib::makeImage(40, 80, "big", std::vector<std::uint8_t>(40 * 80, 9)));  // image 3
+    auto map = std::make_unique<anim::AnimationMap>();
+    for (auto& r : map->records) r.imageSlots[anim::kEditorSlot] = -1;
+    map->records[10].imageSlots[anim::kEditorSlot] = 3;
+    map->records[12].imageSlots[anim::kEditorSlot] = 1;
+    render::ObjectStrip strip(lib, *map, 255, 32);
+    const render::RgbImage whole = strip.picture();
+    ASSERT_EQ(whole.width(), 32);
+    ASSERT_EQ(whole.height(), 32 * 255);
+    EXPECT_EQ(whole.pixel(31, 32 * 10), colourOf(9));      // cut at the strip's edge
+    EXPECT_EQ(whole.pixel(20, 32 * 11 + 5), colourOf(9));  // spilled into cell 11
+    EXPECT_EQ(whole.pixel(5, 32 * 12 + 5), colourOf(2));   // cell 12 drawn over it
+    EXPECT_EQ(whole.pixel(20, 32 * 12 + 5), colourOf(9));  // beyond cell 12's own picture
+    EXPECT_EQ(whole.pixel(20, 32 * 12 + 16), kBlack);      // below the tall picture's end
+}
+
+TEST(LevelPicture, DrawsCodesBelowTheLastAndLeavesTheRestBlack) {
+    const auto lib = squares(256, 16);
+    const auto map = identityMap();
+    render::ObjectStrip strip(lib, *map, 200, 16);  // codes from 200 on are not drawn
+    auto level = std::make_unique<levels::Level>();
+    level->header.setWidth(7);
+    level->header.setHeight(2);
+    const int row0[7] = {1, 0, levels::kUnknownMarker, 255, 200, 199, 64};
+    for (int c = 0; c < 7; ++c) level->grid.at(c, 0) = row0[c];
+    level->grid.at(0, 1) = 64;
+    level->grid.at(7, 0) = 5;  // outside the level's width
+
+    const render::RgbImage pic = render::renderLevel(*level, strip, 4);
+    ASSERT_EQ(pic.width(), 28);
+    ASSERT_EQ(pic.height(), 8);
+    const Rgb expected[7] = {colourOf(2), kBlack, kBlack, kBlack, kBlack, colourOf(200), colourOf(65)};
+    for (int c = 0; c < 7; ++c)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(pic.pixel(4 * c + x, y), expected[c]) << "column " << c;
+    EXPECT_EQ(pic.pixel(1, 5), colourOf(65));
+    EXPECT_EQ(pic.pixel(5, 5), kBlack);
+    // Only the codes the level draws were made.
+    EXPECT_EQ(strip.cellsBuilt(), 3);
+}
+
+TEST(LevelPicture, ScalesEachCellByNearestPixelAsTheViewDoes) {
+    auto lib = squares(4, 32);
+    // Image 1: every pixel its own colour from its column and row.
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) lib.images[1].bits[static_cast<std::size_t>(y * 32 + x)] = static_cast<std::uint8_t>(1 + (x + 8 * y) % 255);
+    const auto map = identityMap();
+    render::ObjectStrip strip(lib, *map, 255, 32);
+    auto level = std::make_unique<levels::Level>();
+    level->header.setWidth(1);
+    level->header.setHeight(1);
+    level->grid.at(0, 0) = 1;
+    for (int tile : {1, 5, 16, 32, 45}) {
+        const render::RgbImage pic = render::renderLevel(*level, strip, tile);
+        ASSERT_EQ(pic.width(), tile);
+        for (int y = 0; y < tile; ++y)
+            for (int x = 0; x < tile; ++x) {
+                const int sx = x * 32 / tile, sy = y * 32 / tile;
+                ASSERT_EQ(pic.pixel(x, y), colourOf(1 + (sx + 8 * sy) % 255)) << tile << ": " << x << "," << y;
+            }
+    }
+}
+
+TEST(LevelIndex, PlacesLevel37InRow3Column6AtTheSizeOfTheLargestLevel) {
+    const auto lib = squares(101, 16);
+    const auto map = identityMap();
+    render::ObjectStrip strip(lib, *map, 255, 16);
+    auto set = std::make_unique<levels::LevelSet>();
+    for (int n = 1; n <= 100; ++n) set->cell(n, 0, 0) = n;
+    set->header(37).setWidth(3);
+    set->header(37).setHeight(2);
+    set->header(90).setWidth(5);  // the widest level sets every place's width
+
+    const render::IndexLayout l = render::indexLayout(*set, 2);
+    EXPECT_EQ(l.placeWidth, 10);
+    EXPECT_EQ(l.placeHeight, 4);
+    EXPECT_EQ(l.left(37), 6 * (10 + render::kIndexGap));
+    EXPECT_EQ(l.top(37), 3 * (4 + render::kIndexGap));
+    const render::RgbImage pic = render::renderLevelIndex(*set, strip, 2);
+    ASSERT_EQ(pic.width(), 10 * 10 + 9 * render::kIndexGap);
+    ASSERT_EQ(pic.height(), 10 * 4 + 9 * render::kIndexGap);
+    EXPECT_EQ(pic.pixel(l.left(37) + 1, l.top(37) + 1), colourOf(38));
+    EXPECT_EQ(pic.pixel(l.left(37) + 2, l.top(37) + 3), kBlack);                        // inside level 37
+    EXPECT_EQ(pic.pixel(l.left(37) + 6, l.top(37)), render::kIndexBackground);          // right of it
+    EXPECT_EQ(pic.pixel(l.left(37) - 1, l.top(37)), render::kIndexBackground);          // the gap
+    EXPECT_EQ(pic.pixel(l.left(100) + 1, l.top(100) + 1), colourOf(101));
+    EXPECT_EQ(pic.pixel(0, 0), colourOf(2));
+}
+
+TEST(LibrarySheet, EveryImageInItsPlaceAndThePaletteBeside) {
+    auto lib = squares(5, 8);
+    lib.images[2] = imagelib::makeImage(12, 3, "wide", std::vector<std::uint8_t>(36, 0));  // colour 0
+    const render::SheetLayout l = render::sheetLayout(lib, 2);
+    EXPECT_EQ(l.columns, 2);
+    EXPECT_EQ(l.rows, 3);
+    EXPECT_EQ(l.placeWidth, 12);
+    EXPECT_EQ(l.placeHeight, 8);
+    const render::RgbImage pic = render::renderLibrarySheet(lib, 2);
+    ASSERT_EQ(pic.width(), l.paletteLeft + 16 * render::kSwatchSize + 15 * render::kSheetGap);
+    EXPECT_EQ(l.paletteLeft, 2 * 12 + render::kSheetGap + 4 * render::kSheetGap);
+    EXPECT_EQ(pic.pixel(l.left(3) + 7, l.top(3) + 7), colourOf(4));
+    EXPECT_EQ(pic.pixel(l.left(3) + 8, l.top(3)), kBlack);  // the place is larger than the image
+    EXPECT_EQ(pic.pixel(l.left(2) + 11, l.top(2) + 2), kBlack);  // colour 0 drawn black
+    EXPECT_EQ(pic.pixel(l.left(4), l.top(4)), colourOf(5));
+    EXPECT_EQ(pic.pixel(l.left(1) + 13, 0), render::kSheetBackground);
+    // Swatches row by row; colour 0 as the palette stores it.
+    const int step = render::kSwatchSize + render::kSheetGap;
+    EXPECT_EQ(pic.pixel(l.paletteLeft, 0), (Rgb{255, 0, 255}));
+    EXPECT_EQ(pic.pixel(l.paletteLeft + 3 * step + 7, 2 * step + 7), colourOf(35));
+    EXPECT_EQ(pic.pixel(l.paletteLeft + 15 * step, 15 * step), colourOf(255));
+
+    const render::SheetLayout empty = render::sheetLayout(imagelib::ImageLibrary{}, 16);
+    EXPECT_EQ(empty.paletteLeft, 0);
+    EXPECT_EQ(empty.width, 16 * render::kSwatchSize + 15 * render::kSheetGap);
+}
+
+TEST(ObjectSources, TheMapBesideALibraryLosesTheLibrarysLastFourCharacters) {
+    EXPECT_EQ(render::animationMapFor("Tiles.iml"), std::filesystem::path("Tiles.bam"));
+    EXPECT_EQ(render::animationMapFor("Tiles.x"), std::filesystem::path("Til.bam"));
+    EXPECT_EQ(render::animationMapFor("dir/sub/Emerald.IML"), std::filesystem::path("dir/sub/Emerald.bam"));
+}
+
+TEST(Pictures, TooLargeRequestsAreRefusedBeforeAllocating) {
+    EXPECT_THROW(render::RgbImage(1 << 20, 1 << 20), kit::Error);
+    EXPECT_THROW(render::RgbImage(-1, 3), kit::Error);
+    auto lib = squares(2, 8);
+    lib.images.push_back(imagelib::makeImage(1, 1, "x", std::vector<std::uint8_t>(1, 1)));
+    lib.images.back().header.width = 1 << 28;  // as a file may claim; never drawn
+    EXPECT_THROW(render::sheetLayout(lib, 16), kit::Error);
+}
