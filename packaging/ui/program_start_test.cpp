@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "animed/app/main_window.h"
+#include "animed/levels/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
@@ -114,6 +115,9 @@ TEST(CommandLineFile, AnimedLevelMapGoesToTheLevelEditorOnlyWhenItIsOpen) {
 #ifdef KIT_OPEN_PAGES
     EXPECT_TRUE(a.dialogs.asked.empty()) << a.dialogs.messages().join('\n').toStdString();
     EXPECT_EQ(a.window.pages()->currentIndex(), 1);
+    // The demo map's first level is larger than the 1 x 1 that start-up leaves.
+    const auto& h = a.window.levelPage()->levelSet().header(1);
+    EXPECT_GT(h.width() * h.height(), 1);
 #else
     EXPECT_EQ(a.dialogs.messages(), QStringList{"Cannot open levels.map: the Level Editor is closed."});
     EXPECT_EQ(a.window.pages()->currentIndex(), 0);
