@@ -17,8 +17,9 @@ using Command = std::function<int(const std::vector<std::string>& args)>;
 
 struct CommandInfo {
     std::string name;
-    std::string usage;  // one line for the help text
+    std::string usage;  // one line for the help text: the syntax, then what it does
     Command run;
+    std::string help = {};  // more lines for "kitconv NAME --help"; may be empty
 };
 
 // Looks at a file's bytes; returns its JSON summary when the file is of its kind,

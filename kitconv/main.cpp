@@ -32,9 +32,34 @@ int info(const std::vector<std::string>& args) {
     throw kit::Error(args[0] + " is not a file kitconv knows");
 }
 
+const CommandInfo& infoCommand() {
+    static const CommandInfo command{
+        "info", "info FILE             print a JSON summary of a kit file", info,
+        "FILE is an image library (.iml), an animation map (.bam), a native level map (.map) or a\n"
+        "sprite sheet (.bmp), told apart by their content."};
+    return command;
+}
+
 void usage(std::ostream& out) {
-    out << "usage: kitconv COMMAND ARGS...\n  info FILE    print a JSON summary of a kit file\n";
+    out << "usage: kitconv COMMAND ARGS...\n"
+           "       kitconv COMMAND --help   more about one command\n"
+           "commands:\n";
+    out << "  " << infoCommand().usage << "\n";
     for (const auto& c : commands()) out << "  " << c.usage << "\n";
+}
+
+const CommandInfo* findCommand(const std::string& name) {
+    if (name == infoCommand().name) return &infoCommand();
+    for (const auto& c : commands())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+bool isHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+void commandHelp(const CommandInfo& c, std::ostream& out) {
+    out << "usage: kitconv " << c.usage << "\n";
+    if (!c.help.empty()) out << "\n" << c.help << (c.help.back() == '\n' ? "" : "\n");
 }
 
 }  // namespace
@@ -52,17 +77,32 @@ int main(int argc, char** argv) {
     }
     const std::string name = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
-    if (name == "-h" || name == "--help" || name == "help") {
+    if (isHelp(name) || name == "help") {
+        // "kitconv help COMMAND" is "kitconv COMMAND --help".
+        if (name == "help" && !args.empty()) {
+            if (const CommandInfo* c = findCommand(args[0])) {
+                commandHelp(*c, std::cout);
+                return 0;
+            }
+            std::cerr << "kitconv: unknown command " << args[0] << "\n";
+            usage(std::cerr);
+            return 2;
+        }
         usage(std::cout);
         return 0;
     }
-    try {
-        if (name == "info") return info(args);
-        for (const auto& c : commands())
-            if (c.name == name) return c.run(args);
+    const CommandInfo* command = findCommand(name);
+    if (!command) {
         std::cerr << "kitconv: unknown command " << name << "\n";
         usage(std::cerr);
         return 2;
+    }
+    if (!args.empty() && isHelp(args[0])) {
+        commandHelp(*command, std::cout);
+        return 0;
+    }
+    try {
+        return command->run(args);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
