@@ -28,6 +28,7 @@ function(kit_add_demo)
     VERBATIM)
   add_custom_target(${D_TARGET}_run ALL DEPENDS ${outs})
   set_property(GLOBAL APPEND PROPERTY KIT_DEMO_TARGETS ${D_TARGET}_run)
+  set_property(GLOBAL APPEND PROPERTY KIT_DEMO_FILES ${D_OUTPUTS})
 endfunction()
 
 # kit_add_bench(NAME <name> SOURCES <files...> LIBS <targets...>)
