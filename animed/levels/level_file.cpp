@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "animed/importers/bd4_reader.h"
+#include "animed/importers/bd4_text_reader.h"
+#include "animed/importers/caves_reader.h"
+#include "animed/importers/hollin_reader.h"
+#include "animed/importers/supaplex_reader.h"
 #include "animed/levels/native_map.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
@@ -11,21 +16,33 @@ namespace levels {
 
 namespace {
 
-// How the caves reader splits the lines of its file: Amiga ".caves" files end lines with LF,
-// the Boulderoid and CaveToMap ".map" exports with CR LF.
-enum class CavesLineMode { Lf, Crlf };
+using importers::CavesLineMode;
+using importers::ImportHooks;
+using importers::ImportResult;
 
-// The foreign readers arrive with the importers. Each kind keeps its own place here, so that
-// wiring one in touches its function and its flag below; until then the file is not read and the
-// set keeps what it holds.
-void readCaves(const std::filesystem::path& /*file*/, CavesLineMode /*mode*/, LevelSet& /*set*/) {}
-void readSupaplex(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readBd4Binary(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readBd4Text(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readHollin(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-// Set a kind's entry to true when its reader above is filled in.
-constexpr bool kCavesBuilt = false, kSupaplexBuilt = false, kBd4BinaryBuilt = false, kBd4TextBuilt = false,
-               kHollinBuilt = false;
+// Each foreign kind has its place here and its flag below.
+ImportResult readCaves(const std::filesystem::path& file, CavesLineMode mode, LevelSet& set, const ImportHooks& hooks) {
+    const kit::Bytes data = kit::readFile(file);
+    return importers::ReadABDLevel(data, file.string(), mode, set, hooks);
+}
+ImportResult readSupaplex(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
+    const kit::Bytes data = kit::readFile(file);
+    return importers::ReadSupaplexLevel(data, file.string(), set, hooks);
+}
+ImportResult readBd4Binary(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
+    const kit::Bytes data = kit::readFile(file);
+    return importers::ReadBD4Level(data, file.string(), set, hooks);
+}
+ImportResult readBd4Text(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
+    const kit::Bytes data = kit::readFile(file);
+    return importers::ReadBD4V2Level(data, file.string(), set, hooks);
+}
+ImportResult readHollin(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
+    const kit::Bytes data = kit::readFile(file);
+    return importers::ReadHollinLevel(data, file.string(), set, hooks);
+}
+constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
+               kHollinBuilt = true;
 
 bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
@@ -38,7 +55,8 @@ std::string extensionOf(const std::filesystem::path& file) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set) {
+LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
+                        ImportResult& result) {
     const kit::Bytes data = kit::readFile(file);
     const std::string name = file.string();
     kit::ByteReader r(data, name);
@@ -48,7 +66,7 @@ LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set) {
         return LevelFileReader::Native;
     }
     if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
-        readCaves(file, CavesLineMode::Crlf, set);
+        result = importers::ReadABDLevel(data, name, CavesLineMode::Crlf, set, hooks);
         return LevelFileReader::Caves;
     }
     return LevelFileReader::None;
@@ -56,27 +74,31 @@ LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set) {
 
 }  // namespace
 
-LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set) {
+LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
+                              ImportResult* resultOut) {
+    ImportResult ignored;
+    ImportResult& result = resultOut ? *resultOut : ignored;
+    result = {};
     const std::string ext = extensionOf(file);
     if (ext == ".caves") {
-        readCaves(file, CavesLineMode::Lf, set);
+        result = readCaves(file, CavesLineMode::Lf, set, hooks);
         return LevelFileReader::Caves;
     }
     if (ext == ".lev") {
-        readBd4Binary(file, set);
+        result = readBd4Binary(file, set, hooks);
         return LevelFileReader::Bd4Binary;
     }
     if (ext == ".bd4") {
-        readBd4Text(file, set);
+        result = readBd4Text(file, set, hooks);
         return LevelFileReader::Bd4Text;
     }
     if (ext == ".bdpc") {
-        readHollin(file, set);
+        result = readHollin(file, set, hooks);
         return LevelFileReader::Hollin;
     }
-    if (ext == ".map") return readMap(file, set);
+    if (ext == ".map") return readMap(file, set, hooks, result);
     if (ext == ".dat") {
-        readSupaplex(file, set);
+        result = readSupaplex(file, set, hooks);
         return LevelFileReader::Supaplex;
     }
     return LevelFileReader::None;
