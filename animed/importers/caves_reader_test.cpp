@@ -195,3 +195,10 @@ TEST(CavesReader, ShortFilesAndMissingDigitsAreErrorsThatKeepEarlierLevels) {
     Script script;
     EXPECT_THROW(read("x\nmapstart\nd\n", *set, script), kit::Error);
 }
+
+TEST(CavesReader, TheClippedMessageNamesEveryClippedLevel) {
+    EXPECT_EQ(clippedLevelsText("t.caves", {3}),
+              "t.caves: level 3 was larger than 64 x 32; only its first 64 columns and 32 rows were kept");
+    EXPECT_EQ(clippedLevelsText("t.caves", {2, 5}),
+              "t.caves: levels 2, 5 were larger than 64 x 32; only their first 64 columns and 32 rows were kept");
+}

@@ -26,6 +26,10 @@ struct ImportResult {
     std::vector<int> clippedLevels;
 };
 
+// The one message after an import that clipped levels: "t.caves: level 3 was larger than
+// 64 x 32; only its first 64 columns and 32 rows were kept" (or "levels 2, 5 were ...").
+std::string clippedLevelsText(const std::string& name, const std::vector<int>& levels);
+
 namespace detail {
 
 // Shows the progress panel for the lifetime of a read and asks the questions.
