@@ -20,27 +20,7 @@ using importers::CavesLineMode;
 using importers::ImportHooks;
 using importers::ImportResult;
 
-// Each foreign kind has its place here and its flag below.
-ImportResult readCaves(const std::filesystem::path& file, CavesLineMode mode, LevelSet& set, const ImportHooks& hooks) {
-    const kit::Bytes data = kit::readFile(file);
-    return importers::ReadABDLevel(data, file.string(), mode, set, hooks);
-}
-ImportResult readSupaplex(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
-    const kit::Bytes data = kit::readFile(file);
-    return importers::ReadSupaplexLevel(data, file.string(), set, hooks);
-}
-ImportResult readBd4Binary(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
-    const kit::Bytes data = kit::readFile(file);
-    return importers::ReadBD4Level(data, file.string(), set, hooks);
-}
-ImportResult readBd4Text(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
-    const kit::Bytes data = kit::readFile(file);
-    return importers::ReadBD4V2Level(data, file.string(), set, hooks);
-}
-ImportResult readHollin(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks) {
-    const kit::Bytes data = kit::readFile(file);
-    return importers::ReadHollinLevel(data, file.string(), set, hooks);
-}
+// Every foreign reader is built.
 constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
                kHollinBuilt = true;
 
@@ -55,53 +35,60 @@ std::string extensionOf(const std::filesystem::path& file) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
-                        ImportResult& result) {
-    const kit::Bytes data = kit::readFile(file);
-    const std::string name = file.string();
-    kit::ByteReader r(data, name);
-    const auto first12 = r.view(12, "its signature");
-    if (isNativeMap(first12)) {
-        readNativeMap(data, name, set);
-        return LevelFileReader::Native;
-    }
-    if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
-        result = importers::ReadABDLevel(data, name, CavesLineMode::Crlf, set, hooks);
-        return LevelFileReader::Caves;
-    }
-    return LevelFileReader::None;
-}
+const char* const kExtensions[] = {".caves", ".lev", ".bd4", ".bdpc", ".map", ".dat"};
 
 }  // namespace
 
-LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
-                              ImportResult* resultOut) {
+LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::filesystem::path& file, LevelSet& set,
+                              const ImportHooks& hooks, ImportResult* resultOut) {
     ImportResult ignored;
     ImportResult& result = resultOut ? *resultOut : ignored;
     result = {};
     const std::string ext = extensionOf(file);
+    const std::string name = file.string();
     if (ext == ".caves") {
-        result = readCaves(file, CavesLineMode::Lf, set, hooks);
+        result = importers::ReadABDLevel(data, name, CavesLineMode::Lf, set, hooks);
         return LevelFileReader::Caves;
     }
     if (ext == ".lev") {
-        result = readBd4Binary(file, set, hooks);
+        result = importers::ReadBD4Level(data, name, set, hooks);
         return LevelFileReader::Bd4Binary;
     }
     if (ext == ".bd4") {
-        result = readBd4Text(file, set, hooks);
+        result = importers::ReadBD4V2Level(data, name, set, hooks);
         return LevelFileReader::Bd4Text;
     }
     if (ext == ".bdpc") {
-        result = readHollin(file, set, hooks);
+        result = importers::ReadHollinLevel(data, name, set, hooks);
         return LevelFileReader::Hollin;
     }
-    if (ext == ".map") return readMap(file, set, hooks, result);
     if (ext == ".dat") {
-        result = readSupaplex(file, set, hooks);
+        result = importers::ReadSupaplexLevel(data, name, set, hooks);
         return LevelFileReader::Supaplex;
     }
+    if (ext == ".map") {
+        kit::ByteReader r(data, name);
+        const auto first12 = r.view(12, "its signature");
+        if (isNativeMap(first12)) {
+            readNativeMap(data, name, set);
+            return LevelFileReader::Native;
+        }
+        if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
+            result = importers::ReadABDLevel(data, name, CavesLineMode::Crlf, set, hooks);
+            return LevelFileReader::Caves;
+        }
+    }
     return LevelFileReader::None;
+}
+
+LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
+                              ImportResult* result) {
+    if (result) *result = {};
+    const std::string ext = extensionOf(file);
+    if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions))
+        return LevelFileReader::None;
+    const kit::Bytes data = kit::readFile(file);
+    return readLevelData(data, file, set, hooks, result);
 }
 
 bool readerAvailable(LevelFileReader reader) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "animed/importers/import_hooks.h"
 #include "animed/levels/level_set.h"
@@ -16,6 +18,10 @@ enum class LevelFileReader { None, Native, Caves, Supaplex, Bd4Binary, Bd4Text, 
 // ask and show their progress through `hooks`; what they report comes back in `result`.
 // Throws kit::Error from the reader.
 LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set,
+                              const importers::ImportHooks& hooks = {}, importers::ImportResult* result = nullptr);
+
+// The same over the bytes of a file already read; `file` gives the name and extension.
+LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::filesystem::path& file, LevelSet& set,
                               const importers::ImportHooks& hooks = {}, importers::ImportResult* result = nullptr);
 
 // False for the kinds whose reader is not built yet (readLevelFile reads nothing for them),
