@@ -1,5 +1,6 @@
 #include "animed/importers/bd4_reader.h"
 
+#include "animed/importers/map_cells.h"
 #include "animed/importers/record_file.h"
 #include "animed/importers/tile_codes.h"
 
@@ -47,20 +48,9 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
         levels::LevelHeader& h = level.header;
         h.setWidth(kColumns);
         h.setHeight(kRows);
-        for (int y = 0; y < kRows && !result.stopped; ++y) {
-            for (int x = 0; x < kColumns; ++x) {
-                const std::uint8_t b = record[static_cast<std::size_t>(kColumns * y + x)];
-                const std::int32_t code = Bd4MapCodes[b];
-                level.grid.at(x, y) = code;
-                if (code == kUnknownMarker && !asked) {
-                    if (session.ask(std::to_string(b))) {
-                        result.stopped = true;  // the rest of this map keeps what it held
-                        break;
-                    }
-                    asked = true;
-                }
-            }
-        }
+        const detail::MapView map{record.data(), kColumns, kColumns, kRows};
+        int written = 0;
+        result.stopped = detail::translateAskingOnce(map, Bd4MapCodes, level.grid, asked, session, written);
         // Yam and parameters are read also for the level in which the user chose to stop.
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)

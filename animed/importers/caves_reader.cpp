@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animed/importers/map_cells.h"
 #include "animed/importers/tile_codes.h"
 #include "common/core/error.h"
 
@@ -90,22 +91,22 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
         h.setU16(levels::field::amoebaGrowth, 10);
         h.setU16(levels::field::magicTime, 40);
 
-        std::size_t p = std::min(start, size);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint8_t b = data[p++];
-                // Beyond 64 x 32 the map is only read over, so the rows stay in step.
-                if (x >= keptWidth || y >= keptHeight) continue;
-                const std::int32_t code = AbdCharCodes[b];
-                level.grid.at(x, y) = code;
-                if (b == 'P') h.setFellow(x, y);
-                if (code == kUnknownMarker && !exitChosen && session.ask(std::to_string(b))) {
-                    exitChosen = true;
-                    result.stopped = true;
-                }
+        // Beyond 64 x 32 the map is only read over, so the rows stay in step.
+        const detail::MapView map{data.data() + std::min(start, size), static_cast<std::size_t>(rowBytes), keptWidth,
+                                  keptHeight};
+        detail::translate(map, AbdCharCodes, level.grid, keptWidth * keptHeight);
+        int column = 0, row = 0;
+        if (detail::lastCellHolding(map, 'P', keptWidth * keptHeight, column, row)) h.setFellow(column, row);
+        // Every unknown character is asked about, in row order, until the user chooses Exit.
+        for (int u = exitChosen ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
+             u = detail::firstUnknown(map, AbdCharCodes, u + 1)) {
+            if (session.ask(std::to_string(map.at(u % keptWidth, u / keptWidth)))) {
+                exitChosen = true;
+                result.stopped = true;
+                break;
             }
-            p += std::min<std::size_t>(lineEnd, size - p);
         }
+        const std::size_t p = std::min<std::uint64_t>(start + rowBytes * static_cast<std::uint64_t>(height), size);
         set.setSourceOffset(i, static_cast<std::int32_t>(std::min<std::size_t>(start, INT32_MAX)));
         session.advance(5);
         pos = p;

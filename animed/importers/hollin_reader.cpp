@@ -1,5 +1,6 @@
 #include "animed/importers/hollin_reader.h"
 
+#include "animed/importers/map_cells.h"
 #include "animed/importers/record_file.h"
 #include "animed/importers/tile_codes.h"
 
@@ -25,21 +26,11 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
         levels::LevelHeader& h = level.header;
         h.setWidth(kColumns);
         h.setHeight(kRows);
-        for (int y = 0; y < kRows && !result.stopped; ++y) {
-            for (int x = 0; x < kColumns; ++x) {
-                const std::uint8_t b = record[static_cast<std::size_t>(kColumns * y + x)];
-                const std::int32_t code = HollinByteCodes[b];
-                level.grid.at(x, y) = code;
-                if (b == kPlayer) h.setFellow(x, y);
-                if (code == kUnknownMarker && !asked) {
-                    if (session.ask(std::to_string(b))) {
-                        result.stopped = true;  // the rest of this map keeps what it held
-                        break;
-                    }
-                    asked = true;
-                }
-            }
-        }
+        const detail::MapView map{record.data(), kColumns, kColumns, kRows};
+        int written = 0;
+        result.stopped = detail::translateAskingOnce(map, HollinByteCodes, level.grid, asked, session, written);
+        int column = 0, row = 0;
+        if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
         h.setU8(levels::field::diamondsToCollect, 0);
         h.setU8(levels::field::levelTime, 200);
         h.setU8(levels::field::emeraldScore, 3);

@@ -1,5 +1,8 @@
 #include "animed/importers/supaplex_reader.h"
 
+#include <algorithm>
+
+#include "animed/importers/map_cells.h"
 #include "animed/importers/record_file.h"
 #include "animed/importers/tile_codes.h"
 
@@ -27,23 +30,12 @@ ImportResult ReadSupaplexLevel(std::span<const std::uint8_t> data, const std::st
         levels::LevelHeader& h = level.header;
         h.setWidth(kColumns);
         h.setHeight(kRows);
-        int infotrons = 0;
-        for (int y = 0; y < kRows && !result.stopped; ++y) {
-            for (int x = 0; x < kColumns; ++x) {
-                const std::uint8_t b = record[static_cast<std::size_t>(kColumns * y + x)];
-                const std::int32_t code = SupaplexCodes[b];
-                level.grid.at(x, y) = code;
-                if (b == kPlayer) h.setFellow(x, y);
-                if (b == kInfotron) ++infotrons;
-                if (code == kUnknownMarker && !asked) {
-                    if (session.ask(std::to_string(b))) {
-                        result.stopped = true;  // the rest of this map keeps what it held
-                        break;
-                    }
-                    asked = true;
-                }
-            }
-        }
+        const detail::MapView map{record.data(), kColumns, kColumns, kRows};
+        int written = 0;
+        result.stopped = detail::translateAskingOnce(map, SupaplexCodes, level.grid, asked, session, written);
+        int column = 0, row = 0;
+        if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
+        const auto infotrons = std::count(record.begin(), record.begin() + written, kInfotron);
         const std::uint8_t needed = record[kInfotronsNeeded];
         h.setU8(levels::field::diamondsToCollect, needed != 0 ? needed : static_cast<std::uint8_t>(infotrons));
         h.setU8(levels::field::levelTime, 200);
