@@ -1,10 +1,13 @@
-// kitconv info FILE.map: everything a native level map holds, level by level.
-// kitconv levels IN OUT.map: a level file read as the level editor's open button reads it,
-// saved as its save buttons save it.
+// kitconv info FILE: everything a native level map, or a foreign level file as the level
+// editor reads it, holds, level by level.
+// kitconv levels IN OUT.map [--unknown=keep|stop]: a level file read as the level editor's open
+// button reads it, saved as its save buttons save it.
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
+#include "animed/importers/tile_codes.h"
 #include "animed/levels/level_file.h"
 #include "animed/levels/level_set.h"
 #include "animed/levels/native_map.h"
@@ -16,7 +19,9 @@ namespace {
 using nlohmann::ordered_json;
 using namespace levels;
 
-constexpr const char* kUsage = "levels IN OUT.map     read a level file as the level editor opens it, save it as a native map";
+constexpr const char* kUsage =
+    "levels IN OUT.map [--unknown=keep|stop]   read a level file as the level editor opens it, save it as a native\n"
+    "        map; each unknown-code question is printed with its answer: keep answers No, stop answers Yes";
 
 struct NamedField {
     const char* name;
@@ -103,32 +108,90 @@ ordered_json levelSummary(const LevelSet& set, int n) {
     return level;
 }
 
-std::optional<ordered_json> nativeMapInfo(const kit::Bytes& data, const std::string& path) {
-    if (!isNativeMap(data)) return std::nullopt;
-    auto set = std::make_unique<LevelSet>();
-    readNativeMap(data, path, *set);
+ordered_json setSummary(const LevelSet& set, const char* kind, const kit::Bytes& data, const std::string& path) {
     ordered_json out;
-    out["kind"] = "native level map";
+    out["kind"] = kind;
     out["file"] = path;
     out["bytes"] = data.size();
     ordered_json list = ordered_json::array();
-    for (int n = 1; n <= kLevelCount; ++n) list.push_back(levelSummary(*set, n));
+    for (int n = 1; n <= kLevelCount; ++n) list.push_back(levelSummary(set, n));
     out["levels"] = list;
     return out;
 }
 
-int runLevels(const std::vector<std::string>& args) {
-    if (args.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
+std::optional<ordered_json> nativeMapInfo(const kit::Bytes& data, const std::string& path) {
+    if (!isNativeMap(data)) return std::nullopt;
     auto set = std::make_unique<LevelSet>();
-    const LevelFileReader reader = readLevelFile(args[0], *set);
-    if (reader == LevelFileReader::None) throw kit::Error(args[0] + " is not a level file that can be read");
+    readNativeMap(data, path, *set);
+    return setSummary(*set, "native level map", data, path);
+}
+
+// The questions a reader asks, answered as --unknown says and written to stderr with the
+// answer, one line each.
+importers::ImportHooks answeringHooks(bool answerYes) {
+    importers::ImportHooks hooks;
+    hooks.askUnknown = [answerYes](const std::string& shown) {
+        std::cerr << importers::unknownCodeText(shown) << ' ' << (answerYes ? "Yes" : "No") << '\n';
+        return answerYes;
+    };
+    return hooks;
+}
+
+// Reads a file's bytes as the level editor does, answering No to every question.
+std::unique_ptr<LevelSet> readAsTheEditor(std::span<const std::uint8_t> data, const std::string& path,
+                                          LevelFileReader& reader) {
+    auto set = std::make_unique<LevelSet>();
+    importers::ImportResult result;
+    reader = readLevelData(data, path, *set, answeringHooks(false), &result);
+    if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(path, result.clippedLevels) << '\n';
+    return set;
+}
+
+std::optional<ordered_json> foreignLevelInfo(const kit::Bytes& data, const std::string& path) {
+    const std::filesystem::path p(path);
+    // Native maps have their own summary; other ".map" files only when a reader takes them.
+    if (isNativeMap(data)) return std::nullopt;
+    if (p.extension() == ".map" && data.size() < 12) return std::nullopt;
+    LevelFileReader reader = LevelFileReader::None;
+    const auto set = readAsTheEditor(data, path, reader);
+    if (reader == LevelFileReader::None || reader == LevelFileReader::Native) return std::nullopt;
+    const std::string kind = std::string(readerName(reader)) + " level file";
+    return setSummary(*set, kind.c_str(), data, path);
+}
+
+int runLevels(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    bool answerYes = false;
+    for (const std::string& a : args) {
+        if (a == "--unknown=keep")
+            answerYes = false;
+        else if (a == "--unknown=stop")
+            answerYes = true;
+        else if (a.rfind("--", 0) == 0)
+            throw kit::Error("unknown option " + a + "; usage: kitconv " + kUsage);
+        else
+            files.push_back(a);
+    }
+    if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
+    auto set = std::make_unique<LevelSet>();
+    importers::ImportResult result;
+    const LevelFileReader reader = readLevelFile(files[0], *set, answeringHooks(answerYes), &result);
+    if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(files[0], result.clippedLevels) << '\n';
+    if (reader == LevelFileReader::None) throw kit::Error(files[0] + " is not a level file that can be read");
     if (!readerAvailable(reader))
-        throw kit::Error(args[0] + ": " + readerName(reader) + " level files cannot be read yet");
-    Writelevel(args[1], *set);
+        throw kit::Error(files[0] + ": " + readerName(reader) + " level files cannot be read yet");
+    // Exit at an unknown caves character closes the editor without saving.
+    const bool exited = reader == LevelFileReader::Caves && result.stopped;
+    if (exited) {
+        std::cerr << files[0] << ": the import was ended at an unknown character; nothing was written\n";
+        return 1;
+    }
+    Writelevel(files[1], *set);
     return 0;
 }
 
 const kitconv::Registrar registerLevels({"levels", kUsage, runLevels});
 const kitconv::Registrar registerNativeMapInfo("native level map", nativeMapInfo);
+const kitconv::Registrar registerForeignLevelInfo("foreign level file", foreignLevelInfo);
 
 }  // namespace

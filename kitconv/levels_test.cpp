@@ -120,8 +120,11 @@ TEST(KitconvLevels, LevelsRefusesFilesItCannotRead) {
     };
     for (const Case& c : {Case{"other.map", "not a level file", "is not a level file that can be read"},
                           Case{"LEVEL.BD4", "", "is not a level file that can be read"},
-                          Case{"cave.caves", "Cave 1", "caves level files cannot be read yet"},
-                          Case{"b.map", "# Boulderoid\r\n", "caves level files cannot be read yet"}}) {
+                          Case{"cut.dat", std::string(1536 + 10, '\x01'),
+                               "cut.dat ends inside level record 2: it holds 10 of the record's 1536 bytes"},
+                          Case{"short.bd4", "..", "short.bd4 is 2 bytes long; a BoulderDash 4 text level has 4320"},
+                          Case{"b.map", "# Boulderoid\r\nwidth=03\r\nabcdefg01\r\nmapstart\r\nd",
+                               "b.map ends inside the map of level 1"}}) {
         dir.write(c.name, c.content);
         const LevelsRun run = runKitconv(dir, "levels " + q(dir / c.name) + " " + q(dir / "out.map"));
         EXPECT_EQ(run.status, 1) << c.name;
@@ -130,4 +133,106 @@ TEST(KitconvLevels, LevelsRefusesFilesItCannotRead) {
     }
     EXPECT_EQ(runKitconv(dir, "levels " + q(dir / "other.map")).status, 1);
     EXPECT_EQ(runKitconv(dir, "levels " + q(dir / "missing.map") + " " + q(dir / "out.map")).status, 1);
+    EXPECT_EQ(runKitconv(dir, "levels " + q(dir / "cut.dat") + " " + q(dir / "out.map") + " --unknown=ask").status, 1);
+}
+
+namespace {
+
+struct ForeignCase {
+    std::string name;
+    kit::Bytes content;
+    // Bytes of the written map: offset, value (level 1's record starts at 16).
+    std::vector<std::pair<std::size_t, int>> expected;
+};
+
+std::vector<ForeignCase> foreignFiles() {
+    kit::Bytes dat(1536, 2);
+    dat[1] = 3;        // the VerevaRerivu at column 1
+    dat[1470] = 7;
+    kit::Bytes lev(2106, 130);
+    lev[2084 + 12] = 0;
+    lev[2084 + 13] = 65;  // the player at column 1, row 1
+    lev[2084 + 18] = 0x01;
+    lev[2084 + 19] = 0x2C;
+    kit::Bytes bd4(4320, '.');
+    bd4[108] = 'W';
+    bd4[109] = 'W';
+    kit::Bytes bdpc(368 + 2304, 0);
+    bdpc[368] = 60;
+    bdpc[368 + 2048] = 12;  // an unknown yam byte
+    const std::string caves = "width=03\nheight=02\nmapstart\nrdP\n.Ww\n";
+    const std::string map = "# CaveToMap \r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXr\r\n";
+    const std::size_t h = 16, cells = 16 + 358;
+    namespace f = field;
+    return {
+        {"s.dat", dat, {{h, 60}, {h + 1, 24}, {h + f::fellowColumn, 1}, {h + f::diamondsToCollect, 7},
+                        {h + f::levelTime, 200}, {cells, 1}, {cells + 1, 2}}},
+        {"b.lev", lev, {{h, 64}, {h + 1, 32}, {h + f::fellowColumn, 1}, {h + f::fellowRow, 1},
+                        {h + f::magicTime, 0x2C}, {h + f::magicTime + 1, 0x01}, {cells, 1}, {cells + 65, 2}}},
+        {"t.bd4", bd4, {{h, 64}, {h + 1, 32}, {cells, 6}, {cells + 1, 1}}},
+        {"h.bdpc", bdpc, {{h, 64}, {h + f::levelTime, 200}, {h + f::emeraldScore, 3}, {h + f::yamContents, 255},
+                          {cells, 110}, {cells + 1, 0}}},
+        {"c.caves", kit::Bytes(caves.begin(), caves.end()),
+         {{h, 3}, {h + 1, 2}, {h + f::fellowColumn, 2}, {h + f::levelTime, 30}, {cells, 3}, {cells + 2, 2},
+          {cells + 3, 1}, {cells + 4, 6}, {cells + 5, 17}}},
+        {"m.map", kit::Bytes(map.begin(), map.end()), {{h, 2}, {h + 1, 1}, {cells, 7}, {cells + 1, 3}}},
+    };
+}
+
+}  // namespace
+
+TEST(KitconvLevels, LevelsConvertsEachForeignKindByteForByte) {
+    kit::testing::TempDir dir;
+    for (const ForeignCase& c : foreignFiles()) {
+        dir.write(c.name, c.content);
+        const LevelsRun run = runKitconv(dir, "levels " + q(dir / c.name) + " " + q(dir / "out.map"));
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.err.empty()) << c.name << ": " << run.err;
+        const kit::Bytes out = dir.read("out.map");
+        for (const auto& [offset, value] : c.expected) {
+            ASSERT_LT(offset, out.size()) << c.name;
+            EXPECT_EQ(out[offset], value) << c.name << " at " << offset;
+        }
+        // The whole file is what the window would save after the same read.
+        auto set = std::make_unique<LevelSet>();
+        readLevelFile(dir / c.name, *set);
+        EXPECT_EQ(out, encodeLevelSet(*set)) << c.name;
+
+        const LevelsRun info = runKitconv(dir, "info " + q(dir / c.name));
+        ASSERT_EQ(info.status, 0) << c.name << ": " << info.err;
+        const auto json = nlohmann::ordered_json::parse(info.out);
+        EXPECT_EQ(json["levels"].size(), 100u) << c.name;
+        EXPECT_EQ(json["levels"][0]["width"], out[16]) << c.name;
+        std::filesystem::remove(dir / "out.map");
+    }
+}
+
+TEST(KitconvLevels, QuestionsArePrintedWithTheirAnswers) {
+    kit::testing::TempDir dir;
+    kit::Bytes dat(1536 * 3, 1);
+    dat[1536 + 4] = 99;
+    dat[1536 * 2 + 4] = 98;
+    dir.write("s.dat", dat);
+    LevelsRun run = runKitconv(dir, "levels " + q(dir / "s.dat") + " " + q(dir / "out.map"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Onbekend karakter: 99 Exit ? No\n");
+    run = runKitconv(dir, "levels --unknown=stop " + q(dir / "s.dat") + " " + q(dir / "out.map"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Onbekend karakter: 99 Exit ? Yes\n");
+    auto set = std::make_unique<LevelSet>();
+    readLevelFile(dir / "out.map", *set);
+    EXPECT_EQ(set->cell(2, 4, 0), 255) << "the set as it stood is written";
+    EXPECT_EQ(set->header(3).width(), 1) << "no level after the stop";
+
+    // Yes at a caves character closes the editor unsaved: nothing is written.
+    dir.write("c.caves", std::string("width=03\nheight=01\nmapstart\nZdZ\n"));
+    std::filesystem::remove(dir / "out.map");
+    run = runKitconv(dir, "levels " + q(dir / "c.caves") + " " + q(dir / "out.map") + " --unknown=stop");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.substr(0, 32), "Onbekend karakter: 90 Exit ? Yes");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.map"));
+    run = runKitconv(dir, "levels " + q(dir / "c.caves") + " " + q(dir / "out.map") + " --unknown=keep");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Onbekend karakter: 90 Exit ? No\nOnbekend karakter: 90 Exit ? No\n");
 }

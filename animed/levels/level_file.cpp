@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "animed/importers/bd4_reader.h"
+#include "animed/importers/bd4_text_reader.h"
+#include "animed/importers/caves_reader.h"
+#include "animed/importers/hollin_reader.h"
+#include "animed/importers/supaplex_reader.h"
 #include "animed/levels/native_map.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
@@ -11,21 +16,13 @@ namespace levels {
 
 namespace {
 
-// How the caves reader splits the lines of its file: Amiga ".caves" files end lines with LF,
-// the Boulderoid and CaveToMap ".map" exports with CR LF.
-enum class CavesLineMode { Lf, Crlf };
+using importers::CavesLineMode;
+using importers::ImportHooks;
+using importers::ImportResult;
 
-// The foreign readers arrive with the importers. Each kind keeps its own place here, so that
-// wiring one in touches its function and its flag below; until then the file is not read and the
-// set keeps what it holds.
-void readCaves(const std::filesystem::path& /*file*/, CavesLineMode /*mode*/, LevelSet& /*set*/) {}
-void readSupaplex(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readBd4Binary(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readBd4Text(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-void readHollin(const std::filesystem::path& /*file*/, LevelSet& /*set*/) {}
-// Set a kind's entry to true when its reader above is filled in.
-constexpr bool kCavesBuilt = false, kSupaplexBuilt = false, kBd4BinaryBuilt = false, kBd4TextBuilt = false,
-               kHollinBuilt = false;
+// Every foreign reader is built.
+constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
+               kHollinBuilt = true;
 
 bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
@@ -38,48 +35,60 @@ std::string extensionOf(const std::filesystem::path& file) {
     return dot == std::string::npos ? std::string() : name.substr(dot);
 }
 
-LevelFileReader readMap(const std::filesystem::path& file, LevelSet& set) {
-    const kit::Bytes data = kit::readFile(file);
+const char* const kExtensions[] = {".caves", ".lev", ".bd4", ".bdpc", ".map", ".dat"};
+
+}  // namespace
+
+LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::filesystem::path& file, LevelSet& set,
+                              const ImportHooks& hooks, ImportResult* resultOut) {
+    ImportResult ignored;
+    ImportResult& result = resultOut ? *resultOut : ignored;
+    result = {};
+    const std::string ext = extensionOf(file);
     const std::string name = file.string();
-    kit::ByteReader r(data, name);
-    const auto first12 = r.view(12, "its signature");
-    if (isNativeMap(first12)) {
-        readNativeMap(data, name, set);
-        return LevelFileReader::Native;
-    }
-    if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
-        readCaves(file, CavesLineMode::Crlf, set);
+    if (ext == ".caves") {
+        result = importers::ReadABDLevel(data, name, CavesLineMode::Lf, set, hooks);
         return LevelFileReader::Caves;
+    }
+    if (ext == ".lev") {
+        result = importers::ReadBD4Level(data, name, set, hooks);
+        return LevelFileReader::Bd4Binary;
+    }
+    if (ext == ".bd4") {
+        result = importers::ReadBD4V2Level(data, name, set, hooks);
+        return LevelFileReader::Bd4Text;
+    }
+    if (ext == ".bdpc") {
+        result = importers::ReadHollinLevel(data, name, set, hooks);
+        return LevelFileReader::Hollin;
+    }
+    if (ext == ".dat") {
+        result = importers::ReadSupaplexLevel(data, name, set, hooks);
+        return LevelFileReader::Supaplex;
+    }
+    if (ext == ".map") {
+        kit::ByteReader r(data, name);
+        const auto first12 = r.view(12, "its signature");
+        if (isNativeMap(first12)) {
+            readNativeMap(data, name, set);
+            return LevelFileReader::Native;
+        }
+        if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
+            result = importers::ReadABDLevel(data, name, CavesLineMode::Crlf, set, hooks);
+            return LevelFileReader::Caves;
+        }
     }
     return LevelFileReader::None;
 }
 
-}  // namespace
-
-LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set) {
+LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
+                              ImportResult* result) {
+    if (result) *result = {};
     const std::string ext = extensionOf(file);
-    if (ext == ".caves") {
-        readCaves(file, CavesLineMode::Lf, set);
-        return LevelFileReader::Caves;
-    }
-    if (ext == ".lev") {
-        readBd4Binary(file, set);
-        return LevelFileReader::Bd4Binary;
-    }
-    if (ext == ".bd4") {
-        readBd4Text(file, set);
-        return LevelFileReader::Bd4Text;
-    }
-    if (ext == ".bdpc") {
-        readHollin(file, set);
-        return LevelFileReader::Hollin;
-    }
-    if (ext == ".map") return readMap(file, set);
-    if (ext == ".dat") {
-        readSupaplex(file, set);
-        return LevelFileReader::Supaplex;
-    }
-    return LevelFileReader::None;
+    if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions))
+        return LevelFileReader::None;
+    const kit::Bytes data = kit::readFile(file);
+    return readLevelData(data, file, set, hooks, result);
 }
 
 bool readerAvailable(LevelFileReader reader) {

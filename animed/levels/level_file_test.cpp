@@ -35,20 +35,59 @@ kit::Bytes text(const std::string& s) { return kit::Bytes(s.begin(), s.end()); }
 
 }  // namespace
 
+// A small file of each foreign kind, and what level 1 looks like after its own reader took
+// it: width, height, source offset and level time differ from kind to kind.
+struct Kind {
+    kit::Bytes content;
+    int width, height, sourceOffset, levelTime;
+};
+
+Kind cavesKind() {
+    const std::string t = "width=02\nheight=01\nmapstart\nrd\n";
+    return {text(t), 2, 1, static_cast<int>(t.find("mapstart")) + 9, 30};
+}
+Kind supaplexKind() { return {kit::Bytes(1536, 2), 60, 24, 0, 200}; }
+Kind bd4Kind() {
+    kit::Bytes d(2106, 130);
+    d[2084 + 10] = 123;  // level time
+    return {d, 64, 32, 0, 123};
+}
+Kind bd4TextKind() { return {kit::Bytes(4320, '.'), 64, 32, 108, 0}; }
+Kind hollinKind() { return {kit::Bytes(368 + 2304, 1), 64, 32, 368, 200}; }
+
 TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
     struct Case {
         std::string name;
+        Kind kind;
         LevelFileReader reader;
     };
     kit::testing::TempDir dir;
-    for (const Case& c : {Case{"a.caves", LevelFileReader::Caves}, Case{"a.lev", LevelFileReader::Bd4Binary},
-                          Case{"a.bd4", LevelFileReader::Bd4Text}, Case{"a.bdpc", LevelFileReader::Hollin},
-                          Case{"a.dat", LevelFileReader::Supaplex}, Case{"LEVEL.BD4", LevelFileReader::None},
-                          Case{"a.LEV", LevelFileReader::None}, Case{"a.Caves", LevelFileReader::None},
-                          Case{"a.MAP", LevelFileReader::None}, Case{"a.txt", LevelFileReader::None},
-                          Case{"a", LevelFileReader::None}, Case{"a.map.bak", LevelFileReader::None}}) {
-        // Every file holds a native map: only a ".map" may be taken as one.
-        dir.write(c.name, nativeFile());
+    for (const Case& c : {Case{"a.caves", cavesKind(), LevelFileReader::Caves},
+                          Case{"a.lev", bd4Kind(), LevelFileReader::Bd4Binary},
+                          Case{"a.bd4", bd4TextKind(), LevelFileReader::Bd4Text},
+                          Case{"a.bdpc", hollinKind(), LevelFileReader::Hollin},
+                          Case{"a.dat", supaplexKind(), LevelFileReader::Supaplex}}) {
+        dir.write(c.name, c.kind.content);
+        auto set = markedSet();
+        EXPECT_EQ(readLevelFile(dir / c.name, *set), c.reader) << c.name;
+        const LevelHeader& h = set->header(1);
+        EXPECT_EQ(h.width(), c.kind.width) << c.name;
+        EXPECT_EQ(h.height(), c.kind.height) << c.name;
+        EXPECT_EQ(set->sourceOffset(1), c.kind.sourceOffset) << c.name;
+        EXPECT_EQ(h.u8(field::levelTime), c.kind.levelTime) << c.name;
+        EXPECT_EQ(set->currentLevel(), 1) << c.name;
+    }
+    // Other spellings reach no reader, whatever the file holds; a native map only as ".map".
+    for (const Case& c : {Case{"LEVEL.BD4", bd4TextKind(), LevelFileReader::None},
+                          Case{"a.LEV", bd4Kind(), LevelFileReader::None},
+                          Case{"a.Caves", cavesKind(), LevelFileReader::None},
+                          Case{"a.DAT", supaplexKind(), LevelFileReader::None},
+                          Case{"a.BDPC", hollinKind(), LevelFileReader::None},
+                          Case{"a.MAP", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+                          Case{"a.txt", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+                          Case{"a", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+                          Case{"a.map.bak", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None}}) {
+        dir.write(c.name, c.kind.content);
         auto set = markedSet();
         auto before = std::make_unique<LevelSet>(*set);
         EXPECT_EQ(readLevelFile(dir / c.name, *set), c.reader) << c.name;
@@ -63,16 +102,23 @@ TEST(LevelFile, AMapIsToldByItsFirst12Bytes) {
         kit::Bytes content;
         LevelFileReader reader;
     };
-    const std::string boulderoid = "# Boulderoid map\r\nwidth 40\r\n";
-    for (const Case& c : {Case{"b.map", text(boulderoid), LevelFileReader::Caves},
-                          Case{"c.map", text("# CaveToMap export\r\n"), LevelFileReader::Caves},
-                          Case{"d.map", text("# CaveToMapX\r\n"), LevelFileReader::None},
-                          Case{"e.map", text("Some other map file"), LevelFileReader::None}}) {
+    // The caves reader takes these with CR LF line ends: a 3 x 2 level.
+    const std::string level = "abcdef03\r\nabcdefg02\r\nmapstart\r\nrrr\r\nddd\r\n";
+    for (const Case& c : {Case{"b.map", text("# Boulderoid map\r\n" + level), LevelFileReader::Caves},
+                          Case{"c.map", text("# CaveToMap export\r\n" + level), LevelFileReader::Caves},
+                          Case{"d.map", text("# CaveToMapX\r\n" + level), LevelFileReader::None},
+                          Case{"e.map", text("Some other map file" + level), LevelFileReader::None}}) {
         dir.write(c.name, c.content);
         auto set = markedSet();
         auto before = std::make_unique<LevelSet>(*set);
         EXPECT_EQ(readLevelFile(dir / c.name, *set), c.reader) << c.name;
-        EXPECT_TRUE(*set == *before) << c.name;
+        if (c.reader == LevelFileReader::Caves) {
+            EXPECT_EQ(set->header(1).width(), 3) << c.name;
+            EXPECT_EQ(set->header(1).height(), 2) << c.name;
+            EXPECT_EQ(set->cell(1, 2, 1), 4) << c.name;
+        } else {
+            EXPECT_TRUE(*set == *before) << c.name;
+        }
     }
 
     dir.write("my.levels.map", nativeFile());

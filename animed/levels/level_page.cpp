@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "animed/importers/hollin_reader.h"
 #include "animed/levels/level_file.h"
 #include "animed/levels/level_view.h"
 #include "animed/levels/native_map.h"
@@ -27,6 +28,7 @@
 #include "animed/levels/properties_panel.h"
 #include "animed/levels/score_panel.h"
 #include "animed/levels/test_run.h"
+#include "animed/levels/unknown_code_question.h"
 #include "animed/levels/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
@@ -186,6 +188,7 @@ QWidget* LevelPage::buildTopBar() {
     auto* hollin = new QPushButton("Load Hollin", bar);
     hollin->setObjectName("Button31");
     hollin->hide();
+    connect(hollin, &QPushButton::clicked, this, [this] { HollinTempClick(); });
     l->addWidget(hollin);
     l->addStretch(1);
     return bar;
@@ -381,18 +384,57 @@ void LevelPage::openSequence() {
         kit::Prompts::FileRequest request;
         request.filter = kOpenFilter;
         request.selectedFilter = 2;  // "Mirk Boulderdash (.map)"
-        if (const auto chosen = deps_.prompts.openFile(request)) levels::readLevelFile(toPath(*chosen), levels_);
+        if (const auto chosen = deps_.prompts.openFile(request)) readChosenFile(*chosen);
     }
+    finishOpen(true);
+}
+
+void LevelPage::HollinTempClick() {
+    act([this] {
+        const QWidget* win = window();
+        view_->resize(std::max(win->width() - kLeftColumnWidth, 0), std::max(win->height() - kBottomHeight, 0));
+        if (viewReady_) readChosenFile(QString::fromUtf8(importers::kHollinFixedPath));
+        finishOpen(false);
+    });
+}
+
+void LevelPage::readChosenFile(const QString& chosen) {
+    importers::ImportHooks hooks;
+    hooks.askUnknown = [this](const std::string& shown) { return UnknownCodeQuestion(deps_.prompts, shown); };
+    hooks.showProgress = [this](bool resetGauge) {
+        if (resetGauge) gauge1_->setValue(0);
+        convertPanel_->show();
+        convertPanel_->raise();
+        convertPanel_->repaint();
+    };
+    hooks.advance = [this](int step) {
+        gauge1_->setValue(std::min(gauge1_->value() + step, gauge1_->maximum()));
+        convertPanel_->repaint();
+    };
+    hooks.hideProgress = [this] { convertPanel_->hide(); };
+    importers::ImportResult result;
+    const levels::LevelFileReader reader = levels::readLevelFile(toPath(chosen), levels_, hooks, &result);
+    if (!result.clippedLevels.empty())
+        deps_.prompts.information(QString::fromStdString(importers::clippedLevelsText(chosen.toStdString(), result.clippedLevels)));
+    // Exit at an unknown caves character closes the window once the level is shown.
+    closeAfterOpen_ = reader == levels::LevelFileReader::Caves && result.stopped;
+}
+
+void LevelPage::finishOpen(bool statusTexts) {
     levels_.setCurrentLevel(1);
     selectedObject_ = 1;
     showSelectedObject();
     computeTileSize();
-    showSizeInStatus();
+    if (statusTexts) showSizeInStatus();
     edit1_->setText(QString::number(currentHeader().diamondsToCollect()));
     label8_->setText("Level 1");
     label24_->setText(QString::number(levels_.sourceOffset(1)));
     viewReady_ = true;
     Drawlevel();
+    if (closeAfterOpen_) {
+        closeAfterOpen_ = false;
+        window()->close();
+    }
 }
 
 void LevelPage::computeTileSize() {

@@ -63,6 +63,9 @@ public:
     // Adds the Development and Help menus.
     void addMenus(QMenuBar* bar);
 
+    // The hidden "Load Hollin" button: reads the Hollin file at its fixed place.
+    void HollinTempClick();
+
     // The view.
     void Drawlevel();
     // The open sequence; before the view is ready it asks for no file.
@@ -129,6 +132,8 @@ private:
     QFrame* buildAboutPanel();
     bool act(const std::function<void()>& action);
     void openSequence();
+    void readChosenFile(const QString& chosen);
+    void finishOpen(bool statusTexts);
     void showLevel(int n);
     void showSizeInStatus();
     void showSelectedObject();
@@ -141,6 +146,7 @@ private:
     std::filesystem::path startFolder_;
     std::function<int(int)> homeImage_;
 
+    bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character
     bool viewReady_ = false;
     int tileSize_ = 0;
     int cursorColumn_ = 0;
