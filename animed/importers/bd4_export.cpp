@@ -1,0 +1,57 @@
+#include "animed/importers/bd4_export.h"
+
+#include <algorithm>
+
+#include "animed/importers/tile_codes.h"
+#include "common/core/error.h"
+#include "common/core/file_io.h"
+
+namespace importers {
+
+using namespace bd4export;
+
+void fillBd4Walls(levels::Level& level) {
+    const int w = level.header.width();
+    const int h = level.header.height();
+    if (w < kColumns)
+        for (int c = w; c <= kColumns; ++c)
+            for (int r = 0; r < kRows; ++r) level.grid.at(c, r) = kSolidWall;
+    if (h < kRows)
+        for (int r = h; r <= kRows; ++r)
+            for (int c = 0; c < kColumns; ++c) level.grid.at(c, r) = kSolidWall;
+}
+
+bool fitsBd4(const levels::LevelHeader& header) {
+    return header.width() <= kColumns && header.height() <= kRows;
+}
+
+void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, kRecordSize> record) {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            record[static_cast<std::size_t>(kColumns * r + c)] = Bd4ExportMapCodes[level.grid.at(c, r)];
+    std::size_t at = kYamOffset;
+    for (int p = 1; p <= 4; ++p)
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) record[at++] = Bd4ExportYamCodes[level.header.yam(p, c, r)];
+    for (std::size_t mark : kMarkOffsets) record[mark] = kMarkByte;
+    const unsigned position = 64u * static_cast<unsigned>(level.header.fellowRow()) +
+                              static_cast<unsigned>(level.header.fellowColumn());
+    record[kPlayerOffset] = static_cast<std::uint8_t>(position >> 8);
+    record[kPlayerOffset + 1] = static_cast<std::uint8_t>(position);
+}
+
+kit::Bytes exportIntoBd4File(kit::Bytes file, const levels::Level& level) {
+    if (file.size() < kRecordOffset + kRecordSize) file.resize(kRecordOffset + kRecordSize, 0);
+    writeBd4Record(level, std::span<std::uint8_t, kRecordSize>(file.data() + kRecordOffset, kRecordSize));
+    return file;
+}
+
+void ExportBD4(levels::LevelSet& set, int n, const std::filesystem::path& target) {
+    levels::Level& level = set.level(n);
+    fillBd4Walls(level);
+    if (!fitsBd4(level.header)) throw kit::Error(kBd4SizeMessage);
+    kit::Bytes file = kit::readFile(target);
+    kit::saveFileAtomic(target, exportIntoBd4File(std::move(file), level));
+}
+
+}  // namespace importers
