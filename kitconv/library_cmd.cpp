@@ -53,7 +53,15 @@ std::optional<nlohmann::ordered_json> bitmapInfo(const kit::Bytes& data, const s
         return std::nullopt;
     } catch (const kit::Error&) {
     }
-    const library::Bitmap8 bmp = library::ReadBitmap8(data, path);
+    // A bitmap the loader cannot read either is left to the sheet reader, whose refusal
+    // then says what is wrong with it.
+    std::optional<library::Bitmap8> read;
+    try {
+        read = library::ReadBitmap8(data, path);
+    } catch (const kit::Error&) {
+        return std::nullopt;
+    }
+    const library::Bitmap8& bmp = *read;
     std::set<std::uint8_t> values;
     const std::size_t stride = static_cast<std::size_t>(library::RowStride(bmp.width()));
     for (int y = 0; y < bmp.rows(); ++y)
@@ -76,7 +84,8 @@ std::optional<nlohmann::ordered_json> bitmapInfo(const kit::Bytes& data, const s
 
 const kitconv::Registrar registerLibrary(
     {"library", "library OUT.iml [--from LIB.iml] [--batch] BITMAP...   bitmaps added to an image library", runLibrary});
-// Registered before the sheet reader (this file links first), which takes every bitmap.
+// Must be asked before the sheet reader, which takes every bitmap: registrations run in
+// link order, and this file links before sprite_cmd.cpp.
 const kitconv::Registrar bitmapReader("bitmap", bitmapInfo);
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST(KitconvInfo, BitmapsAndSheetsEachGetTheirSummary) {
     deep.bitCount = 24;
     dir.write("deep.bmp", makeBmp(deep));
     r = kitconv::testing::run("info " + arg(dir / "deep.bmp"));
+    // Neither kind: the sheet reader's refusal tells why.
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("The image must be an 8bpp (256 color) image"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("deep.bmp"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
 }
