@@ -9,7 +9,7 @@
 #include "kitconv/run_kitconv.h"
 #include "spriteedit/sprite_sheet.h"
 
-using library::testing::BmpSpec;
+using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::rgb;
 
@@ -19,7 +19,7 @@ std::string arg(const std::filesystem::path& p) { return "'" + p.string() + "'";
 
 // 3 x 2: values 0 5 5 / 5 2 0; 5 a red outside the system colours, 0 white.
 kit::Bytes redBmp(std::uint32_t headerSize = 40) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 3;
     s.height = 2;
     s.headerSize = headerSize;
@@ -106,7 +106,7 @@ TEST(KitconvInfo, BitmapsAndSheetsEachGetTheirSummary) {
     ASSERT_EQ(r.status, 0) << r.all();
     EXPECT_EQ(nlohmann::json::parse(r.out)["kind"], "sprite sheet");
 
-    BmpSpec deep;
+    BmpLayout deep;
     deep.width = 2;
     deep.height = 2;
     deep.bitCount = 24;

@@ -170,7 +170,7 @@ TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
     const int before = page->editorLibrary().count();
     ASSERT_GT(before, 500);
 
-    library::testing::BmpSpec bmp;
+    library::testing::BmpLayout bmp;
     bmp.width = 5;
     bmp.height = 3;
     bmp.colorsUsed = 2;

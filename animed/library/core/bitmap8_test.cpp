@@ -10,7 +10,7 @@
 
 using library::Bitmap8;
 using library::ReadBitmap8;
-using library::testing::BmpSpec;
+using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::rgb;
 
@@ -26,8 +26,8 @@ std::string errorOf(const kit::Bytes& data, const std::string& name = "pic.bmp")
 }
 
 // 3 x 2, values 1 2 3 / 4 5 6, a colour per value.
-BmpSpec small(int height = 2) {
-    BmpSpec s;
+BmpLayout small(int height = 2) {
+    BmpLayout s;
     s.width = 3;
     s.height = height;
     s.colorsUsed = 7;
@@ -65,7 +65,7 @@ TEST(LoadBitmap8, BottomUpAndTopDownGiveTheSameTopDownBuffer) {
 TEST(LoadBitmap8, ColourTableFollowsTheHeaderAndPixelsTheOffset) {
     for (std::uint32_t headerSize : {40u, 108u, 124u}) {
         SCOPED_TRACE(headerSize);
-        BmpSpec s = small();
+        BmpLayout s = small();
         s.headerSize = headerSize;
         s.colorsUsed = 16;
         s.colors.clear();
@@ -86,7 +86,7 @@ TEST(LoadBitmap8, ColourTableFollowsTheHeaderAndPixelsTheOffset) {
 
 TEST(LoadBitmap8, RefusesWhatItCannotRead) {
     auto with = [](auto change) {
-        BmpSpec s = small();
+        BmpLayout s = small();
         change(s);
         return makeBmp(s);
     };
@@ -105,13 +105,13 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
     const std::vector<std::pair<kit::Bytes, std::string>> cases{
         {text, "Not a valid bitmap file"},
         {{}, "Not a valid bitmap file"},
-        {with([](BmpSpec& s) { s.bitCount = 24; }), "The image must be an 8bpp (256 color) image"},
-        {with([](BmpSpec& s) { s.bitCount = 24, s.compression = 1; }), "The image must be an 8bpp (256 color) image"},
-        {with([](BmpSpec& s) { s.compression = 1; }), "The image must be uncompressed (RGB encoded)"},
-        {with([](BmpSpec& s) { s.colorsUsed = 257; }), "pic.bmp says it uses 257 colours; a 256-colour bitmap has at most 256"},
-        {with([](BmpSpec& s) { s.width = 0; }), "pic.bmp has no usable size (0 x 2 pixels)"},
-        {with([](BmpSpec& s) { s.width = -3; }), "pic.bmp has no usable size (-3 x 2 pixels)"},
-        {with([](BmpSpec& s) { s.height = 0; }), "pic.bmp has no usable size (3 x 0 pixels)"},
+        {with([](BmpLayout& s) { s.bitCount = 24; }), "The image must be an 8bpp (256 color) image"},
+        {with([](BmpLayout& s) { s.bitCount = 24, s.compression = 1; }), "The image must be an 8bpp (256 color) image"},
+        {with([](BmpLayout& s) { s.compression = 1; }), "The image must be uncompressed (RGB encoded)"},
+        {with([](BmpLayout& s) { s.colorsUsed = 257; }), "pic.bmp says it uses 257 colours; a 256-colour bitmap has at most 256"},
+        {with([](BmpLayout& s) { s.width = 0; }), "pic.bmp has no usable size (0 x 2 pixels)"},
+        {with([](BmpLayout& s) { s.width = -3; }), "pic.bmp has no usable size (-3 x 2 pixels)"},
+        {with([](BmpLayout& s) { s.height = 0; }), "pic.bmp has no usable size (3 x 0 pixels)"},
         {lowestHeight, "pic.bmp has no usable size (3 x -2147483648 pixels)"},
         {shortHeader, "pic.bmp has a bitmap header of 12 bytes; only headers of 40 bytes or more are understood"},
         {cut, "pic.bmp ends before the pixel data is complete"},
@@ -123,7 +123,7 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
 }
 
 TEST(LoadBitmap8, HugeSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated) {
-    BmpSpec s = small();
+    BmpLayout s = small();
     kit::Bytes data = makeBmp(s);
     // width 2^31 - 1, height -2^31 + 1: far more pixels than the file holds
     for (std::size_t i : {18u, 19u, 20u}) data[i] = 0xFF;

@@ -8,7 +8,7 @@
 #include "common/testing/temp_dir.h"
 
 using library::EditorLibrary;
-using library::testing::BmpSpec;
+using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::rgb;
 
@@ -16,7 +16,7 @@ namespace {
 
 // 3 x 2 with values 0 5 5 / 5 2 0; entry 5 a red that is not a system colour, entry 0 white.
 library::Bitmap8 redBitmap() {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 3;
     s.height = 2;
     s.colorsUsed = 6;

@@ -11,7 +11,7 @@
 
 namespace library::testing {
 
-struct BmpSpec {
+struct BmpLayout {
     int width = 0;
     int height = 0;  // negative: rows stored from the top down
     std::uint32_t headerSize = 40;
@@ -25,7 +25,7 @@ struct BmpSpec {
 
 inline RgbQuad rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return RgbQuad{b, g, r, 0}; }
 
-inline kit::Bytes makeBmp(const BmpSpec& s) {
+inline kit::Bytes makeBmp(const BmpLayout& s) {
     const std::uint32_t entries = s.colorsUsed == 0 ? 256 : s.colorsUsed;
     const std::uint32_t rows = static_cast<std::uint32_t>(std::abs(s.height));
     const std::uint32_t stride = static_cast<std::uint32_t>(RowStride(s.width));

@@ -15,7 +15,7 @@
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 
-using library::testing::BmpSpec;
+using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::rgb;
 
@@ -23,7 +23,7 @@ namespace {
 
 // 3 x 2 with values 0 5 5 / 5 2 0: entry 5 a red that is no system colour, entry 0 white.
 kit::Bytes redBmp(std::uint32_t headerSize = 40) {
-    BmpSpec s;
+    BmpLayout s;
     s.width = 3;
     s.height = 2;
     s.headerSize = headerSize;
@@ -156,7 +156,7 @@ TEST(ImageLibPage, OpensAndAddsBitmaps) {
 TEST(ImageLibPage, ABitmapThatFailsLeavesNoLoadedBitmap) {
     Page p;
     p.openBitmap(p.file("red.bmp", redBmp()));
-    BmpSpec deep;
+    BmpLayout deep;
     deep.width = 2;
     deep.height = 2;
     deep.bitCount = 24;
