@@ -11,6 +11,7 @@
 #include "animed/levels/level_page.h"
 #include "animed/levels/object_list.h"
 #include "animed/library/DGCILib.h"
+#include "animed/library/ui/image_lib_page.h"
 #include "common/ui/run_action.h"
 
 namespace {
@@ -52,12 +53,11 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
                                                animationPage_->lastObjectCode()},
                                nullptr);
-    auto* imageLibPage = new QWidget;  // the image library editor comes here
-    imageLibPage->setObjectName("ImageLibPage");
+    imageLibPage_ = new ImageLibPage(prompts_, nullptr);
 
     pages_->addTab(animationPage_, "Animatie Editor");
     pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel", pages_), "Level Editor");
-    pages_->addTab(coveredPage(imageLibPage, "ImageLibClosedPanel", pages_), "ImageLib Editor");
+    pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel", pages_), "ImageLib Editor");
 #ifndef KIT_OPEN_PAGES
     pages_->setTabEnabled(1, false);
     pages_->setTabEnabled(2, false);
@@ -77,6 +77,9 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
 
     buildMenus();
+#ifdef KIT_OPEN_PAGES
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
+#endif
     FormCreate();
 }
 
@@ -112,6 +115,18 @@ void MainWindow::buildMenus() {
             [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
 
     levelPage_->addMenus(bar);
+    windowMenus_ = bar->actions();
+}
+
+void MainWindow::showMenusOf(int page) {
+    const bool library = pages_->widget(page) == imageLibPage_;
+    QMenuBar* bar = menuBar();
+    bar->clear();  // the menus stay; only their entries in the bar go
+    if (library) {
+        for (QMenu* m : imageLibPage_->menus()) bar->addMenu(m);
+    } else {
+        bar->addActions(windowMenus_);
+    }
 }
 
 void MainWindow::FormCreate() {
@@ -123,7 +138,7 @@ void MainWindow::FormCreate() {
         setWindowState(windowState() | Qt::WindowMaximized);
         animationPage_->Setup();
         animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
-        // The image library page's reset (ResetLibrary) comes here with that page.
+        imageLibPage_->ResetLibrary();
         levelPage_->LevelEdit();
     });
 }

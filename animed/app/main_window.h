@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
@@ -6,6 +7,8 @@ class QTabWidget;
 class AnimationPage;
 class LevelPage;
 class TDGCImageLib;
+class ImageLibPage;
+class QAction;
 namespace kit {
 class Prompts;
 class Launcher;
@@ -22,12 +25,15 @@ public:
 
     AnimationPage* animationPage() const { return animationPage_; }
     LevelPage* levelPage() const { return levelPage_; }
+    ImageLibPage* imageLibPage() const { return imageLibPage_; }
     QTabWidget* pages() const { return pages_; }
     TDGCImageLib& library() { return *library_; }
 
 private:
     void FormCreate();
     void buildMenus();
+    // The image library page brings its own menu bar while it is the current page.
+    void showMenusOf(int page);
 
     kit::Prompts& prompts_;
     kit::Launcher& launcher_;
@@ -35,4 +41,6 @@ private:
     QTabWidget* pages_ = nullptr;
     AnimationPage* animationPage_ = nullptr;
     LevelPage* levelPage_ = nullptr;
+    ImageLibPage* imageLibPage_ = nullptr;
+    QList<QAction*> windowMenus_;
 };

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include "animed/animation/description_panel.h"
 #include "animed/levels/object_list.h"
 #include "animed/library/DGCILib.h"
+#include "animed/library/core/test_bitmaps.h"
+#include "animed/library/ui/image_lib_page.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/number_field.h"
@@ -123,3 +127,79 @@ TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
         EXPECT_EQ(s.window->animationPage()->map().records[2].imageSlots[1], 300);  // Setup ran
     }
 }
+
+namespace {
+
+QStringList menuTitles(QMenuBar* bar) {
+    QStringList titles;
+    for (QAction* a : bar->actions()) titles << a->text();
+    return titles;
+}
+
+}  // namespace
+
+TEST(MainWindow, TheImageLibraryPageIsResetAtStartUp) {
+    Started s(true);
+    ImageLibPage* page = s.window->imageLibPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->editorLibrary().count(), 0);
+    EXPECT_EQ(page->editorLibrary().header.palette[249], (imagelib::PaletteEntry{255, 0, 0, 1}));
+    EXPECT_EQ(page->editorLibrary().header.palette[0].used, 1);
+#ifndef KIT_OPEN_PAGES
+    // Closed: its menu bar never becomes the window's.
+    s.window->pages()->setCurrentIndex(2);
+    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 3), (QStringList{"File", "View", "Images"}));
+#endif
+}
+
+#ifdef KIT_OPEN_PAGES
+TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
+    Started s(true);
+    QMenuBar* bar = s.window->menuBar();
+    const QStringList windowMenus = menuTitles(bar);
+    s.window->pages()->setCurrentIndex(2);
+    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Library", "&Bitmap", "&Options"}));
+    s.window->pages()->setCurrentIndex(0);
+    EXPECT_EQ(menuTitles(bar), windowMenus);
+    s.window->pages()->setCurrentIndex(2);
+
+    // The demo library, then a bitmap of our own added to it and the whole saved.
+    s.prompts.files.push_back(QString::fromStdString((s.dir / "Emerald.iml").string()));
+    s.child<QAction>("OpenImageLib1")->trigger();
+    ImageLibPage* page = s.window->imageLibPage();
+    const int before = page->editorLibrary().count();
+    ASSERT_GT(before, 500);
+
+    library::testing::BmpLayout bmp;
+    bmp.width = 5;
+    bmp.height = 3;
+    bmp.colorsUsed = 2;
+    bmp.colors = {library::testing::rgb(0, 0, 0), library::testing::rgb(255, 0, 0)};
+    bmp.pixels = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1};
+    s.dir.write("Mark.bmp", library::testing::makeBmp(bmp));
+    s.prompts.files.push_back(QString::fromStdString((s.dir / "Mark.bmp").string()));
+    s.child<QAction>("mnuOpenBitmap")->trigger();
+    QTest::mouseClick(s.child<QPushButton>("btnAddImage"), Qt::LeftButton);
+
+    // The library came from a file: F2 writes it back there without asking.
+    const std::string saved = (s.dir / "Emerald.iml").string();
+    s.child<QAction>("SaveSpriteAnimationLib1")->trigger();
+    EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
+    for (const auto& r : s.prompts.asked) EXPECT_NE(r.kind, "save");
+
+    TDGCImageLib back;
+    back.LoadFromFile(saved);
+    ASSERT_EQ(back.Count(), before + 1);
+    const auto added = back.Images().GetImageEntry(before);
+    EXPECT_EQ(added.header.name(), "Mark");
+    EXPECT_EQ(added.width(), 5);
+    EXPECT_EQ(added.height(), 3);
+    const int red = (*added.bits)[0];
+    EXPECT_EQ(back.Images().Palette()[static_cast<std::size_t>(red)], (imagelib::PaletteEntry{255, 0, 0, 1}));
+    // Value 0 of a single add is matched by its colour like any other value.
+    const auto& black = back.Images().Palette()[(*added.bits)[8]];
+    EXPECT_NE((*added.bits)[8], 0);
+    EXPECT_EQ(std::make_tuple(black.red, black.green, black.blue, black.used), std::make_tuple(0, 0, 0, 1));
+    EXPECT_EQ(back.TileWidth(), s.window->library().TileWidth());
+}
+#endif

@@ -1,0 +1,127 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "animed/library/core/bitmap8.h"
+#include "animed/library/core/editor_library.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+class TfrmEditLibPal;
+namespace kit {
+class Prompts;
+}
+
+// The picture area of the image library page: a backing picture of 834 x 629 pixels that
+// is cross-hatched and drawn on, and shown as it is.
+class LibraryPicture : public QWidget {
+public:
+    static constexpr int kWidth = 834;
+    static constexpr int kHeight = 629;
+    explicit LibraryPicture(QWidget* parent = nullptr);
+    // Hatches the area unless `overDrawing`, then draws the picture stretched over the
+    // whole area or at (0, 0) at its own size.
+    void draw(const QImage& picture, bool stretch, bool overDrawing);
+    const QImage& backing() const { return backing_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage backing_;
+};
+
+// The "ImageLib Editor" page: assembles an image library from 8-bit bitmaps, fitting
+// their colours into the library's one palette; edits that palette; loads and saves the
+// library. The public handlers throw kit::Error; the page's controls run them through
+// kit::runAction.
+class ImageLibPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageLibPage(kit::Prompts& prompts, QWidget* parent = nullptr);
+    ~ImageLibPage() override;
+
+    // The page's menu bar: "&File", "&Library", "&Bitmap", "&Options".
+    const QList<QMenu*>& menus() const { return menus_; }
+
+    void ResetLibrary();
+    void OpenImageLib1Click();
+    void ImagesboxClick();
+    void ShowImage(int index);
+    void mnuStretchClick();
+    void mnuOpenBitmapClick();
+    void btnAddImageClick();
+    void btnRemoveImageClick();
+    void BatchAdd1Click();
+    void AddImage();
+    void EditPalette1Click();
+    void BlackPalette1Click();
+    void NewSpriteAnimationLib1Click();
+    void SaveSpriteAnimationLib1Click();
+
+    // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
+    // runner of its own here.
+    using DialogRunner = std::function<int(TfrmEditLibPal& dialog)>;
+    void setDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
+
+    const library::EditorLibrary& editorLibrary() const { return lib_; }
+    bool hasLoadedBitmap() const { return loaded_.has_value(); }
+    bool stretch() const { return stretch_; }
+    bool batchMode() const { return batchMode_; }
+    const QImage& displayImage() const { return display_; }
+    const QString& libraryFileName() const { return libraryFileName_; }
+    QString statusText(int panel) const;
+    LibraryPicture* picture() const { return picture_; }
+
+private:
+    QWidget* buildImageColumn();
+    QWidget* buildToolBar();
+    void buildMenus();
+    void act(const std::function<void()>& action);
+    void discardLoadedBitmap();
+    void clearDisplay();
+    void repaintPicture();
+    void openBitmap(const QString& path);
+    void setAddEnabled(bool on);
+    void setRemoveEnabled(bool on);
+    void setBitmapPaletteEnabled(bool on);
+    void setStatus(const QString& w, const QString& h, const QString& name);
+    void fillList();
+    void selectRow(int row);
+
+    kit::Prompts& prompts_;
+    library::EditorLibrary lib_;
+    std::optional<library::Bitmap8> loaded_;
+    QString loadedPath_;
+    library::Transparency transparency_;
+    bool batchMode_ = false;
+    bool stretch_ = true;
+    bool selecting_ = false;
+    bool displayIsLibraryImage_ = false;
+    QImage display_;
+    QString libraryFileName_;
+    DialogRunner dialogRunner_;
+
+    QListWidget* imagesBox_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    LibraryPicture* picture_ = nullptr;
+    std::array<QLabel*, 3> statusPanels_{};
+    QToolButton* bitmapPaletteButton_ = nullptr;
+    QList<QMenu*> menus_;
+    QAction* addAction_ = nullptr;
+    QAction* removeAction_ = nullptr;
+    QAction* bitmapPaletteAction_ = nullptr;
+    QAction* stretchAction_ = nullptr;
+};

@@ -1,0 +1,333 @@
+#include "animed/library/ui/image_lib_page.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "animed/library/DGCILib.h"
+#include "animed/library/core/test_bitmaps.h"
+#include "animed/library/ui/edit_lib_pal.h"
+#include "common/testing/scripted_prompts.h"
+#include "common/testing/temp_dir.h"
+
+using library::testing::BmpLayout;
+using library::testing::makeBmp;
+using library::testing::rgb;
+
+namespace {
+
+// 3 x 2 with values 0 5 5 / 5 2 0: entry 5 a red that is no system colour, entry 0 white.
+kit::Bytes redBmp(std::uint32_t headerSize = 40) {
+    BmpLayout s;
+    s.width = 3;
+    s.height = 2;
+    s.headerSize = headerSize;
+    s.colorsUsed = 6;
+    s.colors = {rgb(255, 255, 255), rgb(1, 1, 1), rgb(0, 0, 128), rgb(3, 3, 3), rgb(4, 4, 4), rgb(250, 0, 0)};
+    s.pixels = {0, 5, 5, 5, 2, 0};
+    return makeBmp(s);
+}
+
+struct Page {
+    kit::testing::TempDir dir;
+    kit::testing::ScriptedPrompts prompts;
+    std::unique_ptr<ImageLibPage> page = std::make_unique<ImageLibPage>(prompts);
+
+    template <class T>
+    T* child(const char* name) const {
+        T* w = page->findChild<T*>(name);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    QListWidget* list() const { return child<QListWidget>("Imagesbox"); }
+    QPushButton* addButton() const { return child<QPushButton>("btnAddImage"); }
+    QPushButton* removeButton() const { return child<QPushButton>("btnRemoveImage"); }
+    QString file(const std::string& name, const kit::Bytes& data) const {
+        dir.write(name, data);
+        return QString::fromStdString((dir / name).string());
+    }
+    void openBitmap(const QString& path) {
+        prompts.files.push_back(path);
+        action("mnuOpenBitmap")->trigger();
+    }
+    void addBitmap(const QString& path) {
+        openBitmap(path);
+        QTest::mouseClick(addButton(), Qt::LeftButton);
+    }
+    const imagelib::Palette& palette() const { return page->editorLibrary().header.palette; }
+    QStringList names() const {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(ImageLibPage, StartsWithAResetLibraryAndItsMenus) {
+    Page p;
+    EXPECT_EQ(p.page->editorLibrary().count(), 0);
+    EXPECT_EQ(p.palette()[249], (imagelib::PaletteEntry{255, 0, 0, 1}));
+    EXPECT_EQ(p.palette()[10].used, 0);
+    EXPECT_FALSE(p.addButton()->isEnabled());
+    EXPECT_FALSE(p.removeButton()->isEnabled());
+    EXPECT_EQ(p.addButton()->text(), "&Add Image");
+    EXPECT_EQ(p.removeButton()->text(), "&Remove Image");
+    EXPECT_EQ(p.child<QLabel>("ImagesHeader")->text(), "Images");
+    EXPECT_EQ(p.child<QWidget>("PaintBox1")->size(), QSize(834, 629));
+    EXPECT_TRUE(p.page->stretch());
+
+    QStringList titles;
+    for (QMenu* m : p.page->menus()) titles << m->title();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Library", "&Bitmap", "&Options"}));
+    auto texts = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions()) out << (a->isSeparator() ? "-" : a->text());
+        return out;
+    };
+    EXPECT_EQ(texts(p.page->menus()[0]), (QStringList{"&New Sprite && Animation Lib", "Open &Image Lib",
+                                                       "Open Sprite && &Animation Lib", "&Save Sprite && Animation Lib", "-", "E&xit"}));
+    EXPECT_EQ(texts(p.page->menus()[1]), (QStringList{"&Edit Palette...", "Black Palette", "-", "&Add Image", "&Remove Image"}));
+    EXPECT_EQ(texts(p.page->menus()[2]), (QStringList{"&Open...", "&Batch Add...", "-", "&Edit Palette..."}));
+    EXPECT_EQ(texts(p.page->menus()[3]), (QStringList{"&Stretch Image"}));
+    EXPECT_EQ(p.action("OpenImageLib1")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(p.action("OpenSpriteAnimationLib1")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(p.action("SaveSpriteAnimationLib1")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_FALSE(p.action("mnuAddImage")->isEnabled());
+    EXPECT_FALSE(p.action("mnuRemoveImage")->isEnabled());
+    EXPECT_FALSE(p.action("mnuEditBitmapPalette")->isEnabled());
+    EXPECT_TRUE(p.action("mnuStretch")->isChecked());
+    EXPECT_EQ(p.child<QToolButton>("ToolButton1")->toolTip(), "Edit Image Library Palette");
+    EXPECT_EQ(p.child<QToolButton>("ToolButton2")->toolTip(), "Open Bitmap Image");
+    EXPECT_EQ(p.child<QToolButton>("ToolButton3")->toolTip(), "Edit Bitmap Palette");
+    EXPECT_FALSE(p.child<QToolButton>("ToolButton3")->isEnabled());
+}
+
+TEST(ImageLibPage, OpensAndAddsBitmaps) {
+    Page p;
+    const QString red = p.file("red.bmp", redBmp());
+    p.openBitmap(red);
+    const auto& req = p.prompts.asked.back().request;
+    EXPECT_EQ(req.title, "Open Bitmap");
+    EXPECT_EQ(req.filter, "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*");
+    EXPECT_EQ(req.fileName, "*.BMP");
+    EXPECT_EQ(req.defaultSuffix, "BMP");
+    EXPECT_TRUE(p.page->hasLoadedBitmap());
+    EXPECT_TRUE(p.addButton()->isEnabled());
+    EXPECT_TRUE(p.action("mnuEditBitmapPalette")->isEnabled());
+    EXPECT_EQ(p.page->statusText(0), "W=3");
+    EXPECT_EQ(p.page->statusText(1), "H=2");
+    EXPECT_EQ(p.page->statusText(2), red);
+    // Shown in its own colours, entry 0 included.
+    EXPECT_EQ(p.page->displayImage().pixelColor(0, 0), QColor(255, 255, 255));
+
+    QTest::mouseClick(p.addButton(), Qt::LeftButton);
+    EXPECT_TRUE(p.prompts.errors().isEmpty()) << p.prompts.errors().join('\n').toStdString();
+    EXPECT_EQ(p.names(), QStringList{"red"});
+    EXPECT_EQ(p.list()->currentRow(), 0);
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 1);
+    EXPECT_EQ(p.palette()[10], (imagelib::PaletteEntry{250, 0, 0, 1}));
+    EXPECT_EQ(p.page->editorLibrary().images[0].bits, (std::vector<std::uint8_t>{255, 10, 10, 0, 10, 4, 255, 0}));
+    EXPECT_FALSE(p.page->hasLoadedBitmap());
+    EXPECT_FALSE(p.addButton()->isEnabled());
+    EXPECT_FALSE(p.action("mnuAddImage")->isEnabled());
+    EXPECT_FALSE(p.action("mnuEditBitmapPalette")->isEnabled());
+    EXPECT_TRUE(p.removeButton()->isEnabled());
+    EXPECT_EQ(p.page->statusText(2), "red");  // ShowImage on the new line
+    EXPECT_EQ(p.page->displayImage().pixelColor(1, 0), QColor(250, 0, 0));
+
+    // The same colours again reuse entry 10; a long file name is cut to 8 characters.
+    p.addBitmap(p.file("LongNameSample.bmp", redBmp(124)));
+    EXPECT_EQ(p.names(), (QStringList{"red", "LongName"}));
+    EXPECT_EQ(p.palette()[11].used, 0);
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
+
+    // Add without a bitmap (the menu item is disabled, so only through the handler) adds nothing.
+    p.page->btnAddImageClick();
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
+}
+
+TEST(ImageLibPage, ABitmapThatFailsLeavesNoLoadedBitmap) {
+    Page p;
+    p.openBitmap(p.file("red.bmp", redBmp()));
+    BmpLayout deep;
+    deep.width = 2;
+    deep.height = 2;
+    deep.bitCount = 24;
+    p.openBitmap(p.file("deep.bmp", makeBmp(deep)));
+    p.openBitmap(p.file("notes.bmp", kit::Bytes{'n', 'o', 't', 'e', 's'}));
+    EXPECT_EQ(p.prompts.errors(), (QStringList{"The image must be an 8bpp (256 color) image", "Not a valid bitmap file"}));
+    EXPECT_FALSE(p.page->hasLoadedBitmap());
+    EXPECT_FALSE(p.addButton()->isEnabled());
+    // A cancelled dialog changes nothing.
+    p.openBitmap(p.file("red.bmp", redBmp()));
+    p.prompts.files.push_back(std::nullopt);
+    p.action("mnuOpenBitmap")->trigger();
+    EXPECT_TRUE(p.page->hasLoadedBitmap());
+}
+
+TEST(ImageLibPage, SelectingAndRemovingImages) {
+    Page p;
+    p.addBitmap(p.file("one.bmp", redBmp()));
+    p.addBitmap(p.file("two.bmp", redBmp()));
+    p.openBitmap(p.file("three.bmp", redBmp()));
+    EXPECT_TRUE(p.addButton()->isEnabled());
+    p.list()->setCurrentRow(0);  // ImagesboxClick
+    EXPECT_FALSE(p.addButton()->isEnabled());
+    EXPECT_FALSE(p.page->hasLoadedBitmap());
+    EXPECT_EQ(p.page->statusText(0), "W=3");
+    EXPECT_EQ(p.page->statusText(2), "one");
+    EXPECT_EQ(p.page->displayImage().pixelColor(0, 0), QColor(255, 255, 255));  // library entry 255
+
+    QTest::mouseClick(p.removeButton(), Qt::LeftButton);
+    EXPECT_EQ(p.names(), QStringList{"two"});
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 1);
+    EXPECT_EQ(p.page->editorLibrary().images[0].header.name(), "two");
+    EXPECT_FALSE(p.removeButton()->isEnabled());
+    EXPECT_FALSE(p.action("mnuRemoveImage")->isEnabled());
+    EXPECT_TRUE(p.page->displayImage().isNull());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.page->statusText(i), "");
+    // With no line selected nothing is removed and the count stays.
+    p.page->btnRemoveImageClick();
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 1);
+}
+
+TEST(ImageLibPage, BatchAddKeepsValueZeroTransparentAndStopsAtAnError) {
+    Page p;
+    const QString a = p.file("a.bmp", redBmp());
+    const QString b = p.file("b.bmp", redBmp(108));
+    const QString bad = p.file("bad.bmp", kit::Bytes{'x'});
+    const QString c = p.file("c.bmp", redBmp());
+    p.prompts.fileLists.push_back({a, b, bad, c});
+    p.action("BatchAdd1")->trigger();
+    const auto& req = p.prompts.asked.front();
+    EXPECT_EQ(req.kind, "openMany");
+    EXPECT_EQ(req.request.filter, "Windows Bitmap Files|*.bmp");
+    EXPECT_EQ(req.request.fileName, "*.bmp");
+    EXPECT_EQ(req.request.defaultSuffix, "bmp");
+    EXPECT_EQ(p.prompts.errors(), QStringList{"Not a valid bitmap file"});
+    EXPECT_EQ(p.names(), (QStringList{"a", "b"}));
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
+    for (const auto& img : p.page->editorLibrary().images)
+        EXPECT_EQ(img.bits, (std::vector<std::uint8_t>{0, 10, 10, 0, 10, 4, 0, 0}));
+    EXPECT_FALSE(p.page->batchMode());
+    EXPECT_FALSE(p.page->hasLoadedBitmap());
+}
+
+TEST(ImageLibPage, LoadsSavesAndStartsNewLibraries) {
+    Page p;
+    p.addBitmap(p.file("red.bmp", redBmp()));
+    const std::string saved = (p.dir / "mine.iml").string();
+    p.prompts.files.push_back(QString::fromStdString(saved));
+    p.action("SaveSpriteAnimationLib1")->trigger();
+    ASSERT_TRUE(p.prompts.errors().isEmpty()) << p.prompts.errors().join('\n').toStdString();
+    EXPECT_EQ(p.prompts.asked.back().kind, "save");
+    EXPECT_EQ(p.prompts.asked.back().request.filter, "Image Library|*.iml");
+    // The animation page's container reads it.
+    TDGCImageLib check;
+    check.LoadFromFile(saved);
+    ASSERT_EQ(check.Count(), 1);
+    EXPECT_EQ(check.Images().GetImageEntry(0).header.name(), "red");
+    EXPECT_EQ(check.Images().Palette()[10], (imagelib::PaletteEntry{250, 0, 0, 1}));
+
+    // The second save writes to the same file without asking.
+    p.addBitmap(p.file("blue.bmp", redBmp()));
+    const std::size_t asked = p.prompts.asked.size();
+    p.action("SaveSpriteAnimationLib1")->trigger();
+    EXPECT_EQ(p.prompts.asked.size(), asked);
+    check.LoadFromFile(saved);
+    EXPECT_EQ(check.Count(), 2);
+
+    p.action("NewSpriteAnimationLib1")->trigger();
+    EXPECT_EQ(p.page->editorLibrary().count(), 0);
+    EXPECT_EQ(p.list()->count(), 0);
+    EXPECT_TRUE(p.page->libraryFileName().isEmpty());
+    EXPECT_EQ(p.palette()[10].used, 0);
+
+    p.prompts.files.push_back(QString::fromStdString(saved));
+    p.action("OpenImageLib1")->trigger();
+    EXPECT_EQ(p.names(), (QStringList{"red", "blue"}));
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
+    EXPECT_EQ(p.palette()[10], (imagelib::PaletteEntry{250, 0, 0, 1}));
+    EXPECT_FALSE(p.removeButton()->isEnabled());
+
+    // Files that are not libraries, or end early, leave the library as it was.
+    kit::Bytes bytes = p.dir.read("mine.iml");
+    bytes[2] = '2';
+    const QString wrong = p.file("wrong.iml", bytes);
+    bytes[2] = '1';
+    bytes.resize(bytes.size() - 3);
+    const QString cut = p.file("cut.iml", bytes);
+    p.prompts.files = {wrong, cut};
+    p.action("OpenImageLib1")->trigger();
+    p.action("OpenImageLib1")->trigger();
+    ASSERT_EQ(p.prompts.errors().size(), 2);
+    EXPECT_EQ(p.prompts.errors()[0], "Invalid Image Library");
+    EXPECT_TRUE(p.prompts.errors()[1].startsWith(cut + " ends before")) << p.prompts.errors()[1].toStdString();
+    EXPECT_EQ(p.names(), (QStringList{"red", "blue"}));
+    EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
+}
+
+TEST(ImageLibPage, PictureAreaHatchesAndStretches) {
+    Page p;
+    const QImage& area = p.page->picture()->backing();
+    auto isHatch = [&] {
+        int black = 0, white = 0;
+        for (int x = 0; x < 16; ++x) (area.pixelColor(x, 8) == Qt::black ? black : white)++;
+        return black > 0 && white > 0;
+    };
+    EXPECT_TRUE(isHatch());
+    p.openBitmap(p.file("red.bmp", redBmp()));
+    // Stretched over the whole area: pixel (1, 0) of the bitmap covers x 278..555 of the top half.
+    EXPECT_EQ(area.pixelColor(400, 100), QColor(250, 0, 0));
+    EXPECT_EQ(area.pixelColor(833, 628), QColor(255, 255, 255));
+    p.action("mnuStretch")->trigger();
+    EXPECT_FALSE(p.page->stretch());
+    EXPECT_EQ(area.pixelColor(1, 0), QColor(250, 0, 0));
+    EXPECT_EQ(area.pixelColor(2, 1), QColor(255, 255, 255));
+    EXPECT_TRUE(isHatch());
+}
+
+TEST(ImageLibPage, PaletteDialogAndClearing) {
+    Page p;
+    int runs = 0;
+    int result = QDialog::Rejected;
+    p.page->setDialogRunner([&](TfrmEditLibPal& d) {
+        ++runs;
+        EXPECT_EQ(d.palette(), p.palette());
+        p.prompts.colors = {QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7)};
+        for (int x : {30, 44, 58}) {
+            QWidget* box = d.findChild<QWidget*>("PaintBox1");
+            QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(x, 17));
+        }
+        EXPECT_EQ(d.palette()[20], (imagelib::PaletteEntry{7, 7, 7, 1}));
+        return result;
+    });
+    const imagelib::Palette before = p.palette();
+    p.action("EditPalette1")->trigger();
+    EXPECT_EQ(p.palette(), before);  // Cancel
+    result = QDialog::Accepted;
+    QTest::mouseClick(p.child<QToolButton>("ToolButton1"), Qt::LeftButton);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(p.palette()[18], (imagelib::PaletteEntry{9, 9, 9, 1}));
+    EXPECT_EQ(p.palette()[19], (imagelib::PaletteEntry{8, 8, 8, 1}));
+
+    p.prompts.answers = {false, true};
+    p.action("BlackPalette1")->trigger();
+    EXPECT_EQ(p.palette()[18].used, 1);
+    p.action("BlackPalette1")->trigger();
+    EXPECT_EQ(p.prompts.messages(), (QStringList{"Clear the Palette", "Clear the Palette"}));
+    EXPECT_EQ(p.palette(), imagelib::Palette{});
+    // Then a bitmap fills the palette from entry 1 upwards.
+    p.addBitmap(p.file("red.bmp", redBmp()));
+    EXPECT_EQ(p.palette()[1], (imagelib::PaletteEntry{255, 255, 255, 1}));
+    EXPECT_EQ(p.palette()[2], (imagelib::PaletteEntry{250, 0, 0, 1}));
+    EXPECT_EQ(p.palette()[3], (imagelib::PaletteEntry{0, 0, 128, 1}));
+    EXPECT_EQ(p.palette()[4].used, 0);
+}
