@@ -1,3 +1,4 @@
+#include "animed/levels/boulderoid_import_action.h"
 #include "animed/app/main_window.h"
 
 #include <QAction>
@@ -96,6 +97,13 @@ void MainWindow::buildMenus() {
     QAction* newMap = file->addAction("New");
     newMap->setObjectName("New1");
     connect(newMap, &QAction::triggered, this, [this] { kit::runAction(prompts_, [this] { animationPage_->New1Click(); }); });
+#ifdef KIT_OPEN_PAGES
+    // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
+    levels::addImportItem(file, [this] {
+        pages_->setCurrentWidget(levelPage_);
+        levelPage_->Import1Click();
+    });
+#endif
 
     QMenu* view = bar->addMenu("View");
     view->setObjectName("View1");

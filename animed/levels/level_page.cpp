@@ -21,6 +21,8 @@
 #include <system_error>
 
 #include "animed/importers/hollin_reader.h"
+#include "animed/levels/bd4_export_action.h"
+#include "animed/levels/boulderoid_import_action.h"
 #include "animed/levels/level_file.h"
 #include "animed/levels/level_view.h"
 #include "animed/levels/native_map.h"
@@ -237,6 +239,7 @@ QWidget* LevelPage::buildLeftColumn() {
     connect(test, &QToolButton::clicked, this, [this] { Testlevel(); });
     addPair(clear, test);
     auto* bd4 = pictureButton(col, "BitBtn9", glyph("BD4"), "Export to BoulderDash 4");
+    connect(bd4, &QToolButton::clicked, this, [this] { ExportBD4(); });
     auto* spare = pictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), QString());
     addPair(bd4, spare);
 
@@ -479,6 +482,14 @@ void LevelPage::showLevel(int n) {
 void LevelPage::nextlevel() {
     if (levels_.currentLevel() >= levels::kLevelCount) return;
     showLevel(levels_.currentLevel() + 1);
+}
+
+void LevelPage::ExportBD4() {
+    act([this] { levels::ExportBD4(levels_, startFolder_ / levels::kAnimedSettingsName, deps_.prompts, deps_.launcher); });
+}
+
+void LevelPage::Import1Click() {
+    levels::Import1Click(levels_, deps_.prompts, [this] { Prevlevel(); }, [this](int n) { showLevel(n); });
 }
 
 void LevelPage::Prevlevel() {

@@ -76,6 +76,10 @@ public:
     void nextlevel();
     void Prevlevel();
     void GoLevel();
+    // BitBtn9: the current level into BoulderDash 4's level file, then the game.
+    void ExportBD4();
+    // Boulderoid single-level files into the current level and on.
+    void Import1Click();
     // Mouse move over the view (position in view pixels).
     void Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     // Mouse press on the view: left paints, right erases, at the cell of the last move.
