@@ -47,6 +47,7 @@ QPushButton* toolButton(const QString& caption, const char* name, QWidget* paren
 AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidget* parent)
     : QWidget(parent), prompts_(prompts), library_(library) {
     setObjectName("AnimationPage");
+    playTimer_.setParent(this);  // found with the window's timers, which a test run holds
     playTimer_.setObjectName("PlayTimer");
     playTimer_.setInterval(50);
     connect(&playTimer_, &QTimer::timeout, this, [this] { AnimTimer(); });

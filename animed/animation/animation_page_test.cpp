@@ -446,6 +446,7 @@ TEST_F(AnimationPageTest, PlaybackCyclesTheActionsFramesFromTheRecord) {
     ASSERT_EQ(p.currentObject(), 5);
     EXPECT_FALSE(p.playTimer().isActive());
     EXPECT_EQ(p.playTimer().interval(), 50);
+    EXPECT_EQ(p.playTimer().parent(), &p) << "held with the window's timers during a test run";
     QTest::mouseClick(child<QPushButton>("PlayButton3"), Qt::LeftButton);
     EXPECT_TRUE(p.playTimer().isActive());
     const auto& rec = p.map().records[5];
