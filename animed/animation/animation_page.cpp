@@ -292,7 +292,7 @@ QWidget* AnimationPage::buildActionColumn(int a) {
 void AnimationPage::setObjectNames(const std::vector<std::string>& names) {
     const QSignalBlocker block(objectList_);
     objectList_->clear();
-    for (const auto& n : names) objectList_->addItem(QString::fromLocal8Bit(n.data(), static_cast<qsizetype>(n.size())));
+    for (const auto& n : names) objectList_->addItem(textFromBytes(n));  // Latin-1, as the map's texts
 }
 
 // ---------------------------------------------------------------- the map's files

@@ -323,6 +323,15 @@ TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     EXPECT_EQ(p.currentObject(), 254);
 }
 
+TEST_F(AnimationPageTest, ObjectNamesAreLatin1LikeTheMapTexts) {
+    AnimationPage& p = page();
+    p.setObjectNames({"1 :Dirt", "2 :Pi\xF1" "a caf\xE9", "3 :\xC4\xD6\xDC"});
+    auto* list = child<QListWidget>("ListBox2");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("2 :Pi\u00f1a caf\u00e9"));
+    EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("3 :\u00c4\u00d6\u00dc"));
+}
+
 TEST_F(AnimationPageTest, BulkCommandsGoThroughTheFields) {
     AnimationPage& p = page();
     p.UpDown1Click(+1);  // record 2
