@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -321,6 +322,40 @@ TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     EXPECT_EQ(p.currentObject(), 5);
     list->setCurrentRow(253);
     EXPECT_EQ(p.currentObject(), 254);
+}
+
+// Inside the page's rectangle, or inside a scroll box that is itself in sight.
+bool reachable(QWidget* w, QWidget* page) {
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (auto* box = qobject_cast<QScrollArea*>(p)) return reachable(box, page);
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    return page->rect().contains(r);
+}
+
+TEST_F(AnimationPageTest, FitsASmallWindowWithEveryControlReachable) {
+    AnimationPage& p = page();
+    // 1280 x 720 less the menu bar and the page tabs of the main window.
+    const QSize room(1280, 640);
+    EXPECT_LE(p.minimumSizeHint().width(), room.width());
+    EXPECT_LE(p.minimumSizeHint().height(), room.height());
+    p.resize(room);
+    QApplication::processEvents();
+    QStringList names{"OpenButton", "SaveButton", "InsertButton", "DeleteButton", "AdjustButton", "FillButton",
+                      "StopButton", "PlaySpeedBar", "UpDown1Prev", "UpDown1Next", "StartFrameEdit", "ListBox2",
+                      "SpriteBar", "PaintBox6"};
+    for (int a = 1; a <= 8; ++a)
+        for (const char* n : {"PlayButton", "Preview", "LinkEdit", "CountEdit", "SpeedBar", "LoopOn"}) names << n + QString::number(a);
+    for (int s = 0; s < 66; ++s) names << QString("SlotEdit%1").arg(s) << QString("SlotPicture%1").arg(s);
+    for (const QString& n : names) {
+        auto* w = child<QWidget>(n);
+        if (w) EXPECT_TRUE(reachable(w, &p)) << n.toStdString();
+    }
+    // All eight action columns side by side in sight, without scrolling sideways.
+    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("PlayButton8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("PlayButton8")->size())));
+    // A large window shows everything at once.
+    p.resize(1900, 1100);
+    QApplication::processEvents();
+    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("SpeedBar8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("SpeedBar8")->size())));
 }
 
 TEST_F(AnimationPageTest, ObjectNamesAreLatin1LikeTheMapTexts) {
