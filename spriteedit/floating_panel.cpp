@@ -16,7 +16,7 @@ void TMovePanel::setMoveWho(MoveWho who) {
 }
 
 void TMovePanel::mousePressEvent(QMouseEvent* e) {
-    if (moveWho_ == mwNone) return QLabel::mousePressEvent(e);
+    if (moveWho_ == mwNone) return e->accept();  // does nothing, and nothing beneath it either
     kit::TitleBar::mousePressEvent(e);
 }
 
@@ -30,6 +30,12 @@ FloatingPanel::FloatingPanel(QWidget* parent) : QFrame(parent) {
     setLineWidth(2);
     setAutoFillBackground(true);
     setCursor(Qt::SizeFDiagCursor);
+}
+
+void FloatingPanel::setResizable(bool on) {
+    resizable_ = on;
+    resizing_ = false;
+    setCursor(on ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
 }
 
 void FloatingPanel::Panel7MouseDown(QPoint pos) {
@@ -50,7 +56,13 @@ void FloatingPanel::Panel7MouseMove(QPoint pos) {
 void FloatingPanel::Panel7MouseUp() { resizing_ = false; }
 
 // Positions are taken in the parent's coordinates, which do not move while the panel grows.
-void FloatingPanel::mousePressEvent(QMouseEvent* e) { Panel7MouseDown(mapToParent(e->position().toPoint())); }
+void FloatingPanel::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    const QPoint at = e->position().toPoint();
+    // Only the frame itself: a press a child passed on (it did not want it) is not one.
+    if (!resizable_ || childAt(at) != nullptr) return;
+    Panel7MouseDown(mapToParent(at));
+}
 void FloatingPanel::mouseMoveEvent(QMouseEvent* e) { Panel7MouseMove(mapToParent(e->position().toPoint())); }
 void FloatingPanel::mouseReleaseEvent(QMouseEvent*) { Panel7MouseUp(); }
 

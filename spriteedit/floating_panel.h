@@ -38,11 +38,17 @@ protected:
 };
 
 // A panel that floats inside the window: its title strip moves it, a drag on its frame (the
-// part its children leave free) resizes it.
+// part its children leave free) resizes it unless it is fixed in size. Presses on its
+// children (labels, the empty part of a scroll box, the title strip with any button) never
+// start a resize.
 class FloatingPanel : public QFrame {
     Q_OBJECT
 public:
     explicit FloatingPanel(QWidget* parent = nullptr);
+
+    // Off: the frame does not resize the panel (the About panel).
+    void setResizable(bool on);
+    bool isResizable() const { return resizable_; }
 
     // The resize by the frame, shared by every floating panel.
     void Panel7MouseDown(QPoint pos);
@@ -55,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    bool resizable_ = true;
     bool resizing_ = false;
     QPoint start_;
     QSize startSize_;

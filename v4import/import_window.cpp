@@ -1,6 +1,10 @@
 #include "v4import/import_window.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -75,14 +79,22 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
 
     dump_ = new QPlainTextEdit(this);
     dump_->setObjectName("Memo1");
-    dump_->setGeometry(80, 68, 248, 262);
     dump_->setFont(fixedFont());
     dump_->setLineWrapMode(QPlainTextEdit::NoWrap);
     dump_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dump_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tall and wide enough for the 16 lines of the dump in the font the system gives; the
+    // name list takes the room left below it.
+    const QFontMetricsF metrics(dump_->font());
+    const qreal margins = 2 * (dump_->document()->documentMargin() + dump_->frameWidth());
+    const int dumpWidth = std::max(248, static_cast<int>(std::ceil(metrics.horizontalAdvance(QString(25, 'F')) + margins)) + 4);
+    const int dumpHeight = std::max(262, static_cast<int>(std::ceil(16 * (std::ceil(metrics.lineSpacing()) + 1) + margins)) + 4);
+    dump_->setGeometry(80, 68, std::min(dumpWidth, 256), dumpHeight);
 
     names_ = new QListWidget(this);
     names_->setObjectName("ListBox1");
-    names_->setGeometry(8, 338, 320, 302);
+    const int listTop = 68 + dumpHeight + 8;
+    names_->setGeometry(8, listTop, 320, 640 - listTop);
     names_->setFont(fixedFont());
     for (const std::string& line : nameLines()) names_->addItem(QString::fromStdString(line));
 

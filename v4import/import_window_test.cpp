@@ -1,6 +1,9 @@
 #include "v4import/import_window.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QListWidget>
@@ -47,6 +50,23 @@ protected:
         click("Button1");
     }
 };
+
+TEST_F(V4Window, TheHexDumpShowsAllSixteenLinesWithoutScrolling) {
+    window.show();
+    QApplication::processEvents();
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    ASSERT_EQ(memo->blockCount(), 16);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    QTextCursor last(memo->document()->lastBlock());
+    last.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_LE(memo->cursorRect(last).bottom(), memo->viewport()->height()) << "the last line is cut off";
+    EXPECT_LE(memo->cursorRect(last).right(), memo->viewport()->width()) << "the lines are cut off";
+    // The name list below it keeps its place in the window.
+    auto* list = control<QListWidget>("ListBox1");
+    EXPECT_GE(list->geometry().top(), memo->geometry().bottom());
+    EXPECT_LE(list->geometry().bottom(), control<QPushButton>("Button5")->geometry().top());
+    EXPECT_GE(list->height(), 200);
+}
 
 TEST_F(V4Window, StartsOnObjectZeroWithTheNameList) {
     EXPECT_EQ(window.windowTitle(), "Tarvik V4 Graphics import V 0.2 beta");

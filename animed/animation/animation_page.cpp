@@ -42,11 +42,24 @@ QPushButton* toolButton(const QString& caption, const char* name, QWidget* paren
     return b;
 }
 
+// A scroll box that asks for the room of all it holds, so that a large window shows the
+// whole of it and only a small one scrolls.
+class FitScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QSize inner = widget() ? widget()->sizeHint() : QSize();
+        const int frame = 2 * frameWidth();
+        return {inner.width() + frame, inner.height() + frame};
+    }
+};
+
 }  // namespace
 
 AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidget* parent)
     : QWidget(parent), prompts_(prompts), library_(library) {
     setObjectName("AnimationPage");
+    playTimer_.setParent(this);  // found with the window's timers, which a test run holds
     playTimer_.setObjectName("PlayTimer");
     playTimer_.setInterval(50);
     connect(&playTimer_, &QTimer::timeout, this, [this] { AnimTimer(); });
@@ -55,16 +68,25 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     page->setContentsMargins(4, 4, 4, 4);
     buildToolBar(page);
 
-    auto* middle = new QHBoxLayout;
+    // The object and its eight actions scroll when the window is too small for them; on a
+    // large screen they show whole and the image strip takes the rest.
+    auto* middleBox = new FitScrollArea(this);
+    middleBox->setObjectName("FramesBox");
+    middleBox->setFrameShape(QFrame::NoFrame);
+    middleBox->setWidgetResizable(true);
+    auto* middleWidget = new QWidget(middleBox);
+    auto* middle = new QHBoxLayout(middleWidget);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(buildMainFrame(), 0, Qt::AlignTop);
-    auto* frames = new QGroupBox("Animation Frames", this);
+    auto* frames = new QGroupBox("Animation Frames", middleWidget);
     frames->setObjectName("AnimationFrames");
     auto* columns = new QHBoxLayout(frames);
     columns->setSpacing(4);
     for (int a = 1; a <= anim::kActionCount; ++a) columns->addWidget(buildActionColumn(a), 0, Qt::AlignTop);
     columns->addStretch();
-    middle->addWidget(frames, 1);
-    page->addLayout(middle);
+    middle->addWidget(frames, 1, Qt::AlignTop);
+    middleBox->setWidget(middleWidget);
+    page->addWidget(middleBox, 3);
 
     spriteBar_ = new QLabel("Sprite: ", this);
     spriteBar_->setObjectName("SpriteBar");
@@ -86,7 +108,7 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
         beginDrag(strip_, hoveredImage_);
     };
     box->setWidget(strip_);
-    box->setMinimumHeight(140);
+    box->setMinimumHeight(110);
     page->addWidget(box, 1);
 
     panel_ = new DescriptionPanel(this);
@@ -216,7 +238,7 @@ QWidget* AnimationPage::buildMainFrame() {
 
     objectList_ = new QListWidget(group);
     objectList_->setObjectName("ListBox2");
-    objectList_->setMinimumHeight(260);
+    objectList_->setMinimumHeight(120);
     v->addWidget(objectList_, 1);
     connect(objectList_, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
     connect(objectList_, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
@@ -262,6 +284,7 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     auto* off = new QPushButton("Off", loop);
     off->setObjectName(QString("LoopOff%1").arg(a));
     off->setEnabled(false);
+    for (QPushButton* b : {on, off}) b->setMaximumWidth(44);
     onOff->addWidget(on);
     onOff->addWidget(off);
     l->addLayout(onOff);
@@ -278,6 +301,9 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     speedBars_[i]->setRange(0, 4);
     speedBars_[i]->setToolTip("Speed");
     speedBars_[i]->setTickPosition(QSlider::TicksBelow);
+    for (QWidget* w : {static_cast<QWidget*>(linkEdits_[i]), static_cast<QWidget*>(countEdits_[i]),
+                       static_cast<QWidget*>(speedBars_[i])})
+        w->setMaximumWidth(97);
     l->addWidget(speedBars_[i]);
     g->addWidget(loop);
     v->addWidget(group);
@@ -291,7 +317,7 @@ QWidget* AnimationPage::buildActionColumn(int a) {
 void AnimationPage::setObjectNames(const std::vector<std::string>& names) {
     const QSignalBlocker block(objectList_);
     objectList_->clear();
-    for (const auto& n : names) objectList_->addItem(QString::fromLocal8Bit(n.data(), static_cast<qsizetype>(n.size())));
+    for (const auto& n : names) objectList_->addItem(textFromBytes(n));  // Latin-1, as the map's texts
 }
 
 // ---------------------------------------------------------------- the map's files

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -323,6 +324,49 @@ TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     EXPECT_EQ(p.currentObject(), 254);
 }
 
+// Inside the page's rectangle, or inside a scroll box that is itself in sight.
+bool reachable(QWidget* w, QWidget* page) {
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (auto* box = qobject_cast<QScrollArea*>(p)) return reachable(box, page);
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    return page->rect().contains(r);
+}
+
+TEST_F(AnimationPageTest, FitsASmallWindowWithEveryControlReachable) {
+    AnimationPage& p = page();
+    // 1280 x 720 less the menu bar and the page tabs of the main window.
+    const QSize room(1280, 640);
+    EXPECT_LE(p.minimumSizeHint().width(), room.width());
+    EXPECT_LE(p.minimumSizeHint().height(), room.height());
+    p.resize(room);
+    QApplication::processEvents();
+    QStringList names{"OpenButton", "SaveButton", "InsertButton", "DeleteButton", "AdjustButton", "FillButton",
+                      "StopButton", "PlaySpeedBar", "UpDown1Prev", "UpDown1Next", "StartFrameEdit", "ListBox2",
+                      "SpriteBar", "PaintBox6"};
+    for (int a = 1; a <= 8; ++a)
+        for (const char* n : {"PlayButton", "Preview", "LinkEdit", "CountEdit", "SpeedBar", "LoopOn"}) names << n + QString::number(a);
+    for (int s = 0; s < 66; ++s) names << QString("SlotEdit%1").arg(s) << QString("SlotPicture%1").arg(s);
+    for (const QString& n : names) {
+        auto* w = child<QWidget>(n);
+        if (w) EXPECT_TRUE(reachable(w, &p)) << n.toStdString();
+    }
+    // All eight action columns side by side in sight, without scrolling sideways.
+    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("PlayButton8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("PlayButton8")->size())));
+    // A large window shows everything at once.
+    p.resize(1900, 1100);
+    QApplication::processEvents();
+    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("SpeedBar8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("SpeedBar8")->size())));
+}
+
+TEST_F(AnimationPageTest, ObjectNamesAreLatin1LikeTheMapTexts) {
+    AnimationPage& p = page();
+    p.setObjectNames({"1 :Dirt", "2 :Pi\xF1" "a caf\xE9", "3 :\xC4\xD6\xDC"});
+    auto* list = child<QListWidget>("ListBox2");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("2 :Pi\u00f1a caf\u00e9"));
+    EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("3 :\u00c4\u00d6\u00dc"));
+}
+
 TEST_F(AnimationPageTest, BulkCommandsGoThroughTheFields) {
     AnimationPage& p = page();
     p.UpDown1Click(+1);  // record 2
@@ -446,6 +490,7 @@ TEST_F(AnimationPageTest, PlaybackCyclesTheActionsFramesFromTheRecord) {
     ASSERT_EQ(p.currentObject(), 5);
     EXPECT_FALSE(p.playTimer().isActive());
     EXPECT_EQ(p.playTimer().interval(), 50);
+    EXPECT_EQ(p.playTimer().parent(), &p) << "held with the window's timers during a test run";
     QTest::mouseClick(child<QPushButton>("PlayButton3"), Qt::LeftButton);
     EXPECT_TRUE(p.playTimer().isActive());
     const auto& rec = p.map().records[5];

@@ -1,7 +1,12 @@
 #include "animed/levels/test_run.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <system_error>
+#include <vector>
 
 #include "animed/levels/native_map.h"
 #include "common/core/error.h"
@@ -11,21 +16,73 @@ namespace levels {
 
 namespace {
 
-// Keeps a window from taking input for as long as it lives (repainting goes on).
-class InputBlock {
+// Holds a window still for as long as it lives: it takes no input (clicks, keys and wheel
+// turns anywhere in the program are dropped, not kept for later), it cannot be closed, and
+// its timers (the animation preview's among them) stop until the end. Repainting goes on.
+class RunBlock : public QObject {
 public:
-    explicit InputBlock(QWidget* w) : w_(w), was_(w && w->isEnabled()) {
-        if (w_) w_->setEnabled(false);
+    explicit RunBlock(QWidget* w) : w_(w), was_(w && w->isEnabled()) {
+        if (w_) {
+            w_->setEnabled(false);
+            for (QTimer* t : w_->findChildren<QTimer*>())
+                if (t->isActive()) {
+                    t->stop();
+                    stopped_.emplace_back(t);
+                }
+        }
+        qApp->installEventFilter(this);
     }
-    ~InputBlock() {
+    ~RunBlock() override {
+        // Input that arrived while the program ran and is still queued goes now, while
+        // the filter still drops it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(this);
         if (w_) w_->setEnabled(was_);
+        for (const QPointer<QTimer>& t : stopped_)
+            if (t) t->start();
     }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
+    RunBlock(const RunBlock&) = delete;
+    RunBlock& operator=(const RunBlock&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close:
+            if (target == w_) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
 
 private:
-    QWidget* w_;
+    QPointer<QWidget> w_;
     bool was_;
+    std::vector<QPointer<QTimer>> stopped_;
 };
 
 void setMessages(const std::filesystem::path& file, std::initializer_list<std::pair<const char*, const char*>> keys) {
@@ -58,7 +115,7 @@ void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, ki
     request.wait = true;
     std::optional<QString> failure;
     {
-        InputBlock block(window);
+        RunBlock block(window);
         failure = launcher.start(request);
     }
     if (failure) throw kit::Error(failure->toStdString());
@@ -73,6 +130,12 @@ kit::Launcher::Request editorRequest(const QString& file) {
     request.arguments = QStringList{file};
     request.wait = false;
     return request;
+}
+
+void openTextFile(kit::Launcher& launcher, const QString& file) {
+    const kit::Launcher::Request request = editorRequest(file);
+    if (const auto failure = launcher.start(request))
+        throw kit::Error(QString("Cannot start %1: %2").arg(request.program, *failure).toStdString());
 }
 
 }  // namespace levels

@@ -28,4 +28,8 @@ void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, ki
 // where there is one, else the desktop's own way to open a file (xdg-open).
 kit::Launcher::Request editorRequest(const QString& file);
 
+// Starts that editor on `file`; throws kit::Error naming the program when it cannot start
+// ("Cannot start xdg-open: File was not found").
+void openTextFile(kit::Launcher& launcher, const QString& file);
+
 }  // namespace levels

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "animed/levels/level_page_fixture.h"
@@ -11,6 +14,7 @@
 #include "animed/levels/test_run.h"
 #include "common/core/ini_file.h"
 #include "animed/levels/properties_panel.h"
+#include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "common/ui/launcher.h"
 
@@ -97,6 +101,63 @@ TEST_F(TestRunTest, TheWindowTakesNoInputWhileTheRuntimeRuns) {
     EXPECT_EQ(launcher.requests[1].program, QString::fromStdString((dir / "Rivirav.exe").string()));
 }
 
+TEST_F(TestRunTest, InputDuringTheRunIsDroppedAndTheWindowsTimersHold) {
+    dir.write("Rivirav.exe", std::string("#!/bin/sh\nsleep 0.5\n"));
+    std::filesystem::permissions(dir / "Rivirav.exe", std::filesystem::perms::owner_all);
+    QWidget window;
+    LevelPage p({prompts, real, library, strip, 255}, &window);
+    p.setStartFolder(dir.path());
+    window.resize(955, 598);
+    window.show();
+    p.LevelEdit();
+    QTimer playback(&window);  // as the animation page's playback timer
+    int ticks = 0, ticksDuringRun = 0;
+    bool running = false;
+    QObject::connect(&playback, &QTimer::timeout, [&] { ++ticks; if (running) ++ticksDuringRun; });
+    playback.start(10);
+    auto* clear = p.findChild<QToolButton*>("BitBtn8");
+    ASSERT_NE(clear, nullptr);
+    // A user clicking Clear and typing while the runtime runs.
+    QTimer::singleShot(150, [&] {
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Space);
+    });
+    running = true;
+    p.Testlevel();
+    running = false;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.empty()) << "a click made during the run was replayed after it";
+    EXPECT_EQ(ticksDuringRun, 0);
+    EXPECT_TRUE(playback.isActive());
+    EXPECT_TRUE(window.isEnabled());
+    ticks = 0;
+    QTest::qWait(100);
+    EXPECT_GT(ticks, 0) << "the timer runs again after the run";
+}
+
+TEST_F(TestRunTest, InputQueuedDuringTheRunIsNotReplayedAfterIt) {
+    QWidget window;
+    page->setParent(&window);
+    window.show();
+    prepareLevel7();
+    auto* clear = child<QToolButton>("BitBtn8");
+    launcher.onStart = [&](const kit::Launcher::Request&) {
+        // What the window system holds for the program while the runtime runs.
+        const QPointF at(4, 4);
+        QCoreApplication::postEvent(clear, new QMouseEvent(QEvent::MouseButtonPress, at, clear->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(clear, new QMouseEvent(QEvent::MouseButtonRelease, at, clear->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&window, new QCloseEvent);
+    };
+    page->Testlevel();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.empty()) << "the Clear question came up after the run";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    page->setParent(nullptr);
+}
+
 TEST_F(TestRunTest, ARuntimeThatCannotStartLeavesTestingAtOne) {
     dir.write("Opt.bdi", kSettings);
     LevelPage p({prompts, real, library, strip, 255});
@@ -127,10 +188,29 @@ TEST_F(TestRunTest, AnUnwritableTestFileStartsNothing) {
     EXPECT_EQ(text(dir, "Opt.bdi"), kSettings);
 }
 
+// PATH for as long as it lives.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::filesystem::path& dir) : old_(qgetenv("PATH")) {
+        qputenv("PATH", QByteArray::fromStdString(dir.string()));
+    }
+    ~ScopedPath() { qputenv("PATH", old_); }
+
+private:
+    QByteArray old_;
+};
+
+void writeProgram(const kit::testing::TempDir& dir, const std::string& name) {
+    dir.write(name, std::string("#!/bin/sh\n"));
+    std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all);
+}
+
 TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
+    kit::testing::TempDir bin;
+    writeProgram(bin, "notepad.exe");
+    ScopedPath path(bin.path());
     QMenuBar bar;
     page->addMenus(&bar);
-    const QString editor = QStandardPaths::findExecutable("notepad.exe").isEmpty() ? "xdg-open" : "notepad.exe";
     struct Case {
         const char* action;
         const char* file;
@@ -141,7 +221,7 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
         ASSERT_NE(action, nullptr) << c.action;
         action->trigger();
         const auto& r = launcher.requests.back();
-        EXPECT_EQ(r.program, editor);
+        EXPECT_EQ(r.program, "notepad.exe");
         EXPECT_EQ(r.arguments, QStringList{c.file});
         EXPECT_FALSE(r.wait);
     }
@@ -155,6 +235,29 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
     launcher.result = QString("File was not found");
     page->EditIdeas1Click();
     EXPECT_EQ(prompts.errors(), QStringList{"File was not found"});
+}
+
+TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgram) {
+    kit::testing::TempDir bin;  // a search path without notepad.exe
+    ScopedPath path(bin.path());
+    EXPECT_EQ(levels::editorRequest("Ideas.txt").program, "xdg-open");
+
+    // The real launcher, with nothing on the search path to start.
+    try {
+        levels::openTextFile(real, "Ideas.txt");
+        ADD_FAILURE() << "started";
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot start xdg-open: File was not found");
+    }
+    writeProgram(bin, "notepad.exe");
+    launcher.result = QString("Permission denied");
+    try {
+        levels::openTextFile(launcher, "readme.txt");
+        ADD_FAILURE() << "started";
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot start notepad.exe: Permission denied");
+    }
+    EXPECT_EQ(launcher.requests.back().arguments, QStringList{"readme.txt"});
 }
 
 TEST_F(TestRunTest, AboutTogglesFromTheHelpMenu) {

@@ -1,10 +1,14 @@
 // The level view: a full Drawlevel of a 64 x 32 level at tile sizes 21 and 32 beside one
-// blit of an image of the view's size, and one painted cell beside a full Drawlevel.
-// Each figure is measured beside its baseline in the same run.
+// blit of an image of the view's size, the same on a window of 1280 x 720 zoomed to tile
+// 336 (the view far larger than its box) beside one blit of the part in sight, and one
+// painted cell beside a full Drawlevel. Each figure is measured beside its baseline in the
+// same run; the memory the view holds for drawing is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <fstream>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -41,7 +45,16 @@ public:
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
 };
 
-// A page showing a 64 x 32 level full of objects, its view exactly 64 x 32 tiles.
+// Resident memory of the process in MB (Linux), 0 where it cannot be read.
+double residentMB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return double(resident) * 4096.0 / 1e6;
+}
+
+// A page showing a 64 x 32 level full of objects, its view exactly 64 x 32 tiles. Zoomed
+// tiles are shown as a user sees them: the page on screen at 1280 x 720, the view scrolled.
 struct Bench {
     explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
@@ -52,6 +65,12 @@ struct Bench {
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
         page->LevelEdit();
+        if (tile > 64) {
+            page->resize(1280, 720);
+            page->show();
+            QApplication::processEvents();
+            page->findChild<QScrollArea*>("ScrollBox1")->setWidgetResizable(false);
+        }
         page->view()->resize(64 * tile, 32 * tile);
         page->computeTileSize();
         page->Drawlevel();
@@ -73,7 +92,8 @@ double secondsPerCall(F&& f, int rounds) {
 void BM_Drawlevel(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     Bench b(tile);
-    const QSize size = b.page->view()->size();
+    b.page->Drawlevel();
+    const QSize size = b.page->view()->backingRect().size();  // the part of the view drawn
     QImage source(size, QImage::Format_RGB32);
     source.fill(qRgb(1, 2, 3));
     QImage target(size, QImage::Format_RGB32);
@@ -94,6 +114,8 @@ void BM_Drawlevel(benchmark::State& state) {
     const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["blit_us"] = blit * 1e6;
     state.counters["ratio_to_blit"] = full / blit;  // target: at most 4
+    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;  // bound: 64 MiB
+    state.counters["rss_MB"] = residentMB();
 }
 
 void BM_PaintCell(benchmark::State& state) {
@@ -110,11 +132,12 @@ void BM_PaintCell(benchmark::State& state) {
     const double one = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["drawlevel_us"] = full * 1e6;
     state.counters["ratio_to_drawlevel"] = one / full;  // target: at most 0.02
+    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Drawlevel)->Arg(21)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Drawlevel)->Arg(21)->Arg(32)->Arg(336)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintCell)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

@@ -35,7 +35,9 @@ std::optional<QString> ProcessLauncher::start(const Request& r) {
     });
     process.start();
     if (!process.waitForStarted(10000)) return process.errorString();
-    if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input is handled (and dropped by the caller's block) as it comes, not held until the
+    // end, where it would reach the window as if made after the run.
+    if (process.state() != QProcess::NotRunning) loop.exec();
     return std::nullopt;
 }
 

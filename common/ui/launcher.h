@@ -22,7 +22,7 @@ public:
 };
 
 // QProcess-based launcher. With wait, a local event loop runs until the program ends,
-// so windows keep repainting; callers disable their window for that time.
+// so windows keep repainting; callers keep input from their window for that time.
 class ProcessLauncher : public Launcher {
 public:
     std::optional<QString> start(const Request& request) override;

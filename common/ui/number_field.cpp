@@ -32,6 +32,8 @@ int NumberField::valueFromText(const QString& text) const {
     return static_cast<int>(v);
 }
 
+QString NumberField::textFromValue(int value) const { return QString::number(value); }
+
 int NumberField::textValue() const { return valueFromText(lineEdit()->text()); }
 
 void NumberField::fixup(QString& input) const { input = QString::number(valueFromText(input)); }

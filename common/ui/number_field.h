@@ -24,6 +24,8 @@ public:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     int valueFromText(const QString& text) const override;
+    // Plain digits whatever the locale, so that the text always reads back as its value.
+    QString textFromValue(int value) const override;
     void fixup(QString& input) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 
 TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
@@ -31,4 +32,21 @@ TEST(NumberField, ArrowsStepWithinTheRange) {
     EXPECT_EQ(f.value(), 8);
     f.stepDown();
     EXPECT_EQ(f.value(), 7);
+}
+
+TEST(NumberField, ShowsPlainDigitsInEveryLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::Hindi, QLocale::India)}) {
+        kit::NumberField unbounded;
+        unbounded.setLocale(locale);
+        for (int v : {INT_MIN, -1234567, 123456789, INT_MAX}) {
+            unbounded.setValue(v);
+            EXPECT_EQ(unbounded.editor()->text(), QString::number(v)) << locale.name().toStdString();
+            EXPECT_EQ(unbounded.textValue(), v);
+        }
+        kit::NumberField ranged(0, 800);
+        ranged.setLocale(locale);
+        ranged.setValue(800);
+        EXPECT_EQ(ranged.editor()->text(), "800");
+    }
 }
