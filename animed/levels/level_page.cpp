@@ -112,6 +112,7 @@ void LevelPage::build() {
     scroll_->setWidgetResizable(true);
     scroll_->setBackgroundRole(QPalette::Dark);
     view_ = new LevelView(deps_.objectStrip, deps_.lastObjectCode);
+    view_->onDrawFailure = [this](const QString& text) { deps_.prompts.error(text); };
     view_->onMouseMove = [this](QMouseEvent* e) {
         const QPoint p = e->position().toPoint();
         Mouse(e->buttons(), e->modifiers(), p.x(), p.y());
@@ -694,9 +695,7 @@ void LevelPage::Testlevel() {
 }
 
 void LevelPage::launchEditor(const QString& file) {
-    act([&] {
-        if (const auto failure = deps_.launcher.start(levels::editorRequest(file))) throw kit::Error(failure->toStdString());
-    });
+    act([&] { levels::openTextFile(deps_.launcher, file); });
 }
 
 void LevelPage::EditReadme1Click() { launchEditor("readme.txt"); }

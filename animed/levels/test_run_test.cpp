@@ -234,7 +234,7 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
 
     launcher.result = QString("File was not found");
     page->EditIdeas1Click();
-    EXPECT_EQ(prompts.errors(), QStringList{"File was not found"});
+    EXPECT_EQ(prompts.errors(), QStringList{"Cannot start notepad.exe: File was not found"});
 }
 
 TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgram) {
