@@ -13,6 +13,7 @@
 #include "animed/levels/native_map.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
+#include "kitconv/levels_cmd.h"
 
 namespace {
 
@@ -173,15 +174,8 @@ int runLevels(const std::vector<std::string>& args) {
             files.push_back(a);
     }
     if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
-    auto set = std::make_unique<LevelSet>();
-    importers::ImportResult result;
-    const LevelFileReader reader = readLevelFile(files[0], *set, answeringHooks(answerYes), &result);
-    if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(files[0], result.clippedLevels) << '\n';
-    if (reader == LevelFileReader::None) throw kit::Error(files[0] + " is not a level file that can be read");
-    if (!readerAvailable(reader))
-        throw kit::Error(files[0] + ": " + readerName(reader) + " level files cannot be read yet");
-    // Exit at an unknown caves character closes the editor without saving.
-    const bool exited = reader == LevelFileReader::Caves && result.stopped;
+    bool exited = false;
+    const auto set = kitconv::readLevelsAsTheEditor(files[0], answerYes, exited);
     if (exited) {
         std::cerr << files[0] << ": the import was ended at an unknown character; nothing was written\n";
         return 1;
@@ -189,6 +183,21 @@ int runLevels(const std::vector<std::string>& args) {
     Writelevel(files[1], *set);
     return 0;
 }
+
+}  // namespace
+
+std::unique_ptr<LevelSet> kitconv::readLevelsAsTheEditor(const std::string& path, bool answerYes, bool& exited) {
+    auto set = std::make_unique<LevelSet>();
+    importers::ImportResult result;
+    const LevelFileReader reader = readLevelFile(path, *set, answeringHooks(answerYes), &result);
+    if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(path, result.clippedLevels) << '\n';
+    if (reader == LevelFileReader::None) throw kit::Error(path + " is not a level file that can be read");
+    if (!readerAvailable(reader)) throw kit::Error(path + ": " + readerName(reader) + " level files cannot be read yet");
+    exited = reader == LevelFileReader::Caves && result.stopped;
+    return set;
+}
+
+namespace {
 
 const kitconv::Registrar registerLevels({"levels", kUsage, runLevels});
 const kitconv::Registrar registerNativeMapInfo("native level map", nativeMapInfo);

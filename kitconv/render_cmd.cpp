@@ -18,6 +18,7 @@
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "kitconv/commands.h"
+#include "kitconv/levels_cmd.h"
 
 namespace {
 
@@ -95,13 +96,10 @@ bool isLibrary(const std::string& path) {
 
 // The level file read as the level editor's open button reads it; an unknown code is kept
 // as the unknown marker (drawn as nothing) rather than ending the import.
+// Any level file `kitconv levels` reads, read as it reads it with --unknown=keep.
 std::unique_ptr<levels::LevelSet> readLevels(const std::string& path) {
-    auto set = std::make_unique<levels::LevelSet>();
-    const levels::LevelFileReader reader = levels::readLevelFile(path, *set);
-    if (reader == levels::LevelFileReader::None) throw kit::Error(path + " is not a level file that can be read");
-    if (!levels::readerAvailable(reader))
-        throw kit::Error(path + ": " + levels::readerName(reader) + " level files cannot be read yet");
-    return set;
+    bool exited = false;  // only a Yes ends an import, and keep answers No
+    return kitconv::readLevelsAsTheEditor(path, false, exited);
 }
 
 int renderLibrary(const Arguments& a) {

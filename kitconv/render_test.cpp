@@ -123,3 +123,21 @@ TEST_F(RenderCommand, BadInputsAreRefusedWithStatus1AndNoFile) {
     EXPECT_NE(r.err.find("Emerald.iml"), std::string::npos) << r.err;
     EXPECT_FALSE(exists("out.png"));
 }
+
+TEST_F(RenderCommand, AForeignLevelFileIsDrawnAsKitconvLevelsReadsIt) {
+    // A caves level with an unknown character: kept (as --unknown=keep) and left as background.
+    dir.write("c.caves", std::string("width=03\nheight=02\nmapstart\nrdP\n.WZ\n"));
+    const auto r = run("render c.caves caves.png");
+    ASSERT_EQ(r.status, 0) << r.all();
+    EXPECT_NE(r.err.find("Onbekend karakter: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" No"), std::string::npos) << r.err;
+
+    auto set = std::make_unique<levels::LevelSet>();
+    ASSERT_EQ(run("levels c.caves c.map").status, 0);
+    levels::readNativeMap(dir / "c.map", *set);
+    const auto sources = render::loadObjectSources("Emerald.iml");
+    render::ObjectStrip strip(sources->library, sources->map, 255, 16);
+    const render::RgbImage png = picture("caves.png");
+    EXPECT_EQ(png.width(), 3 * 16);
+    EXPECT_EQ(png.pixels(), render::renderLevel(set->level(1), strip, 16).pixels());
+}
