@@ -116,8 +116,9 @@ kit::Bytes writeLibrary(const ImageLibrary& library) {
         // Unused name bytes and the padding are written as zeros.
         for (int i = 0; i < kMaxNameLength; ++i) w.u8(i < n ? h.nameBytes[static_cast<std::size_t>(i)] : 0);
         w.zeros(3);
-        const std::size_t size = static_cast<std::size_t>(rowStride(h.width)) * static_cast<std::size_t>(std::max(h.height, 0));
-        w.write(img.bits.data(), std::min(size, img.bits.size()));
+        const std::uint64_t size = static_cast<std::uint64_t>(rowStride(std::max(h.width, 0))) *
+                                   static_cast<std::uint64_t>(std::max(h.height, 0));
+        w.write(img.bits.data(), static_cast<std::size_t>(std::min<std::uint64_t>(size, img.bits.size())));
         if (img.bits.size() < size) w.zeros(size - img.bits.size());
     }
     return w.take();

@@ -41,15 +41,16 @@ struct ImageHeader {
     bool operator==(const ImageHeader&) const = default;
 };
 
-// Bytes per pixel row: the width rounded up to a multiple of 4.
-constexpr int rowStride(int width) { return ((width * 8 + 31) / 32) * 4; }
+// Bytes per pixel row: the width rounded up to a multiple of 4. In 64 bits, so that no
+// width a file can hold (up to 2^31 - 1) wraps round.
+constexpr std::int64_t rowStride(std::int64_t width) { return ((width * 8 + 31) / 32) * 4; }
 
 struct Image {
     ImageHeader header;
     std::vector<std::uint8_t> bits;  // rowStride(width) * height bytes, top row first
     int width() const { return header.width; }
     int height() const { return header.height; }
-    int stride() const { return rowStride(header.width); }
+    std::int64_t stride() const { return rowStride(header.width); }
     std::uint8_t pixel(int x, int y) const { return bits[static_cast<std::size_t>(y * stride() + x)]; }
     bool operator==(const Image&) const = default;
 };

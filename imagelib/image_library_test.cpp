@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/error.h"
+#include "imagelib/test_libraries.h"
 
 using namespace imagelib;
 
@@ -32,7 +33,15 @@ std::string errorOf(const kit::Bytes& b) {
 }  // namespace
 
 TEST(ImageLibrary, RowStrideRoundsTheWidthUpToFour) {
-    for (auto [w, s] : {std::pair{4, 4}, {5, 8}, {6, 8}, {30, 32}, {0, 0}, {1, 4}}) EXPECT_EQ(rowStride(w), s) << w;
+    for (auto [w, s] : {std::pair<std::int64_t, std::int64_t>{4, 4}, {5, 8}, {6, 8}, {30, 32}, {0, 0}, {1, 4},
+                        {536870913, 536870916}, {0x7FFFFFFF, 0x80000000LL}})
+        EXPECT_EQ(rowStride(w), s) << w;
+}
+
+TEST(ImageLibrary, WidthWhoseStrideWrapsIn32BitsIsRefused) {
+    const kit::Bytes b = imagelib::testing::wrappingWidthLibrary();
+    ASSERT_EQ(b.size(), 1060u);
+    EXPECT_EQ(errorOf(b), "t.iml ends before the pixels of an image is complete");
 }
 
 TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {

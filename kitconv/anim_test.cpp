@@ -9,6 +9,7 @@
 #include "animed/animation/animation_map.h"
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
+#include "imagelib/test_libraries.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ TEST(KitconvInfo, ImageLibrarySummary) {
     ASSERT_EQ(j["palette"].size(), 256u);
     EXPECT_EQ(j["palette"][5], nlohmann::json({{"red", 10}, {"green", 20}, {"blue", 30}, {"used", 1}}));
     EXPECT_EQ(j["images"][1], nlohmann::json({{"name", "wide"}, {"width", 30}, {"height", 10}}));
+}
+
+TEST(KitconvInfo, LibraryWhoseStrideWrapsIn32BitsIsRefused) {
+    kit::testing::TempDir dir;
+    dir.write("wrap.iml", imagelib::testing::wrappingWidthLibrary());
+    const KitconvRun r = runKitconv("info " + (dir / "wrap.iml").string());
+    EXPECT_EQ(r.status, 1) << r.all();
+    EXPECT_NE(r.all().find("ends before the pixels of an image is complete"), std::string::npos) << r.all();
 }
 
 TEST(KitconvInfo, AnimationMapSummary) {

@@ -2,6 +2,7 @@
 // `kitconv info` for sprite sheets.
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 
 #include "common/core/error.h"
 #include "imagelib/image_library.h"
@@ -41,7 +42,9 @@ int runSheet(const std::vector<std::string>& args) {
         }
     }
     if (files.size() != 2) throw kit::Error(kUsage);
-    const spriteedit::SpriteSheet sheet = spriteedit::loadSheet(files[0]);
+    std::string note;
+    const spriteedit::SpriteSheet sheet = spriteedit::loadSheet(files[0], &note);
+    if (!note.empty()) std::cerr << files[0] << ": " << note << "\n";
     imagelib::saveLibrary(files[1], spriteedit::exportLibrary(sheet, sprites, allUsed));
     return 0;
 }
@@ -49,12 +52,14 @@ int runSheet(const std::vector<std::string>& args) {
 std::optional<nlohmann::ordered_json> sheetInfo(const kit::Bytes& data, const std::string& path) {
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
     // Every bitmap is taken for a sheet: one that is not gets the sprite editor's refusal.
-    const spriteedit::SpriteSheet sheet = spriteedit::readSheet(data, path);
+    std::string note;
+    const spriteedit::SpriteSheet sheet = spriteedit::readSheet(data, path, &note);
     nlohmann::ordered_json j;
     j["kind"] = "sprite sheet";
     j["cellSize"] = sheet.cellSize;
     j["width"] = sheet.sheetWidth();
     j["height"] = sheet.sheetHeight();
+    if (!note.empty()) j["note"] = note;
     auto& palette = j["palette"] = nlohmann::ordered_json::array();
     for (const auto& c : sheet.palette) palette.push_back({{"red", c.r}, {"green", c.g}, {"blue", c.b}});
     return j;

@@ -9,6 +9,8 @@
 #include "imagelib/image_library.h"
 #include "spriteedit/library_export.h"
 #include "spriteedit/sprite_sheet.h"
+#include "spriteedit/test_sheets.h"
+#include "v6import/v6_importer.h"
 
 namespace {
 
@@ -90,4 +92,35 @@ TEST(KitconvSheet, InfoTellsCellSizeAndPalette) {
     EXPECT_EQ(j["width"], 640);
     ASSERT_EQ(j["palette"].size(), 256u);
     EXPECT_EQ(j["palette"][10], nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
+}
+
+TEST(KitconvSheet, ImporterSheetAndOtherProgramsBitmapsAreRead) {
+    kit::testing::TempDir dir;
+    // v6import's own 320 x 1280 sheet: sprites in the top 640 rows.
+    v6import::Sheet v6;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 320; ++x) v6.row(y)[x] = static_cast<std::uint8_t>((x + 3 * y) % 64);
+    for (int i = 0; i < 256; ++i) v6.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 1, 2};
+    dir.write("v6.bmp", v6.toBmp());
+    SheetRun run = runKitconv("sheet " + shellArg(dir / "v6.bmp") + " " + shellArg(dir / "out.iml"));
+    ASSERT_EQ(run.status, 0) << run.all();
+    EXPECT_NE(run.err.find("read as a sheet of 16-pixel cells"), std::string::npos) << run.all();
+    const imagelib::ImageLibrary lib = imagelib::readLibrary(dir.read("out.iml"), "out.iml");
+    EXPECT_EQ(lib.images[1].pixel(5, 2), (16 + 5 + 3 * 2) % 64);  // sprite 1 is cell 1
+    EXPECT_EQ(lib.header.palette[40].red, 40);
+    run = runKitconv("info " + shellArg(dir / "v6.bmp"));
+    ASSERT_EQ(run.status, 0) << run.all();
+    EXPECT_EQ(nlohmann::json::parse(run.out)["cellSize"], 16);
+
+    // A 124-byte information header, rows top first.
+    const auto sheet = sampleSheet(16);
+    dir.write("magick.bmp", spriteedit::testing::writeBmp(sheet, {.infoSize = 124, .topDown = true}));
+    run = runKitconv("info " + shellArg(dir / "magick.bmp"));
+    ASSERT_EQ(run.status, 0) << run.all();
+    EXPECT_EQ(nlohmann::json::parse(run.out)["palette"][10], nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
+
+    dir.write("rle.bmp", spriteedit::testing::writeBmp(sheet, {.compression = 1}));
+    run = runKitconv("info " + shellArg(dir / "rle.bmp"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.all(), (dir / "rle.bmp").string() + " is compressed (RLE8); a sprite sheet must be an uncompressed bitmap\n");
 }

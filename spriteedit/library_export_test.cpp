@@ -142,7 +142,7 @@ TEST(LibraryExport, PaletteAndUsedFlags) {
         for (std::size_t i = 0; i < 256; ++i) {
             const auto& e = lib.header.palette[i];
             ASSERT_EQ(e.used, used ? 1 : 0) << i;
-            ASSERT_EQ(kit::Rgb(e.red, e.green, e.blue), s.palette[i]) << i;
+            ASSERT_EQ((kit::Rgb{e.red, e.green, e.blue}), s.palette[i]) << i;
         }
         EXPECT_EQ(lib.header.reserved, 0u);
     }
@@ -155,5 +155,5 @@ TEST(LibraryExport, BeforeAnyLoadTheSheetIsEmptyAndBlack) {
     EXPECT_EQ(imagelib::writeLibrary(lib).size(), 167804u);
     for (const auto& img : lib.images)
         for (auto b : img.bits) ASSERT_EQ(b, 0);
-    for (const auto& e : lib.header.palette) ASSERT_EQ(kit::Rgb(e.red, e.green, e.blue), kit::Rgb{});
+    for (const auto& e : lib.header.palette) ASSERT_EQ((kit::Rgb{e.red, e.green, e.blue}), kit::Rgb{});
 }

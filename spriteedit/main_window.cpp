@@ -297,7 +297,9 @@ void MainWindow::LoadVesperMap() {
         const auto file = prompts_.openFile(request);
         if (!file) return;
         // Every check comes before the sheet is touched: a refused load leaves it as it was.
-        loadSheetInto(localPath(*file), *sheet_);
+        std::string note;
+        loadSheetInto(localPath(*file), *sheet_, &note);
+        status_[2]->setText(QString::fromStdString(note));
         drawPalette();
         TrackBar1Change();
         filling_ = true;

@@ -1,6 +1,7 @@
 #include "spriteedit/main_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,6 +173,22 @@ TEST_F(SpriteEditWindow, LoadSelectsCellZeroWithoutWritingBack) {
     EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(1312, 1312));
 }
 
+TEST_F(SpriteEditWindow, ImporterSheetLoadsWithANoteInTheStatusBar) {
+    MainWindow& w = window();
+    const SpriteSheet file = spriteedit::testing::patternSheet(16);
+    std::vector<std::uint8_t> pixels = file.picture();
+    pixels.resize(320 * 1280, 0);
+    dir_.write("v6.bmp", spriteedit::testing::writeBmp(320, 1280, file.palette, pixels, {}));
+    load("v6.bmp");
+    EXPECT_TRUE(prompts_.errors().isEmpty()) << prompts_.errors().join("\n").toStdString();
+    EXPECT_EQ(w.sheet().cellSize, 16);
+    EXPECT_EQ(w.sheet().cells, file.cells);
+    EXPECT_EQ(child<QLabel>("StatusPanel3")->text(),
+              "320 x 1280 picture read as a sheet of 16-pixel cells; its empty lower 640 rows are left out");
+    load("s16.bmp");
+    EXPECT_EQ(child<QLabel>("StatusPanel3")->text(), "");
+}
+
 TEST_F(SpriteEditWindow, RefusedLoadLeavesEverythingAsItWas) {
     MainWindow& w = window();
     load("s16.bmp");
@@ -191,7 +208,7 @@ TEST_F(SpriteEditWindow, RefusedLoadLeavesEverythingAsItWas) {
     const QString badPath = QString::fromStdString((dir_ / "bad.bmp").string());
     const QString shortPath = QString::fromStdString((dir_ / "short.bmp").string());
     EXPECT_EQ(prompts_.errors(), QStringList({badPath + " is not an 8-bit (256-colour) bitmap: it has 4 bits per pixel",
-                                              shortPath + " ends before its pixel data is complete"}));
+                                              shortPath + " ends before its colour table is complete"}));
     EXPECT_EQ(child<QListWidget>("ListBox1")->count(), 800);
     EXPECT_EQ(child<QListWidget>("ListBox1")->currentRow(), 5);
     EXPECT_EQ(w.sheet().cells, before.cells);

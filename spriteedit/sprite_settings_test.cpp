@@ -15,6 +15,7 @@ TEST(SpriteSettings, ValuesAsRead) {
         {"[Dirs]\r\nBitmap=/a b/c\r\nIml=/d\r\n[Sprites]\r\n16=120\r\n32=33\r\n", "/a b/c", "/d", 120, 33},
         {"[Sprites]\n16=0\n32=900\n", "", "", 500, 800},
         {"[Sprites]\n16=many\n32=-4\n", "", "", 500, 0},
+        {"[Sprites]\n16=+-5\n32=+7\n", "", "", 500, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -24,7 +24,8 @@ using CellBuffer = std::array<std::uint8_t, kBufferSide * kBufferSide>;
 inline std::uint8_t& at(CellBuffer& b, int x, int y) { return b[static_cast<std::size_t>(y * kBufferSide + x)]; }
 inline std::uint8_t at(const CellBuffer& b, int x, int y) { return b[static_cast<std::size_t>(y * kBufferSide + x)]; }
 
-// The fixed geometry of a sheet file (an 8-bit BMP, palette at byte 54, pixels from 1078).
+// The geometry of a sheet file as Save Bmp writes it (an 8-bit BMP, palette at byte 54,
+// pixels from 1078, bottom row first).
 struct SheetGeometry {
     int cellSize;
     int width, height;        // picture in pixels
@@ -33,8 +34,6 @@ struct SheetGeometry {
 };
 constexpr std::size_t kPaletteOffset = 54;
 constexpr std::size_t kPixelOffset = 1078;
-// Files of this size or longer hold 32-pixel cells (a 640 x 640 picture of this kind).
-constexpr std::size_t kLargeSheetThreshold = 410678;
 const SheetGeometry& geometryFor(int cellSize);
 
 enum class SelectTrigger { Other, Revert };
@@ -73,18 +72,21 @@ struct SpriteSheet {
     void copyCell(int source, int target, bool transparent);
 };
 
-// Reads a sheet file. The file must be an 8-bit BMP ("BM") whose picture is 320 x 640
-// (16-pixel cells) or 640 x 1280 (32-pixel cells); the cell size is chosen by the file's
-// length (410,678 bytes or more: 32), and the stored picture size has to agree with it.
-// The palette is taken from bytes 54..1077 and the rows from their fixed places, whatever
-// else the header says. Throws kit::Error with a text that says what is wrong.
-// The result is loaded, with no previous cell and an untouched (all 0) working copy.
-SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& name);
-SpriteSheet loadSheet(const std::string& path);
+// Reads a sheet file: an uncompressed 8-bit Windows bitmap ("BM", an information header of
+// 40 bytes or more) whose picture is 320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells),
+// rows bottom first or top first. The colour table (at most 256 entries; those it does not list
+// are black) and the rows are taken from where the file's own header puts them. A 320 x 1280
+// picture whose lower 640 rows hold only colour 0 (the importers' sheet) is read as a sheet of
+// 16-pixel cells, and `note` (when given) says so; otherwise it is set empty. Throws kit::Error
+// with a text that names what is wrong. The result is loaded, with no previous cell and an
+// untouched (all 0) working copy.
+SpriteSheet readSheet(std::span<const std::uint8_t> data, const std::string& name, std::string* note = nullptr);
+SpriteSheet loadSheet(const std::string& path, std::string* note = nullptr);
 // The same into an existing sheet, reusing its buffers: every check is made before anything
 // is written, so a refused file leaves the sheet exactly as it was.
-void readSheetInto(std::span<const std::uint8_t> data, const std::string& name, SpriteSheet& sheet);
-void loadSheetInto(const std::string& path, SpriteSheet& sheet);
+void readSheetInto(std::span<const std::uint8_t> data, const std::string& name, SpriteSheet& sheet,
+                   std::string* note = nullptr);
+void loadSheetInto(const std::string& path, SpriteSheet& sheet, std::string* note = nullptr);
 
 // The sheet as Save Bmp writes it: the fixed 54-byte header for its cell size, the palette
 // blue-green-red-0, the rows bottom first. Takes the 800 cells, not the working copy.

@@ -89,41 +89,69 @@ TEST(SheetFile, TopRowComesFromTheEndAndBottomRowFromByte1078) {
     }
 }
 
-TEST(SheetFile, PaletteComesFromByte54WhateverTheHeaderSays) {
-    kit::Bytes bytes = encodeSheet(patternSheet(16));
-    put32(bytes, 46, 16);    // colours used
-    put32(bytes, 10, 118);   // pixel data offset
-    bytes[54 + 4 * 200] = 1;
-    bytes[54 + 4 * 200 + 1] = 2;
-    bytes[54 + 4 * 200 + 2] = 3;
-    const SpriteSheet s = readSheet(bytes, "s.bmp");
-    EXPECT_EQ(s.palette[200], (kit::Rgb{3, 2, 1}));
-    EXPECT_EQ(s.palette[17], patternSheet(16).palette[17]);
+void expectSameSheet(const SpriteSheet& got, const SpriteSheet& want, std::size_t colours = 256) {
+    ASSERT_EQ(got.cellSize, want.cellSize);
+    for (std::size_t i = 0; i < 256; ++i)
+        ASSERT_EQ(got.palette[i], i < colours ? want.palette[i] : kit::Rgb{}) << "colour " << i;
+    for (int n = 0; n < kCellCount; ++n)
+        for (int y = 0; y < want.cellSize; ++y)
+            for (int x = 0; x < want.cellSize; ++x)
+                ASSERT_EQ(at(got.cells[n], x, y), at(want.cells[n], x, y)) << n << " " << x << "," << y;
 }
 
-TEST(SheetFile, CellSizeFollowsTheFileLength) {
+TEST(SheetFile, BitmapsOfOtherProgramsLoadWithTheirOwnHeaderLayout) {
+    using spriteedit::testing::BmpForm;
+    using spriteedit::testing::writeBmp;
+    struct Case {
+        const char* what;
+        BmpForm form;
+    };
+    const Case cases[] = {
+        {"124-byte header", {.infoSize = 124}},
+        {"top-down rows", {.topDown = true}},
+        {"16 colours", {.colours = 16}},
+        {"0 for 256 colours, a gap before the pixels", {.zeroForAll = true, .gap = 10}},
+        {"124-byte header, top-down, 2 colours", {.infoSize = 124, .colours = 2, .topDown = true}},
+    };
+    for (int cs : {16, 32})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(cs));
+            const SpriteSheet want = patternSheet(cs);
+            std::string note = "stale";
+            const SpriteSheet got = readSheet(writeBmp(want, c.form), "s.bmp", &note);
+            expectSameSheet(got, want, c.form.colours);
+            EXPECT_EQ(note, "");
+        }
+}
+
+TEST(SheetFile, ExtraBytesBehindTheRowsAreIgnored) {
     kit::Bytes small = encodeSheet(patternSheet(16));
-    small.resize(410677, 0xEE);  // extra bytes behind the rows are ignored
-    const SpriteSheet s = readSheet(small, "s.bmp");
-    EXPECT_EQ(s.cellSize, 16);
-    EXPECT_EQ(at(s.cells[0], 1, 0), at(patternSheet(16).cells[0], 1, 0));
+    small.resize(410678, 0xEE);  // the length of a file no longer decides the cell size
+    expectSameSheet(readSheet(small, "s.bmp"), patternSheet(16));
+}
 
-    small.resize(410678, 0xEE);
-    EXPECT_EQ(refusal(small),
-              "bad.bmp holds a 320 x 640 picture, but its length of 410,678 bytes is that of a sheet of 32-pixel "
-              "cells (820,278 bytes)");
+TEST(SheetFile, ImporterSheetWithAnEmptyLowerHalfLoadsAs16PixelCells) {
+    // 320 x 1280, the top 640 rows a 16-pixel sheet, the rest colour 0, as the importers save it.
+    const SpriteSheet want = patternSheet(16);
+    std::vector<std::uint8_t> pixels = want.picture();
+    pixels.resize(320 * 1280, 0);
+    const kit::Bytes file = spriteedit::testing::writeBmp(320, 1280, want.palette, pixels, {});
+    std::string note;
+    const SpriteSheet got = readSheet(file, "v6.bmp", &note);
+    expectSameSheet(got, want);
+    EXPECT_EQ(note, "320 x 1280 picture read as a sheet of 16-pixel cells; its empty lower 640 rows are left out");
 
-    kit::Bytes big = encodeSheet(patternSheet(32));
-    big.resize(410678);
-    EXPECT_EQ(refusal(big), "bad.bmp ends before its pixel data is complete");
-    big.resize(410677);
-    EXPECT_EQ(refusal(big),
-              "bad.bmp holds a 640 x 1280 picture, but its length of 410,677 bytes is that of a sheet of 16-pixel "
-              "cells (205,878 bytes)");
+    pixels[320 * 1279 + 319] = 1;  // one pixel in the lower half
+    const kit::Bytes full = spriteedit::testing::writeBmp(320, 1280, want.palette, pixels, {});
+    EXPECT_EQ(refusal(full), "bad.bmp is a 320 x 1280 picture with pixels in its lower 640 rows; a sprite sheet is "
+                             "320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)");
 }
 
 TEST(SheetFile, FilesThatAreNoSheetAreRefusedWithTheReason) {
-    const kit::Bytes good = encodeSheet(patternSheet(16));
+    using spriteedit::testing::BmpForm;
+    using spriteedit::testing::writeBmp;
+    const SpriteSheet sheet = patternSheet(16);
+    const kit::Bytes good = encodeSheet(sheet);
     kit::Bytes iff = good;
     iff[0] = 'F';
     iff[1] = 'O';
@@ -131,17 +159,36 @@ TEST(SheetFile, FilesThatAreNoSheetAreRefusedWithTheReason) {
     deep[28] = 24;
     kit::Bytes odd = good;
     put32(odd, 18, 320);
-    put32(odd, 22, static_cast<std::uint32_t>(-640));
+    put32(odd, 22, 639);
+    kit::Bytes manyColours = good;
+    put32(manyColours, 46, 257);
+    kit::Bytes coreHeader = good;
+    put32(coreHeader, 14, 12);
+    kit::Bytes offsetInHeader = good;
+    put32(offsetInHeader, 10, 60);
+    kit::Bytes farOffset = good;
+    put32(farOffset, 10, 1079);
     kit::Bytes shortFile(good.begin(), good.end() - 1);
     kit::Bytes tiny(good.begin(), good.begin() + 20);
+    kit::Bytes wideLarge = encodeSheet(patternSheet(32));
+    wideLarge.resize(410678);  // a large sheet cut to the old threshold of the two sizes
     const std::pair<kit::Bytes, std::string> cases[] = {
         {iff, "bad.bmp is not a bitmap file: it does not begin with BM"},
         {kit::Bytes{}, "bad.bmp is not a bitmap file: it does not begin with BM"},
-        {deep, "bad.bmp is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel"},
-        {odd, "bad.bmp is a 320 x -640 picture; a sprite sheet is 320 x 640 (16-pixel cells) or 640 x 1280 "
-              "(32-pixel cells), bottom row first"},
-        {shortFile, "bad.bmp ends before its pixel data is complete"},
         {tiny, "bad.bmp ends before its bitmap header is complete"},
+        {coreHeader, "bad.bmp has a bitmap header of 12 bytes; a sprite sheet needs a Windows bitmap header of 40 bytes or more"},
+        {deep, "bad.bmp is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel"},
+        {writeBmp(sheet, {.compression = 1}), "bad.bmp is compressed (RLE8); a sprite sheet must be an uncompressed bitmap"},
+        {writeBmp(sheet, {.compression = 2}), "bad.bmp is compressed (RLE4); a sprite sheet must be an uncompressed bitmap"},
+        {manyColours, "bad.bmp lists 257 colours; an 8-bit bitmap has at most 256"},
+        {odd, "bad.bmp is a 320 x 639 picture; a sprite sheet is 320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)"},
+        {offsetInHeader, "bad.bmp puts its pixel data at byte 60, inside its own header and colour table"},
+        {shortFile, "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,078, which takes "
+                    "205,878 bytes, but the file has 205,877"},
+        {farOffset, "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,079, which takes "
+                    "205,879 bytes, but the file has 205,878"},
+        {wideLarge, "bad.bmp is too short for its pixel data: its header puts 640 x 1280 pixels at byte 1,078, which takes "
+                    "820,278 bytes, but the file has 410,678"},
     };
     for (const auto& [data, text] : cases) EXPECT_EQ(refusal(data), text);
 }

@@ -5,6 +5,7 @@
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
 #include "common/testing/temp_dir.h"
+#include "imagelib/test_libraries.h"
 
 namespace {
 
@@ -72,6 +73,31 @@ TEST(ImageLibraryContainer, FailedLoadLeavesItEmpty) {
     EXPECT_EQ(loaded.lib.FileName(), "");
     EXPECT_THROW(loaded.lib.LoadFromFile((loaded.dir / "missing.iml").string()), kit::Error);
     EXPECT_EQ(loaded.lib.Count(), 0);
+}
+
+TEST(ImageLibraryContainer, WidthWhoseStrideWrapsIn32BitsIsRefused) {
+    kit::testing::TempDir dir;
+    dir.write("Emerald.iml", imagelib::testing::wrappingWidthLibrary());
+    TDGCImageLib lib;
+    try {
+        lib.LoadFromFile((dir / "Emerald.iml").string());
+        FAIL();
+    } catch (const kit::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("ends before the pixels of an image"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(lib.Count(), 0);
+}
+
+TEST(ImageLibraryContainer, MakeBitmapFailsWhenNoPictureResults) {
+    const QList<QRgb> table(256, qRgb(0, 0, 0));
+    const std::uint8_t bits[4] = {};
+    try {
+        (void)MakeBitmap(table, bits, 1 << 30, 1 << 30);
+        FAIL();
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "CreateDIBitmap failed");
+    }
+    EXPECT_FALSE(MakeBitmap(table, bits, 3, 1).isNull());
 }
 
 TEST(ImageLibraryContainer, AssignFromAnEmptyContainerKeepsTheTargetPalette) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
@@ -49,17 +50,34 @@ std::optional<std::string> keyOf(const std::string& line) {
 
 IniFile IniFile::parse(const std::string& text) {
     IniFile ini;
-    ini.eol_ = text.find("\r\n") != std::string::npos || text.empty() ? "\r\n" : "\n";
-    ini.finalEol_ = text.empty() || text.back() == '\n';
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t nl = text.find('\n', start);
-        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        ini.lines_.push_back(line);
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+        const std::size_t nl = text.find('\n', start);
+        Line line;
+        if (nl == std::string::npos) {
+            line.text = text.substr(start);
+            // A CR with no LF after it at the very end of the file is that line's end.
+            if (!line.text.empty() && line.text.back() == '\r') {
+                line.text.pop_back();
+                line.end = "\r";
+            }
+            start = text.size();
+        } else {
+            line.text = text.substr(start, nl - start);
+            line.end = "\n";
+            if (!line.text.empty() && line.text.back() == '\r') {
+                line.text.pop_back();
+                line.end = "\r\n";
+            }
+            start = nl + 1;
+        }
+        ini.lines_.push_back(std::move(line));
     }
+    for (const Line& l : ini.lines_)
+        if (l.end == "\r\n" || l.end == "\n") {
+            ini.eol_ = l.end;
+            break;
+        }
     return ini;
 }
 
@@ -72,7 +90,7 @@ IniFile IniFile::load(const std::filesystem::path& path) {
 
 std::optional<std::string> IniFile::get(const std::string& section, const std::string& key) const {
     bool inSection = false;
-    for (const auto& line : lines_) {
+    for (const auto& [line, end] : lines_) {
         if (auto s = sectionOf(line)) {
             inSection = sameName(*s, section);
             continue;
@@ -94,47 +112,54 @@ std::string IniFile::get(const std::string& section, const std::string& key, con
 int IniFile::getInt(const std::string& section, const std::string& key, int fallback) const {
     auto v = get(section, key);
     if (!v || v->empty()) return fallback;
-    int out = 0;
     const char* b = v->data();
     const char* e = v->data() + v->size();
-    if (*b == '+') ++b;
+    const bool negative = *b == '-';
+    if (*b == '+' || *b == '-') ++b;
+    if (b == e || !std::all_of(b, e, [](char c) { return c >= '0' && c <= '9'; })) return fallback;
+    long long out = 0;
     auto [p, ec] = std::from_chars(b, e, out);
     if (ec != std::errc() || p != e) return fallback;
-    return out;
+    if (negative) out = -out;
+    if (out < std::numeric_limits<int>::min() || out > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(out);
 }
 
 void IniFile::set(const std::string& section, const std::string& key, const std::string& value) {
     bool inSection = false;
     std::optional<std::size_t> lastInSection;  // where a new key goes
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (auto s = sectionOf(lines_[i])) {
+        const std::string& line = lines_[i].text;
+        if (auto s = sectionOf(line)) {
             inSection = sameName(*s, section);
             if (inSection) lastInSection = i;
             continue;
         }
         if (!inSection) continue;
-        if (auto k = keyOf(lines_[i]); k && sameName(*k, key)) {
-            lines_[i] = *k + "=" + value;
+        if (auto k = keyOf(line); k && sameName(*k, key)) {
+            lines_[i].text = *k + "=" + value;
             return;
         }
-        if (!trim(lines_[i]).empty()) lastInSection = i;
+        if (!trim(line).empty()) lastInSection = i;
     }
+    auto insertAt = [&](std::size_t at, std::string text) {
+        // The line before a new one needs a full end of its own (a lone CR ends a line only at
+        // the end of the file); a new line gets one too, as every line this class adds.
+        if (at > 0 && (lines_[at - 1].end.empty() || lines_[at - 1].end == "\r")) lines_[at - 1].end = eol_;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), eol_});
+    };
     if (lastInSection) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*lastInSection + 1), key + "=" + value);
+        insertAt(*lastInSection + 1, key + "=" + value);
         return;
     }
-    if (!lines_.empty() && !trim(lines_.back()).empty()) lines_.push_back("");
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(key + "=" + value);
-    finalEol_ = true;
+    if (!lines_.empty() && !trim(lines_.back().text).empty()) insertAt(lines_.size(), "");
+    insertAt(lines_.size(), "[" + section + "]");
+    insertAt(lines_.size(), key + "=" + value);
 }
 
 std::string IniFile::text() const {
     std::string out;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i];
-        if (i + 1 < lines_.size() || finalEol_) out += eol_;
-    }
+    for (const auto& [text, end] : lines_) out += text + end;
     return out;
 }
 

@@ -8,7 +8,9 @@ namespace kit {
 
 // A settings file of "[section]" and "key=value" lines. Sections and keys match without
 // regard to letter case. Setting a key changes only its line (or adds one); every other
-// line, comments and unknown sections included, is written back as it was read.
+// line, comments and unknown sections included, is written back as it was read, each with
+// its own line end (CR LF, LF, or a CR that ends the file). Added lines take the file's
+// first line end (CR LF for a file that has none).
 class IniFile {
 public:
     IniFile() = default;
@@ -18,7 +20,8 @@ public:
 
     std::optional<std::string> get(const std::string& section, const std::string& key) const;
     std::string get(const std::string& section, const std::string& key, const std::string& fallback) const;
-    // The value as a whole number; fallback when missing or not a whole number.
+    // The value as a whole number: an optional sign and digits only; fallback when missing,
+    // not of that form, or out of the range of int.
     int getInt(const std::string& section, const std::string& key, int fallback) const;
     void set(const std::string& section, const std::string& key, const std::string& value);
 
@@ -27,9 +30,12 @@ public:
     void save(const std::filesystem::path& path) const;
 
 private:
-    std::vector<std::string> lines_;
+    struct Line {
+        std::string text;
+        std::string end;  // "\r\n", "\n", "\r" or "" (the last line, unended)
+    };
+    std::vector<Line> lines_;
     std::string eol_ = "\r\n";
-    bool finalEol_ = true;
 };
 
 }  // namespace kit

@@ -11,9 +11,10 @@ QList<QRgb> colorTable(const Palette256& palette, bool zeroBlack) {
     return t;
 }
 
-QImage indexedImage(const std::uint8_t* bits, int width, int height, int stride, const QList<QRgb>& table) {
-    if (width <= 0 || height <= 0) return {};
+QImage indexedImage(const std::uint8_t* bits, int width, int height, std::int64_t stride, const QList<QRgb>& table) {
+    if (width <= 0 || height <= 0 || stride < width) return {};
     QImage img(width, height, QImage::Format_Indexed8);
+    if (img.isNull()) return {};
     img.setColorTable(table);
     if (img.bytesPerLine() == stride) {
         std::memcpy(img.bits(), bits, static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));

@@ -1,0 +1,12 @@
+// The object list file (objectlist.txt).
+#include "animed/levels/object_list.h"
+#include "common/core/error.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        (void)levels::readObjectList(kitfuzz::asFile(data, size, "objectlist.txt"));
+    } catch (const kit::Error&) {
+    }
+    return 0;
+}
