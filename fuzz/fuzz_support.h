@@ -7,7 +7,6 @@
 #include <fstream>
 #include <span>
 #include <string>
-#include <unistd.h>
 
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
@@ -16,20 +15,6 @@ namespace kitfuzz {
 
 inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t size) {
     return size == 0 ? std::span<const std::uint8_t>() : std::span<const std::uint8_t>(data, size);
-}
-
-// For readers that only take a file name: the input written to a file of this process's own
-// temporary folder, under the given name.
-inline std::filesystem::path asFile(const std::uint8_t* data, std::size_t size, const std::string& name) {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("kit_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    const auto path = dir / name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return path;
 }
 
 // Seed programs: "<name>_seeds DIR" writes its files into DIR.

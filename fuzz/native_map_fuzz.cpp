@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         levels::LevelSet set;
-        (void)levels::readLevelFile(kitfuzz::asFile(data, size, "fuzz.map"), set);
+        (void)levels::readLevelData(in, "fuzz.map", set);
     } catch (const kit::Error&) {
     }
     return 0;

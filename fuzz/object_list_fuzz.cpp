@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        (void)levels::readObjectList(kitfuzz::asFile(data, size, "objectlist.txt"));
+        (void)levels::parseObjectList(kitfuzz::bytes(data, size));
     } catch (const kit::Error&) {
     }
     return 0;

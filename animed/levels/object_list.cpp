@@ -239,7 +239,10 @@ const std::vector<std::string>& builtinObjectNames() {
 }
 
 std::vector<std::string> readObjectList(const std::filesystem::path& path) {
-    const kit::Bytes data = kit::readFile(path);
+    return parseObjectList(kit::readFile(path));
+}
+
+std::vector<std::string> parseObjectList(std::span<const std::uint8_t> data) {
     std::vector<std::string> lines;
     std::string line;
     for (std::uint8_t b : data) {

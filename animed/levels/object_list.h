@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,5 +15,7 @@ const std::vector<std::string>& builtinObjectNames();
 // Reads the object list file (one line per code from 0) and drops its first line.
 // Throws kit::Error when the file cannot be read.
 std::vector<std::string> readObjectList(const std::filesystem::path& path);
+// The same over the file's bytes.
+std::vector<std::string> parseObjectList(std::span<const std::uint8_t> data);
 
 }  // namespace levels
