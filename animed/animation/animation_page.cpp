@@ -148,7 +148,7 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     // Moving the focus ends a typing session. A text field's own undo covers only the
     // session's typing, so that it never reaches behind the page's steps.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
             endTypingSession();
             QLineEdit* author = panel_->authorEdit();
             if (old == author && (author->isUndoAvailable() || author->isRedoAvailable())) {
@@ -169,7 +169,10 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     };
 }
 
-AnimationPage::~AnimationPage() = default;
+AnimationPage::~AnimationPage() {
+    // Deleting the children moves the focus; the page is no longer there to watch it.
+    disconnect(focusWatch_);
+}
 
 void AnimationPage::guarded(const std::function<void()>& action) { kit::runAction(prompts_, action); }
 

@@ -177,6 +177,7 @@ private:
     // undo
     QUndoStack* undoStack_ = nullptr;
     int typingSession_ = 0;
+    QMetaObject::Connection focusWatch_;
     bool fillingPanel_ = false;                  // the page itself is setting the panel's fields
     std::array<QString, 3> panelKnown_;          // each panel field's text as last recorded
     std::array<int, 3> panelTypedSession_{-1, -1, -1};  // the session a panel field was last typed in

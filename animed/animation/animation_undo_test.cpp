@@ -335,6 +335,22 @@ TEST_F(AnimationUndoTest, TheWindowsUndoKeysReachTheStackFromEveryField) {
     QTest::keyClick(author, Qt::Key_Z, Qt::ControlModifier);  // nothing left there: the page's step
     EXPECT_EQ(page->map().records[1].imageSlots[20], old);
 
+    // So does the description, and leaving a field ends what its own undo reaches.
+    QPlainTextEdit* description = page->descriptionPanel()->descriptionEdit();
+    description->setFocus();
+    QTest::keyClicks(description, "Q");
+    ASSERT_EQ(stack().undoText(), "Edit Description");
+    QTest::keyClick(description, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(description->toPlainText().contains('Q'));
+    EXPECT_EQ(stack().count(), 0);  // the typing left no step behind
+    QTest::keyClicks(description, "R");
+    author->setFocus();
+    description->setFocus();
+    QTest::keyClick(description, Qt::Key_Z, Qt::ControlModifier);  // the page's step, whole
+    EXPECT_FALSE(description->toPlainText().contains('R'));
+    EXPECT_FALSE(description->document()->isRedoAvailable());
+    EXPECT_EQ(stack().redoText(), "Edit Description");
+
     // The version field (a number field) leaves the keys to the window at once.
     auto* version = page->descriptionPanel()->versionEdit();
     version->setFocus();
