@@ -37,6 +37,30 @@ AnimationMapHeader readBamHeader(kit::ByteReader& r) {
     return h;
 }
 
+std::int32_t recordValue(const ObjectAnimation& rec, RecordField field, int index) {
+    const auto a = static_cast<std::size_t>(std::clamp(index, 1, kActionCount) - 1);
+    switch (field) {
+        case RecordField::Slot: return rec.imageSlots.at(static_cast<std::size_t>(index));
+        case RecordField::StartFrame: return rec.startFrame;
+        case RecordField::Link: return rec.link[a];
+        case RecordField::LoopCount: return rec.loopCount[a];
+        case RecordField::Speed: return rec.speed[a];
+    }
+    return 0;
+}
+
+void setRecordValue(ObjectAnimation& rec, RecordField field, int index, std::int32_t value) {
+    const auto a = static_cast<std::size_t>(std::clamp(index, 1, kActionCount) - 1);
+    const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+    switch (field) {
+        case RecordField::Slot: rec.imageSlots.at(static_cast<std::size_t>(index)) = value; break;
+        case RecordField::StartFrame: rec.startFrame = value; break;
+        case RecordField::Link: rec.link[a] = byte; break;
+        case RecordField::LoopCount: rec.loopCount[a] = byte; break;
+        case RecordField::Speed: rec.speed[a] = byte; break;
+    }
+}
+
 int recordsToRead(int lastObjectCode, int storedLastObjectCode) {
     int n = std::min(lastObjectCode, storedLastObjectCode);
     return std::max(n, 240);

@@ -53,6 +53,13 @@ struct AnimationMap {
     std::array<ObjectAnimation, kRecordCount> records{};
 };
 
+// The single values of a record the page edits one at a time. `index` is the slot (0..65)
+// for Slot, the action (1..8) for Link, LoopCount and Speed, and unused for StartFrame.
+enum class RecordField { Slot, StartFrame, Link, LoopCount, Speed };
+std::int32_t recordValue(const ObjectAnimation& record, RecordField field, int index);
+// Link, loop count and speed keep the value's low 8 bits, as the record holds bytes.
+void setRecordValue(ObjectAnimation& record, RecordField field, int index, std::int32_t value);
+
 // The 446-byte header at the reader's position.
 AnimationMapHeader readBamHeader(kit::ByteReader& reader);
 // How many records past 0 a load reads: min(lastObjectCode, stored), at least 240.

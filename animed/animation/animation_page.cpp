@@ -1,5 +1,6 @@
 #include "animed/animation/animation_page.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
 #include <QDrag>
@@ -15,15 +16,19 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QUndoStack>
 #include <algorithm>
 
+#include "animed/animation/animation_commands.h"
 #include "animed/animation/description_panel.h"
 #include "animed/animation/frame_commands.h"
 #include "animed/animation/image_drag.h"
 #include "animed/animation/image_strip.h"
 #include "animed/animation/object_strip.h"
 #include "animed/animation/slot_picture.h"
+#include "animed/animation/undo_keys.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
@@ -34,6 +39,21 @@
 namespace {
 
 constexpr const char* kAdjustHint = "Adjust the frames to The base frame.";
+
+std::size_t panelIndex(anim::PanelField f) { return static_cast<std::size_t>(f); }
+
+// Sets a flag for the length of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = was_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
 
 QPushButton* toolButton(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -59,6 +79,9 @@ public:
 AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidget* parent)
     : QWidget(parent), prompts_(prompts), library_(library) {
     setObjectName("AnimationPage");
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName("AnimationUndoStack");
+    undoStack_->setUndoLimit(1000);
     playTimer_.setParent(this);  // found with the window's timers, which a test run holds
     playTimer_.setObjectName("PlayTimer");
     playTimer_.setInterval(50);
@@ -115,6 +138,28 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     panel_->move(220, 60);
     panel_->hide();
     connect(panel_->okButton(), &QPushButton::clicked, this, [this] { Button29Click(); });
+    connect(panel_->authorEdit(), &QLineEdit::textChanged, this, [this] { panelEdited(anim::PanelField::Author); });
+    connect(panel_->authorEdit(), &QLineEdit::editingFinished, this, [this] { endTypingSession(); });
+    connect(panel_->versionEdit(), &QSpinBox::valueChanged, this, [this] { panelEdited(anim::PanelField::Version); });
+    connect(panel_->descriptionEdit(), &QPlainTextEdit::textChanged, this,
+            [this] { panelEdited(anim::PanelField::Description); });
+    rememberPanel();
+
+    // Moving the focus ends a typing session. A text field's own undo covers only the
+    // session's typing, so that it never reaches behind the page's steps.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+            endTypingSession();
+            QLineEdit* author = panel_->authorEdit();
+            if (old == author && (author->isUndoAvailable() || author->isRedoAvailable())) {
+                const FlagScope filling(fillingPanel_);
+                const int cursor = author->cursorPosition();
+                author->setText(author->text());  // clears the field's own undo
+                author->setCursorPosition(cursor);
+            }
+            if (old == panel_->descriptionEdit()) panel_->descriptionEdit()->document()->clearUndoRedoStacks();
+        });
+    watchUndoKeys();
 
     dragRunner_ = [](QWidget* source, QMimeData* mime, const QImage& picture) {
         auto* drag = new QDrag(source);
@@ -124,7 +169,10 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     };
 }
 
-AnimationPage::~AnimationPage() = default;
+AnimationPage::~AnimationPage() {
+    // Deleting the children moves the focus; the page is no longer there to watch it.
+    disconnect(focusWatch_);
+}
 
 void AnimationPage::guarded(const std::function<void()>& action) { kit::runAction(prompts_, action); }
 
@@ -184,8 +232,10 @@ QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
     picture->onStartDrag = [this, slot](SlotPicture* source) {
         beginDrag(source, slotFields_[static_cast<std::size_t>(slot)]->value());
     };
-    picture->onDrop = [this, slot](int value) { setSlotField(slot, value); };
-    connect(field, &QSpinBox::valueChanged, this, [this, slot] { ActieEditChange(slot); });
+    picture->onDrop = [this, slot](int value) { dropOnSlot(slot, value); };
+    connect(field, &QSpinBox::valueChanged, this,
+            [this, slot] { recordEdited(anim::RecordField::Slot, slot, [this, slot] { ActieEditChange(slot); }); });
+    connect(field, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
     return row;
 }
 
@@ -234,7 +284,9 @@ QWidget* AnimationPage::buildMainFrame() {
     startFrame_->setObjectName("StartFrameEdit");
     startRow->addWidget(startFrame_);
     v->addLayout(startRow);
-    connect(startFrame_, &QSpinBox::valueChanged, this, [this] { StartFrameEditChange(); });
+    connect(startFrame_, &QSpinBox::valueChanged, this,
+            [this] { recordEdited(anim::RecordField::StartFrame, 0, [this] { StartFrameEditChange(); }); });
+    connect(startFrame_, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
 
     objectList_ = new QListWidget(group);
     objectList_->setObjectName("ListBox2");
@@ -308,9 +360,16 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     g->addWidget(loop);
     v->addWidget(group);
 
-    connect(linkEdits_[i], &QSpinBox::valueChanged, this, [this, a] { LinkEditChange(a); });
-    connect(countEdits_[i], &QSpinBox::valueChanged, this, [this, a] { CountEditChange(a); });
-    connect(speedBars_[i], &QSlider::valueChanged, this, [this, a] { SpeedBarChange(a); });
+    using anim::RecordField;
+    connect(linkEdits_[i], &QSpinBox::valueChanged, this,
+            [this, a] { recordEdited(RecordField::Link, a, [this, a] { LinkEditChange(a); }); });
+    connect(countEdits_[i], &QSpinBox::valueChanged, this,
+            [this, a] { recordEdited(RecordField::LoopCount, a, [this, a] { CountEditChange(a); }); });
+    connect(speedBars_[i], &QSlider::valueChanged, this,
+            [this, a] { recordEdited(RecordField::Speed, a, [this, a] { SpeedBarChange(a); }); });
+    for (kit::NumberField* f : {linkEdits_[i], countEdits_[i]})
+        connect(f, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
+    connect(speedBars_[i], &QSlider::sliderReleased, this, [this] { endTypingSession(); });
     return column;
 }
 
@@ -340,6 +399,10 @@ void AnimationPage::libraryChanged() {
 }
 
 void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
+    // Even a load that fails part way has replaced the library, and perhaps some records:
+    // the steps recorded before no longer fit what the page holds.
+    undoStack_->clear();
+    endTypingSession();
     try {
         library_.LoadFromFile(libraryFileName_.toStdString());
     } catch (...) {
@@ -354,7 +417,11 @@ void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
     kit::ByteReader reader(data, mapName);
     map_.header = anim::readBamHeader(reader);
     const int n = anim::recordsToRead(lastObjectCode_, map_.header.storedLastObjectCode);
-    panel_->showHeader(map_.header);
+    {
+        const FlagScope filling(fillingPanel_);
+        panel_->showHeader(map_.header);
+    }
+    rememberPanel();
     anim::readBamRecords(reader, map_, n);
     lastObjectCode_ = anim::kLastObjectCode;
     showObjectAndRebuild();
@@ -374,14 +441,20 @@ void AnimationPage::SaveAnimMap() {
 }
 
 void AnimationPage::New1Click() {
+    undoStack_->clear();
+    endTypingSession();
     auto& h = map_.header;
     h.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
     h.author.clear();
     h.version = 0;
     for (auto& line : h.description) line.clear();
-    panel_->authorEdit()->clear();
-    panel_->descriptionEdit()->clear();
-    panel_->versionEdit()->setValue(0);
+    {
+        const FlagScope filling(fillingPanel_);
+        panel_->authorEdit()->clear();
+        panel_->descriptionEdit()->clear();
+        panel_->versionEdit()->setValue(0);
+    }
+    rememberPanel();
     for (int c = 0; c <= lastObjectCode_; ++c) map_.records[static_cast<std::size_t>(c)] = anim::ObjectAnimation{};
     showObjectAndRebuild();
 }
@@ -481,22 +554,142 @@ void AnimationPage::InsertFrame() {
     const anim::ObjectAnimation before = record();
     const auto r = anim::insertFrames(before.imageSlots, imageCount_);
     applySlots(before, r.values);
+    pushFrameStep("Insert", before);
     if (r.lastImageReached) prompts_.warning("Last Image reached");
 }
 
 void AnimationPage::Deleteframe() {
     const anim::ObjectAnimation before = record();
     applySlots(before, anim::deleteFrames(before.imageSlots));
+    pushFrameStep("Delete", before);
 }
 
 void AnimationPage::Adjustframes() {
     const anim::ObjectAnimation before = record();
     applySlots(before, anim::adjustFrames(before.imageSlots, imageCount_));
+    pushFrameStep("Adjust", before);
 }
 
 void AnimationPage::Fillframes() {
     const anim::ObjectAnimation before = record();
     applySlots(before, anim::fillFrames(before.imageSlots));
+    pushFrameStep("Fill", before);
+}
+
+// ---------------------------------------------------------------- undo
+
+void AnimationPage::recordEdited(anim::RecordField field, int index, const std::function<void()>& handler) {
+    const std::int32_t before = anim::recordValue(record(), field, index);
+    handler();
+    const std::int32_t after = anim::recordValue(record(), field, index);
+    if (after != before)
+        undoStack_->push(
+            new anim::SetRecordValueCommand(*this, currentObject_, field, index, before, after, typingSession_));
+}
+
+void AnimationPage::dropOnSlot(int slot, int value) {
+    const std::int32_t before = record().imageSlots[static_cast<std::size_t>(slot)];
+    setSlotField(slot, value);
+    const std::int32_t after = record().imageSlots[static_cast<std::size_t>(slot)];
+    if (after != before)
+        undoStack_->push(new anim::SetRecordValueCommand(*this, currentObject_, anim::RecordField::Slot, slot, before,
+                                                         after, -1));
+}
+
+void AnimationPage::pushFrameStep(const QString& text, const anim::ObjectAnimation& before) {
+    // What the fields stored, which is what the command meant to set.
+    auto changes = anim::changedSlots(before.imageSlots, record().imageSlots);
+    if (!changes.empty()) undoStack_->push(new anim::FrameCommand(*this, text, currentObject_, std::move(changes)));
+}
+
+void AnimationPage::endTypingSession() { ++typingSession_; }
+
+void AnimationPage::bringIntoView(int object) {
+    currentObject_ = object;
+    ShowCurrentObject();
+}
+
+void AnimationPage::showRecordValue(anim::RecordField field, int index) {
+    const anim::ObjectAnimation& rec = record();
+    const auto a = static_cast<std::size_t>(std::clamp(index, 1, anim::kActionCount) - 1);
+    auto show = [](auto* control, int value) {
+        const QSignalBlocker block(control);
+        control->setValue(value);
+    };
+    switch (field) {
+        case anim::RecordField::Slot: setSlotField(index, rec.imageSlots[static_cast<std::size_t>(index)]); break;
+        case anim::RecordField::StartFrame: show(startFrame_, rec.startFrame); break;
+        case anim::RecordField::Link: show(linkEdits_[a], rec.link[a]); break;
+        case anim::RecordField::LoopCount: show(countEdits_[a], rec.loopCount[a]); break;
+        case anim::RecordField::Speed: show(speedBars_[a], rec.speed[a]); break;
+    }
+}
+
+void AnimationPage::applyRecordValue(int object, anim::RecordField field, int index, std::int32_t value) {
+    endTypingSession();
+    anim::setRecordValue(map_.records.at(static_cast<std::size_t>(object)), field, index, value);
+    if (object != currentObject_) bringIntoView(object);
+    else showRecordValue(field, index);
+}
+
+void AnimationPage::applySlotChanges(int object, const std::vector<anim::SlotChange>& changes, bool after) {
+    endTypingSession();
+    auto& rec = map_.records.at(static_cast<std::size_t>(object));
+    for (const auto& c : changes) rec.imageSlots.at(static_cast<std::size_t>(c.slot)) = after ? c.after : c.before;
+    if (object != currentObject_) return bringIntoView(object);
+    for (const auto& c : changes) setSlotField(c.slot, after ? c.after : c.before);
+}
+
+QString AnimationPage::panelText(anim::PanelField field) const {
+    switch (field) {
+        case anim::PanelField::Author: return panel_->authorEdit()->text();
+        case anim::PanelField::Version: return QString::number(panel_->versionEdit()->value());
+        case anim::PanelField::Description: return panel_->descriptionEdit()->toPlainText();
+    }
+    return {};
+}
+
+void AnimationPage::rememberPanel() {
+    for (auto f : {anim::PanelField::Author, anim::PanelField::Version, anim::PanelField::Description})
+        panelKnown_[panelIndex(f)] = panelText(f);
+}
+
+void AnimationPage::panelEdited(anim::PanelField field) {
+    if (fillingPanel_) return;
+    const std::size_t i = panelIndex(field);
+    QString now = panelText(field);
+    if (now == panelKnown_[i]) return;  // a change of format only, or the same number
+    QString before = std::exchange(panelKnown_[i], now);
+    panelTypedSession_[i] = typingSession_;
+    undoStack_->push(new anim::EditDescriptionCommand(*this, field, std::move(before), std::move(now), typingSession_));
+}
+
+void AnimationPage::applyPanelField(anim::PanelField field, const QString& value) {
+    endTypingSession();
+    {
+        const FlagScope filling(fillingPanel_);
+        switch (field) {
+            case anim::PanelField::Author: panel_->authorEdit()->setText(value); break;
+            case anim::PanelField::Version: panel_->versionEdit()->setValue(value.toInt()); break;
+            case anim::PanelField::Description: panel_->descriptionEdit()->setPlainText(value); break;
+        }
+    }
+    panelKnown_[panelIndex(field)] = panelText(field);
+    ShowPropClick();
+}
+
+void AnimationPage::watchUndoKeys() {
+    for (auto* field : findChildren<kit::NumberField*>()) anim::leaveUndoKeysToWindow(field);
+    QLineEdit* author = panel_->authorEdit();
+    anim::leaveUndoKeysToWindow(author, [this, author](bool redo) {
+        return panelTypedSession_[panelIndex(anim::PanelField::Author)] == typingSession_ &&
+               (redo ? author->isRedoAvailable() : author->isUndoAvailable());
+    });
+    QPlainTextEdit* description = panel_->descriptionEdit();
+    anim::leaveUndoKeysToWindow(description, [this, description](bool redo) {
+        return panelTypedSession_[panelIndex(anim::PanelField::Description)] == typingSession_ &&
+               (redo ? description->document()->isRedoAvailable() : description->document()->isUndoAvailable());
+    });
 }
 
 void AnimationPage::PaintBox6MouseMove(int x, int y) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animed/animation/animation_commands.h"
 #include "animed/animation/animation_map.h"
 
 class QLabel;
@@ -14,6 +15,7 @@ class QListWidget;
 class QMimeData;
 class QPushButton;
 class QSlider;
+class QUndoStack;
 class ImageStrip;
 class SlotPicture;
 class DescriptionPanel;
@@ -30,6 +32,10 @@ class NumberField;
 //
 // The public handlers throw kit::Error on failure; the page's own buttons run them
 // through kit::runAction.
+//
+// Every edit of the map is a step on undoStack(): typing, arrows or a slider on one value
+// (a typing session in one field is one step), a drop on a slot picture, Insert, Delete,
+// Adjust, Fill, and the description panel's fields. Loading and New clear the stack.
 class AnimationPage : public QWidget {
     Q_OBJECT
 public:
@@ -82,6 +88,20 @@ public:
     // The object list (ListBox2): line k names code k+1.
     void setObjectNames(const std::vector<std::string>& names);
 
+    // --- undo ---
+    // The map's steps; the window's Edit menu undoes and redoes them. At most 1,000.
+    QUndoStack* undoStack() const { return undoStack_; }
+    // Applied by the steps of animation_commands.h. A step on a record other than the one
+    // shown brings its record into view, so that the user sees what was undone; a step on
+    // the description panel shows the panel.
+    void applyRecordValue(int object, anim::RecordField field, int index, std::int32_t value);
+    void applySlotChanges(int object, const std::vector<anim::SlotChange>& changes, bool after);
+    void applyPanelField(anim::PanelField field, const QString& value);
+    // Changes of one field merge into one step until the typing session ends: the focus
+    // moves, Enter is pressed, a slider is let go, or a step is undone or redone.
+    int typingSession() const { return typingSession_; }
+    void endTypingSession();
+
     // --- state ---
     anim::AnimationMap& map() { return map_; }
     const QImage& objectStrip() const { return objectStrip_; }  // reassigned, never moved
@@ -111,6 +131,16 @@ private:
     QWidget* buildActionColumn(int action);
     QWidget* buildSlotRow(int slot, QWidget* parent);
     void setSlotField(int slot, int value);
+    // A user's change of one record value: runs the handler that stores it and records the step.
+    void recordEdited(anim::RecordField field, int index, const std::function<void()>& handler);
+    void dropOnSlot(int slot, int value);
+    void pushFrameStep(const QString& text, const anim::ObjectAnimation& before);
+    void bringIntoView(int object);
+    void showRecordValue(anim::RecordField field, int index);
+    QString panelText(anim::PanelField field) const;
+    void panelEdited(anim::PanelField field);
+    void rememberPanel();  // after the panel was filled by a load or New
+    void watchUndoKeys();
     void applySlots(const anim::ObjectAnimation& before, const std::array<std::int32_t, anim::kSlotCount>& after);
     void showObjectAndRebuild();   // ReadImageLib / New steps 7 to 9
     void beginDrag(QWidget* source, int value);
@@ -143,6 +173,14 @@ private:
     int frameCount_ = anim::kFrameCount;
     int frameCounter_ = 0;
     SlotPicture* target_ = nullptr;
+
+    // undo
+    QUndoStack* undoStack_ = nullptr;
+    int typingSession_ = 0;
+    QMetaObject::Connection focusWatch_;
+    bool fillingPanel_ = false;                  // the page itself is setting the panel's fields
+    std::array<QString, 3> panelKnown_;          // each panel field's text as last recorded
+    std::array<int, 3> panelTypedSession_{-1, -1, -1};  // the session a panel field was last typed in
 
     // controls
     QLabel* objectNumber_ = nullptr;

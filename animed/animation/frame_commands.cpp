@@ -40,4 +40,13 @@ Slots fillFrames(const Slots& values) {
     return out;
 }
 
+std::vector<SlotChange> changedSlots(const Slots& before, const Slots& after) {
+    std::vector<SlotChange> out;
+    for (int s = 0; s < kSlotCount; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (before[i] != after[i]) out.push_back({s, before[i], after[i]});
+    }
+    return out;
+}
+
 }  // namespace anim

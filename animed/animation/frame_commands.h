@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "animed/animation/animation_map.h"
 
@@ -26,5 +27,15 @@ Slots deleteFrames(const Slots& values);
 Slots adjustFrames(const Slots& values, int imageCount);
 // Every slot 1..65 := the home image.
 Slots fillFrames(const Slots& values);
+
+// One slot a command changed: what it held and what it holds afterwards.
+struct SlotChange {
+    int slot;
+    std::int32_t before;
+    std::int32_t after;
+    bool operator==(const SlotChange&) const = default;
+};
+// The slots that differ between two sets of values, in slot order.
+std::vector<SlotChange> changedSlots(const Slots& before, const Slots& after);
 
 }  // namespace anim
