@@ -51,6 +51,7 @@ inline Run run(const std::vector<std::string>& args) {
     std::vector<std::string> argv{KITCONV_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargv;
+    cargv.reserve(argv.size() + 1);
     for (auto& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
 

@@ -313,6 +313,7 @@ TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     EXPECT_EQ(child<kit::NumberField>("SlotEdit0")->value(), (255 + 0) % 150);
 
     std::vector<std::string> names;
+    names.reserve(300);
     for (int i = 0; i < 300; ++i) names.push_back("name " + std::to_string(i));
     p.setObjectNames(names);
     auto* list = child<QListWidget>("ListBox2");

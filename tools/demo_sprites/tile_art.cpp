@@ -257,7 +257,7 @@ Canvas tube(bool l, bool r, bool u, bool d) {
     Canvas c;
     const int wall = LightGray, inside = DarkCyan;
     if (l || r) {
-        c.rect(l ? 0 : 5, 4, (l ? 5 : 0) + (r ? 11 : 6) - (l ? 0 : 0), 8, wall);
+        c.rect(l ? 0 : 5, 4, (l ? 5 : 0) + (r ? 11 : 6), 8, wall);
         c.rect(l ? 0 : 6, 5, (l ? 6 : 0) + (r ? 10 : 4), 6, inside);
     }
     if (u || d) {

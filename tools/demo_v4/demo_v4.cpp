@@ -1,6 +1,7 @@
 // Writes a sample V4 object file: 528 objects of our own pictures, drawn here and encoded into
 // bitplanes. Usage: demo_v4 DEMO_FOLDER
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -197,7 +198,10 @@ bool named(int n, const char* text) { return v4::nameLine(n).find(text) != std::
 int frameNumber(int n) {
     const std::string line = v4::nameLine(n);
     const auto blank = line.find_last_of(' ');
-    return blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
+    if (blank == std::string::npos) return 0;
+    int frame = 0;
+    std::from_chars(line.data() + blank + 1, line.data() + line.size(), frame);
+    return frame;
 }
 
 Tile base(int n) {
