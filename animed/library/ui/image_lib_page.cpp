@@ -155,7 +155,10 @@ ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(par
     repaintPicture();
 }
 
-ImageLibPage::~ImageLibPage() = default;
+ImageLibPage::~ImageLibPage() {
+    // The steps refer to the library; they go first, while it is still whole.
+    delete undo_;
+}
 
 QWidget* ImageLibPage::buildToolBar() {
     auto* bar = new QFrame(this);
