@@ -131,9 +131,19 @@ int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name,
     return lib.count() - 1;
 }
 
-bool RemoveImage(EditorLibrary& lib, int index) {
-    if (index < 0 || index >= lib.count()) return false;
+bool RemoveImage(EditorLibrary& lib, int index) { return TakeImage(lib, index).has_value(); }
+
+std::optional<imagelib::Image> TakeImage(EditorLibrary& lib, int index) {
+    if (index < 0 || index >= lib.count()) return std::nullopt;
+    imagelib::Image taken = std::move(lib.images[static_cast<std::size_t>(index)]);
     lib.images.erase(lib.images.begin() + index);
+    lib.header.imageCount = lib.count();
+    return taken;
+}
+
+bool InsertImage(EditorLibrary& lib, int index, imagelib::Image image) {
+    if (index < 0 || index > lib.count()) return false;
+    lib.images.insert(lib.images.begin() + index, std::move(image));
     lib.header.imageCount = lib.count();
     return true;
 }

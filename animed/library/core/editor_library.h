@@ -3,6 +3,7 @@
 // load, adding a bitmap with its colours fitted into the library palette, removing, saving.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,6 +41,14 @@ int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name,
 
 // Removes image `index`; false (and nothing changed) when there is no such image.
 bool RemoveImage(EditorLibrary& lib, int index);
+
+// Removes image `index` and hands it out, for a caller that may put it back; nothing when
+// there is no such image.
+std::optional<imagelib::Image> TakeImage(EditorLibrary& lib, int index);
+
+// Puts `image` in at `index` (0..count), the images from there on moving one place on;
+// false (and nothing changed) for any other index.
+bool InsertImage(EditorLibrary& lib, int index, imagelib::Image image);
 
 // Atomic save in the image library file format.
 void SaveEditorLibrary(const std::string& path, const EditorLibrary& lib);

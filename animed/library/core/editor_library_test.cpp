@@ -134,3 +134,24 @@ TEST(EditorLibrary, LoadIsWholeOrRefused) {
     more[4] = 2;
     EXPECT_NE(errorOf(more).find("a.iml ends before"), std::string::npos) << errorOf(more);
 }
+
+TEST(EditorLibrary, TakenImagesGoBackInTheirPlace) {
+    EditorLibrary lib = resetLibrary();
+    for (const char* name : {"a", "b", "c"}) library::AddImage(lib, redBitmap(), name, {});
+    const EditorLibrary before = lib;
+    EXPECT_FALSE(library::TakeImage(lib, 3));
+    EXPECT_FALSE(library::TakeImage(lib, -1));
+    std::optional<imagelib::Image> b = library::TakeImage(lib, 1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->header.name(), "b");
+    EXPECT_EQ(lib.header.imageCount, 2);
+    EXPECT_FALSE(library::InsertImage(lib, 3, *b));
+    EXPECT_FALSE(library::InsertImage(lib, -1, *b));
+    EXPECT_EQ(lib.count(), 2);
+    EXPECT_TRUE(library::InsertImage(lib, 1, std::move(*b)));
+    EXPECT_EQ(lib, before);
+    // The place just after the last image appends.
+    std::optional<imagelib::Image> c = library::TakeImage(lib, 2);
+    EXPECT_TRUE(library::InsertImage(lib, 2, std::move(*c)));
+    EXPECT_EQ(lib, before);
+}

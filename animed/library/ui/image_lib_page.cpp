@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "animed/library/DGCILib.h"
@@ -114,6 +115,9 @@ void LibraryPicture::paintEvent(QPaintEvent* e) {
 ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
     setObjectName("ImageLibPage");
     dialogRunner_ = [](TfrmEditLibPal& dialog) { return dialog.exec(); };
+    undo_ = new QUndoStack(this);
+    undo_->setObjectName("LibraryUndoStack");
+    undo_->setUndoLimit(1000);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +155,10 @@ ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(par
     repaintPicture();
 }
 
-ImageLibPage::~ImageLibPage() = default;
+ImageLibPage::~ImageLibPage() {
+    // The steps refer to the library; they go first, while it is still whole.
+    delete undo_;
+}
 
 QWidget* ImageLibPage::buildToolBar() {
     auto* bar = new QFrame(this);
@@ -319,6 +326,8 @@ void ImageLibPage::fillList() {
 // ---------------------------------------------------------------- the library
 
 void ImageLibPage::ResetLibrary() {
+    // The steps point into the library by place, so they go with it.
+    undo_->clear();
     library::ResetLibrary(lib_);
     fillList();
     setRemoveEnabled(false);
@@ -360,6 +369,7 @@ void ImageLibPage::SaveSpriteAnimationLib1Click() {
     }
     library::SaveEditorLibrary(path.toStdString(), lib_);
     libraryFileName_ = path;
+    undo_->setClean();
 }
 
 void ImageLibPage::ImagesboxClick() {
@@ -418,9 +428,13 @@ void ImageLibPage::AddImage() {
     progress_->setRange(0, rows & 0xFFFF);
     progress_->setValue(0);
     Finally resetProgress{[this] { progress_->setValue(0); }};
+    const imagelib::Palette before = lib_.header.palette;
     const int index = library::AddImage(lib_, *loaded_, name, transparency_, [this, rows](int row) {
         if (row + 1 <= (rows & 0xFFFF)) progress_->setValue(row + 1);
     });
+    auto* step = new library::AddImageCommand(lib_, index, library::DiffPalettes(before, lib_.header.palette),
+                                              stepShown(), batch_);
+    if (!batch_) undo_->push(step);
     imagesBox_->addItem(QString::fromLatin1(lib_.images.back().header.name()));
     selectRow(index);
     setRemoveEnabled(true);
@@ -443,7 +457,9 @@ void ImageLibPage::btnAddImageClick() {
 void ImageLibPage::btnRemoveImageClick() {
     setRemoveEnabled(false);
     const int row = imagesBox_->currentRow();
-    if (!library::RemoveImage(lib_, row)) return;
+    std::optional<imagelib::Image> removed = library::TakeImage(lib_, row);
+    if (!removed) return;
+    undo_->push(new library::RemoveImageCommand(lib_, row, std::move(*removed), stepShown()));
     selecting_ = true;
     delete imagesBox_->takeItem(row);
     imagesBox_->setCurrentRow(-1);
@@ -455,7 +471,14 @@ void ImageLibPage::btnRemoveImageClick() {
 
 void ImageLibPage::BatchAdd1Click() {
     batchMode_ = true;
-    Finally after{[this] { batchMode_ = false; }};
+    // One step for the whole batch, holding the images added before a failing file too.
+    std::unique_ptr<QUndoCommand> batch = std::make_unique<library::BatchAddCommand>();
+    batch_ = batch.get();
+    Finally after{[this, &batch] {
+        batchMode_ = false;
+        batch_ = nullptr;
+        if (batch->childCount() > 0) undo_->push(batch.release());
+    }};
     kit::Prompts::FileRequest request;
     request.filter = kBatchFilter;
     request.defaultSuffix = "bmp";
@@ -479,11 +502,59 @@ void ImageLibPage::BatchAdd1Click() {
 void ImageLibPage::EditPalette1Click() {
     TfrmEditLibPal dialog(prompts_, lib_.header.palette, this);
     if (dialogRunner_(dialog) != QDialog::Accepted) return;
+    library::PaletteChanges changes = library::DiffPalettes(lib_.header.palette, dialog.palette());
     lib_.header.palette = dialog.palette();
+    if (!changes.empty()) undo_->push(new library::EditPaletteCommand(lib_, std::move(changes), stepShown()));
     if (displayIsLibraryImage_ && imagesBox_->currentRow() >= 0) ShowImage(imagesBox_->currentRow());
 }
 
 void ImageLibPage::BlackPalette1Click() {
     if (!prompts_.askYesNo("Clear the Palette")) return;
+    const imagelib::Palette before = lib_.header.palette;
     library::ResetPalette(lib_.header.palette, false);
+    library::PaletteChanges changes = library::DiffPalettes(before, lib_.header.palette);
+    if (!changes.empty()) undo_->push(new library::ClearPaletteCommand(lib_, std::move(changes), stepShown()));
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+library::StepShown ImageLibPage::stepShown() {
+    return [this](const library::LibraryStep& step) { showStep(step); };
+}
+
+// Brings the list, the selection and the picture in line with an undone or redone step. An
+// image that comes back is selected and shown; a bitmap opened but not yet added stays on
+// show (and stays ready to add) whatever the step.
+void ImageLibPage::showStep(const library::LibraryStep& step) {
+    const int current = imagesBox_->currentRow();
+    int target = current;
+    selecting_ = true;
+    switch (step.kind) {
+    case library::LibraryStep::ImageAppeared:
+        imagesBox_->insertItem(step.index,
+                               QString::fromLatin1(lib_.images[static_cast<std::size_t>(step.index)].header.name()));
+        target = step.index;
+        break;
+    case library::LibraryStep::ImageGone:
+        delete imagesBox_->takeItem(step.index);
+        target = current == step.index ? -1 : current > step.index ? current - 1 : current;
+        break;
+    case library::LibraryStep::PaletteChanged:
+        break;
+    }
+    imagesBox_->setCurrentRow(target);
+    selecting_ = false;
+    if (target >= 0 && target < lib_.count()) {
+        if (loaded_)
+            setRemoveEnabled(true);
+        else
+            ShowImage(target);  // in the palette as it now is
+        return;
+    }
+    setRemoveEnabled(false);
+    if (displayIsLibraryImage_) {
+        clearDisplay();
+        setStatus({}, {}, {});
+        repaintPicture();
+    }
 }

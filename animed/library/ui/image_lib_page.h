@@ -9,6 +9,7 @@
 
 #include "animed/library/core/bitmap8.h"
 #include "animed/library/core/editor_library.h"
+#include "animed/library/ui/library_commands.h"
 
 class QAction;
 class QLabel;
@@ -17,6 +18,8 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class QUndoCommand;
+class QUndoStack;
 class TfrmEditLibPal;
 namespace kit {
 class Prompts;
@@ -53,6 +56,10 @@ public:
 
     // The page's menu bar: "&File", "&Library", "&Bitmap", "&Options".
     const QList<QMenu*>& menus() const { return menus_; }
+
+    // The library's undo steps: adding and removing images, palette edits. Loading and New
+    // clear it; saving does not. The window's Edit menu works on it.
+    QUndoStack* undoStack() const { return undo_; }
 
     void ResetLibrary();
     void OpenImageLib1Click();
@@ -98,6 +105,8 @@ private:
     void setStatus(const QString& w, const QString& h, const QString& name);
     void fillList();
     void selectRow(int row);
+    library::StepShown stepShown();
+    void showStep(const library::LibraryStep& step);
 
     kit::Prompts& prompts_;
     library::EditorLibrary lib_;
@@ -111,6 +120,8 @@ private:
     QImage display_;
     QString libraryFileName_;
     DialogRunner dialogRunner_;
+    QUndoStack* undo_ = nullptr;
+    QUndoCommand* batch_ = nullptr;  // the batch add being built, which collects each add
 
     QListWidget* imagesBox_ = nullptr;
     QPushButton* addButton_ = nullptr;

@@ -11,64 +11,16 @@
 
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
+#include "animed/library/ui/library_page_fixture.h"
 #include "animed/library/ui/edit_lib_pal.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 
 using library::testing::BmpLayout;
 using library::testing::makeBmp;
+using library::testing::Page;
+using library::testing::redBmp;
 using library::testing::rgb;
-
-namespace {
-
-// 3 x 2 with values 0 5 5 / 5 2 0: entry 5 a red that is no system colour, entry 0 white.
-kit::Bytes redBmp(std::uint32_t headerSize = 40) {
-    BmpLayout s;
-    s.width = 3;
-    s.height = 2;
-    s.headerSize = headerSize;
-    s.colorsUsed = 6;
-    s.colors = {rgb(255, 255, 255), rgb(1, 1, 1), rgb(0, 0, 128), rgb(3, 3, 3), rgb(4, 4, 4), rgb(250, 0, 0)};
-    s.pixels = {0, 5, 5, 5, 2, 0};
-    return makeBmp(s);
-}
-
-struct Page {
-    kit::testing::TempDir dir;
-    kit::testing::ScriptedPrompts prompts;
-    std::unique_ptr<ImageLibPage> page = std::make_unique<ImageLibPage>(prompts);
-
-    template <class T>
-    T* child(const char* name) const {
-        T* w = page->findChild<T*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QAction* action(const char* name) const { return child<QAction>(name); }
-    QListWidget* list() const { return child<QListWidget>("Imagesbox"); }
-    QPushButton* addButton() const { return child<QPushButton>("btnAddImage"); }
-    QPushButton* removeButton() const { return child<QPushButton>("btnRemoveImage"); }
-    QString file(const std::string& name, const kit::Bytes& data) const {
-        dir.write(name, data);
-        return QString::fromStdString((dir / name).string());
-    }
-    void openBitmap(const QString& path) {
-        prompts.files.push_back(path);
-        action("mnuOpenBitmap")->trigger();
-    }
-    void addBitmap(const QString& path) {
-        openBitmap(path);
-        QTest::mouseClick(addButton(), Qt::LeftButton);
-    }
-    const imagelib::Palette& palette() const { return page->editorLibrary().header.palette; }
-    QStringList names() const {
-        QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
-        return out;
-    }
-};
-
-}  // namespace
 
 TEST(ImageLibPage, StartsWithAResetLibraryAndItsMenus) {
     Page p;
