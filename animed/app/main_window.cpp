@@ -17,14 +17,16 @@
 
 namespace {
 
-// A page whose content lies under a panel, filling the page, that says the area is closed.
-// With the pages opened at build time the content is shown as it is.
+// A page whose content lies disabled under a panel, filling the page, that says the area
+// is closed; its tab can be chosen, so the panel can be seen. With the pages opened at
+// build time the content is shown as it is.
 QWidget* coveredPage(QWidget* content, const char* coverName, QWidget* parent) {
 #ifdef KIT_OPEN_PAGES
     (void)coverName;
     (void)parent;
     return content;
 #else
+    content->setEnabled(false);
     auto* holder = new QWidget(parent);
     auto* stack = new QStackedLayout(holder);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -59,10 +61,6 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     pages_->addTab(animationPage_, "Animatie Editor");
     pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel", pages_), "Level Editor");
     pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel", pages_), "ImageLib Editor");
-#ifndef KIT_OPEN_PAGES
-    pages_->setTabEnabled(1, false);
-    pages_->setTabEnabled(2, false);
-#endif
     setCentralWidget(pages_);
 
     animationPage_->setSetupInitialisations([this] { levelPage_->setupInitialisations(); });

@@ -1,17 +1,29 @@
 #include "animed/app/main_window.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "animed/animation/animation_page.h"
 #include "animed/animation/description_panel.h"
+#include "animed/levels/level_page.h"
+#include "animed/levels/level_view.h"
 #include "animed/levels/object_list.h"
+#include "animed/levels/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/image_lib_page.h"
@@ -56,20 +68,40 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheClosedPages) {
     EXPECT_EQ(pages->tabText(1), "Level Editor");
     EXPECT_EQ(pages->tabText(2), "ImageLib Editor");
     EXPECT_TRUE(pages->isTabEnabled(0));
-#ifndef KIT_OPEN_PAGES
-    EXPECT_FALSE(pages->isTabEnabled(1));
-    EXPECT_FALSE(pages->isTabEnabled(2));
-    for (const char* name : {"LevelClosedPanel", "ImageLibClosedPanel"}) {
-        QLabel* cover = s.child<QLabel>(name);
-        ASSERT_TRUE(cover);
-        EXPECT_EQ(cover->text(), "This area is closed.");
-        EXPECT_FALSE(cover->isHidden());
-    }
-#else
     EXPECT_TRUE(pages->isTabEnabled(1));
     EXPECT_TRUE(pages->isTabEnabled(2));
+#ifndef KIT_OPEN_PAGES
+    // The closed pages can be chosen: the panel covers the whole page, its content is
+    // disabled beneath it.
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 720);
+    w.show();
+    const struct {
+        int tab;
+        const char* cover;
+        QWidget* content;
+        const char* control;
+    } closed[] = {{1, "LevelClosedPanel", w.levelPage(), "Button30"}, {2, "ImageLibClosedPanel", w.imageLibPage(), "btnAddImage"}};
+    for (const auto& c : closed) {
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(c.tab).center());
+        ASSERT_EQ(pages->currentIndex(), c.tab) << c.cover;
+        QLabel* cover = s.child<QLabel>(c.cover);
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->text(), "This area is closed.");
+        EXPECT_TRUE(cover->isVisible());
+        QWidget* page = pages->currentWidget();
+        EXPECT_EQ(cover->geometry(), page->rect());
+        EXPECT_EQ(page->childAt(page->rect().center()), cover);
+        EXPECT_EQ(page->childAt(QPoint(5, 5)), cover);
+        EXPECT_TRUE(c.content->isVisible());
+        EXPECT_FALSE(c.content->isEnabled());
+        EXPECT_FALSE(s.child<QWidget>(c.control)->isEnabled()) << c.control;
+    }
+#else
     EXPECT_FALSE(w.findChild<QLabel*>("LevelClosedPanel"));
     EXPECT_FALSE(w.findChild<QLabel*>("ImageLibClosedPanel"));
+    EXPECT_TRUE(w.levelPage()->isEnabled());
+    EXPECT_TRUE(w.imageLibPage()->isEnabled());
 #endif
 
     // Object 1 of the demo map: home and editor image 1.
@@ -203,3 +235,204 @@ TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
     EXPECT_EQ(back.TileWidth(), s.window->library().TileWidth());
 }
 #endif
+
+// ---------------------------------------------------------------- fitting the screen
+
+namespace {
+
+bool isControl(const QWidget* w) {
+    if (qobject_cast<const QScrollBar*>(w)) return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// The scroll area whose viewport w sits in directly, if any.
+QAbstractScrollArea* scrollAreaOfViewport(QWidget* w) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+// Why a control of the window cannot be used at the window's present size: cut off by
+// its parents, squashed below its smallest useful size, or (scrolling not allowed) only
+// to be reached by scrolling. Empty when it can be used.
+QString unreachable(QWidget* control, bool scrollingAllowed) {
+    // The least size a layout should give it: its hint, unless it was set a size of its own.
+    QSize least = control->minimumSizeHint().expandedTo({0, 0});
+    if (control->minimumWidth() > 0 || control->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+        least.setWidth(control->minimumWidth());
+    if (control->minimumHeight() > 0 || control->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+        least.setHeight(control->minimumHeight());
+    least = least.boundedTo(control->maximumSize());
+    if (qobject_cast<QAbstractScrollArea*>(control)) {
+        // Lists and other scrolled controls need room for a line or two, not their hint.
+        if (control->width() < 32 || control->height() < 32) return "too small";
+    } else if (control->width() < least.width() || control->height() < least.height()) {
+        return QString("squashed to %1 x %2, needs %3 x %4")
+            .arg(control->width()).arg(control->height()).arg(least.width()).arg(least.height());
+    }
+    QWidget* item = control;
+    QRect r = control->rect();
+    for (QWidget* p = control->parentWidget(); p; item = p, p = p->parentWidget()) {
+        r.translate(item->pos());
+        if (QAbstractScrollArea* area = scrollAreaOfViewport(p)) {
+            // Inside scrolled content: the content holds it whole, and the area itself
+            // must be reachable. Without scrolling it must lie in the part shown.
+            if (!scrollingAllowed && !p->rect().contains(r)) return "only reachable by scrolling";
+            const QString why = unreachable(area, scrollingAllowed);
+            return why.isEmpty() ? QString() : "its scroll area is " + why;
+        }
+        if (!p->rect().contains(r)) return QString("cut off by %1").arg(p->objectName());
+        if (p->isWindow()) break;
+    }
+    return {};
+}
+
+QStringList unreachableControls(QWidget* page, bool scrollingAllowed) {
+    QStringList out;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!isControl(w) || !w->isVisibleTo(page)) continue;
+        // Controls inside a spin box or another control are that control's own business.
+        bool inner = false;
+        for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+            if (isControl(p)) inner = true;
+        if (inner) continue;
+        const QString why = unreachable(w, scrollingAllowed);
+        if (!why.isEmpty()) out << QString("%1 (%2): %3").arg(w->objectName(), w->metaObject()->className(), why);
+    }
+    return out;
+}
+
+void showAt(MainWindow& w, QSize size) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(size);
+    w.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(MainWindow, FitsA1366By768ScreenAndShowsEverythingOnALargeOne) {
+    Started s(true);
+    MainWindow& w = *s.window;
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 720);
+    EXPECT_LE(w.minimumSize().width(), 1280);
+    EXPECT_LE(w.minimumSize().height(), 720);
+
+    const struct {
+        QSize size;
+        bool scrollingAllowed;
+    } screens[] = {{{1280, 720}, true}, {{1920, 1080}, false}};
+    for (const auto& screen : screens) {
+        showAt(w, screen.size);
+        for (int i = 0; i < w.pages()->count(); ++i) {
+            w.pages()->setCurrentIndex(i);
+            QApplication::processEvents();
+            ASSERT_EQ(w.pages()->currentIndex(), i);
+            QWidget* page = w.pages()->currentWidget();
+            EXPECT_EQ(unreachableControls(page, screen.scrollingAllowed).join('\n').toStdString(), "")
+                << w.pages()->tabText(i).toStdString() << " at " << screen.size.width() << " x " << screen.size.height();
+        }
+    }
+}
+
+TEST(MainWindow, TheLevelFitsTheViewAtEveryWindowSize) {
+    Started s(true);
+    MainWindow& w = *s.window;
+    LevelPage* page = w.levelPage();
+    showAt(w, {1280, 720});
+    w.pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    // The view has the scroll box's room, and the tile size comes from that room.
+    auto fits = [&](int columns, int rows) {
+        const QSize room = page->scrollBox()->viewport()->size();
+        EXPECT_EQ(page->view()->size(), room);
+        const int tile = std::min(room.width() / columns, room.height() / rows);
+        EXPECT_GT(tile, 0);
+        EXPECT_EQ(page->tileSize(), tile) << "room " << room.width() << " x " << room.height();
+        EXPECT_EQ(page->view()->tileSize(), tile);
+    };
+    const levels::LevelHeader& first = page->levelSet().header(1);
+    fits(first.width(), first.height());  // level 1 as start-up prepared it
+
+    // The demo's level 4 is 64 x 32. (The page's own calls: its controls are disabled in
+    // the delivered window.)
+    s.prompts.files.push_back(QString::fromStdString((s.dir / "levels.map").string()));
+    page->LevelEdit();
+    s.child<kit::NumberField>("SpinEdit1")->setValue(4);
+    page->GoLevel();
+    ASSERT_EQ(page->levelSet().header(4).width(), 64) << s.prompts.messages().join('\n').toStdString();
+    ASSERT_EQ(page->levelSet().header(4).height(), 32);
+    fits(64, 32);
+    EXPECT_GE(page->tileSize(), 14);
+    EXPECT_FALSE(page->scrollBox()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(page->scrollBox()->verticalScrollBar()->isVisible());
+
+    // A larger window gives larger tiles at once, a smaller one smaller tiles.
+    for (QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1000, 600)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        fits(64, 32);
+    }
+    EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
+}
+
+namespace {
+
+// The strip's pixel that the middle of a tile of cell v shows.
+QRgb stripMiddle(const QImage& strip, int v, int tile) { return strip.pixel((tile / 2) * 32 / tile, 32 * v + (tile / 2) * 32 / tile); }
+
+}  // namespace
+
+TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
+    Started s(true);
+    MainWindow& w = *s.window;
+    LevelPage* page = w.levelPage();
+    AnimationPage* anim = w.animationPage();
+    showAt(w, {1280, 720});
+    w.pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    s.prompts.files.push_back(QString::fromStdString((s.dir / "levels.map").string()));
+    page->LevelEdit();
+    const int t = page->tileSize();
+    ASSERT_GT(t, 0);
+
+    const levels::Level& level = page->levelSet().level(1);
+    const levels::LevelHeader& h = level.header;
+    // Every drawn cell of the level and of the yam patterns shows the strip as it is now.
+    auto drawnFrom = [&](const QImage& strip) {
+        int differing = 0;
+        for (int r = 0; r < h.height(); ++r)
+            for (int c = 0; c < h.width(); ++c) {
+                const int v = level.grid.at(c, r);
+                if (v <= 0 || v >= anim->lastObjectCode()) continue;
+                if (page->view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t)) ++differing;
+            }
+        for (int p = 1; p <= 4; ++p)
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 3; ++c) {
+                    const int v = h.yam(p, c, r);
+                    if (page->yamBox(p)->backing().pixel(16 * c + 8, 16 * r + 8) != stripMiddle(strip, v, 16)) ++differing;
+                }
+        return differing;
+    };
+    const QImage before = anim->objectStrip().copy();
+    ASSERT_EQ(drawnFrom(before), 0);
+
+    s.child<QAction>("New1")->trigger();
+    QApplication::processEvents();
+    const QImage cleared = anim->objectStrip().copy();
+    ASSERT_NE(cleared, before);
+    ASSERT_GT(drawnFrom(before), 0) << "New left every picture as it was";
+    EXPECT_EQ(drawnFrom(cleared), 0);
+
+    // The animation page's Open reads Emerald.iml and Emerald.bam again.
+    QTest::mouseClick(s.child<QPushButton>("OpenButton"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(anim->objectStrip(), before);
+    EXPECT_EQ(drawnFrom(before), 0);
+    EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
+}

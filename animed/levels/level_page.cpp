@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -48,7 +49,6 @@ const QString kOpenFilter =
 const QString kSaveFilter = "Mirk Boulderdash|*.map";
 const QString kFellowQuestion = "You can only have 1 Little Fellow, Do you want to move it here ?";
 constexpr int kLeftColumnWidth = 112;
-constexpr int kBottomHeight = 100;
 
 std::filesystem::path toPath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
 
@@ -118,6 +118,8 @@ void LevelPage::build() {
         Mouse(e->buttons(), e->modifiers(), p.x(), p.y());
     };
     view_->onMousePress = [this](QMouseEvent* e) { Drawblock(e->button()); };
+    // Every change of the view's size (the window's, a zoom) gives the tile size for it.
+    view_->installEventFilter(this);
     scroll_->setWidget(view_);
     middle->addWidget(scroll_, 1);
     outer->addLayout(middle, 1);
@@ -282,7 +284,8 @@ QWidget* LevelPage::buildLeftColumn() {
 
 QWidget* LevelPage::buildBottom() {
     auto* bottom = new QWidget(this);
-    bottom->setFixedHeight(kBottomHeight);
+    // As tall as the yam boxes and the score panel's five rows need, no taller.
+    bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* l = new QHBoxLayout(bottom);
     l->setContentsMargins(kLeftColumnWidth, 2, 2, 2);
     for (int p = 1; p <= 4; ++p) {
@@ -345,6 +348,15 @@ void LevelPage::refillObjectPalette() {
     palette_->fill(std::max(deps_.lastObjectCode, 0));
     showSelectedObject();
     if (viewReady_) Drawlevel();
+    // The animation page builds the new object strip right after this call; once that
+    // action is over, the view, the yam boxes and Image2 are drawn from the new strip.
+    if (stripRedrawPending_) return;
+    stripRedrawPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        stripRedrawPending_ = false;
+        showSelectedObject();
+        if (viewReady_) Drawlevel();
+    });
 }
 
 void LevelPage::setImageLookup(std::function<int(int)> editorImage, std::function<int(int)> homeImage) {
@@ -381,9 +393,20 @@ void LevelPage::LevelEdit() {
     act([this] { openSequence(); });
 }
 
+void LevelPage::fillScrollBox() {
+    // The view takes the room its box has (a zoom is undone), whatever the window's size.
+    scroll_->setWidgetResizable(true);
+    view_->resize(scroll_->viewport()->size());
+}
+
+bool LevelPage::eventFilter(QObject* watched, QEvent* event) {
+    // Runs before the view's own resize handling, which draws it with this tile size.
+    if (watched == view_ && event->type() == QEvent::Resize && viewReady_) computeTileSize();
+    return QWidget::eventFilter(watched, event);
+}
+
 void LevelPage::openSequence() {
-    const QWidget* win = window();
-    view_->resize(std::max(win->width() - kLeftColumnWidth, 0), std::max(win->height() - kBottomHeight, 0));
+    fillScrollBox();
     if (viewReady_) {
         kit::Prompts::FileRequest request;
         request.filter = kOpenFilter;
@@ -395,8 +418,7 @@ void LevelPage::openSequence() {
 
 void LevelPage::HollinTempClick() {
     act([this] {
-        const QWidget* win = window();
-        view_->resize(std::max(win->width() - kLeftColumnWidth, 0), std::max(win->height() - kBottomHeight, 0));
+        fillScrollBox();
         if (viewReady_) readChosenFile(QString::fromUtf8(importers::kHollinFixedPath));
         finishOpen(false);
     });

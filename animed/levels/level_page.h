@@ -54,8 +54,8 @@ public:
     // The level editor's part of the animation set-up: sizes back to 1 x 1 (and the
     // export tables, once there are any).
     void setupInitialisations();
-    // After the object strip was rebuilt: the palette lists codes 0..254 again (and a
-    // level already shown is drawn from the new strip).
+    // When the object strip is rebuilt: the palette lists codes 0..254 again, and a level
+    // already shown is drawn from the new strip once the rebuilding action has ended.
     void refillObjectPalette();
     // The library image an object shows in the palette (its editor image) and in Image2
     // (its home image), from the animation map; without these the strip cell is drawn.
@@ -129,7 +129,9 @@ public:
     ScorePanel* scorePanel() const { return scores_; }
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void build();
+    void fillScrollBox();
     QWidget* buildLeftColumn();
     QWidget* buildTopBar();
     QWidget* buildBottom();
@@ -150,6 +152,7 @@ private:
     std::filesystem::path startFolder_;
     std::function<int(int)> homeImage_;
 
+    bool stripRedrawPending_ = false;
     bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character
     bool viewReady_ = false;
     int tileSize_ = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // A level page built in a test: scripted prompts, a recording launcher, a three-image
 // library and an object strip whose cell c is one flat colour (cell 0 black).
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -50,12 +52,23 @@ inline void fillLibrary(TDGCImageLib& lib) {
 
 class PageTest : public ::testing::Test {
 protected:
-    // A page whose window is 955 x 598, so the open sequence sizes the view 843 x 498.
+    static constexpr QSize kViewRoom{843, 498};
+
+    // A page shown with a scroll box of 843 x 498 pixels inside, the room the open
+    // sequence gives the view. It lies in a window of its own, which lets it be narrower
+    // than a whole page would be.
     void SetUp() override {
         fillLibrary(library);
         strip = makeStrip();
-        page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
+        host = std::make_unique<QWidget>();
+        host->resize(1600, 1000);
+        page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255}, host.get());
         page->resize(955, 598);
+        host->show();
+        QApplication::processEvents();
+        page->resize(page->size() + (kViewRoom - page->scrollBox()->viewport()->size()));
+        QApplication::processEvents();
+        ASSERT_EQ(page->scrollBox()->viewport()->size(), kViewRoom);
         page->setStartFolder(dir.path());
         page->setupInitialisations();
         page->refillObjectPalette();
@@ -86,6 +99,7 @@ protected:
     kit::testing::RecordingLauncher launcher;
     TDGCImageLib library;
     QImage strip;
+    std::unique_ptr<QWidget> host;
     std::unique_ptr<LevelPage> page;
 };
 

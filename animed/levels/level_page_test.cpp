@@ -139,7 +139,7 @@ TEST_F(LevelPageTest, DrawlevelPaintsStripCellsInExactSquares) {
     EXPECT_EQ(shot.pixel(3 * t, 7 * t), stripColor(254));
     EXPECT_EQ(shot.pixel(4 * t + 5, 7 * t + 5), qRgb(0, 0, 0)) << "unknown marker";
     EXPECT_EQ(shot.pixel(5 * t + 5, 7 * t + 5), qRgb(0, 0, 0)) << "255 is past the last object";
-    EXPECT_EQ(shot.pixel(40 * t + 5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(40 * t + 1, 5), qRgb(0, 0, 0));  // the view ends at 843
 }
 
 TEST_F(LevelPageTest, ScalingTakesEveryTilePixelFromItsCell) {
