@@ -26,17 +26,24 @@ struct Groups {
     int count;
 };
 
-IMPORTERS_AVX2 inline __m256i lookup(const Groups& g, __m256i bytes) {
+// Looks up the bytes of four vectors at once, so that each nibble's row and key are loaded once.
+IMPORTERS_AVX2 inline void lookup4(const Groups& g, __m256i v[4]) {
     // x ^ key lies in 0..15 exactly for the bytes of that high nibble; adding 0x70 with
     // saturation leaves their low nibble and sets the high bit of all others, which the
     // shuffle turns into 0.
     const __m256i bias = _mm256_set1_epi8(0x70);
-    __m256i r = _mm256_setzero_si256();
+    __m256i r0 = _mm256_setzero_si256(), r1 = r0, r2 = r0, r3 = r0;
     for (int i = 0; i < g.count; ++i) {
-        const __m256i idx = _mm256_adds_epu8(_mm256_xor_si256(bytes, g.keys[i]), bias);
-        r = _mm256_or_si256(r, _mm256_shuffle_epi8(g.rows[i], idx));
+        const __m256i row = g.rows[i], key = g.keys[i];
+        r0 = _mm256_or_si256(r0, _mm256_shuffle_epi8(row, _mm256_adds_epu8(_mm256_xor_si256(v[0], key), bias)));
+        r1 = _mm256_or_si256(r1, _mm256_shuffle_epi8(row, _mm256_adds_epu8(_mm256_xor_si256(v[1], key), bias)));
+        r2 = _mm256_or_si256(r2, _mm256_shuffle_epi8(row, _mm256_adds_epu8(_mm256_xor_si256(v[2], key), bias)));
+        r3 = _mm256_or_si256(r3, _mm256_shuffle_epi8(row, _mm256_adds_epu8(_mm256_xor_si256(v[3], key), bias)));
     }
-    return r;
+    v[0] = r0;
+    v[1] = r1;
+    v[2] = r2;
+    v[3] = r3;
 }
 
 // 16 rows of 16 bytes at `in` into 16 columns of 16 bytes at `out`.
@@ -88,29 +95,37 @@ IMPORTERS_AVX2 bool translateMapAvx2(const MapTable& table, const MapView& map, 
     const std::size_t extent = static_cast<std::size_t>(rows - 1) * map.rowStride + static_cast<std::size_t>(columns);
     alignas(32) std::uint8_t codes[kMaxMapRows][kRowBytes];  // row by row, code + 1, 0 where unknown
     __m256i unknown = zero;
-    for (int y = 0; y < rows; ++y) {
-        for (int x0 = 0; x0 < kRowBytes; x0 += 32) {
-            __m256i* dst = reinterpret_cast<__m256i*>(&codes[y][x0]);
-            const int n = columns - x0;
-            if (n <= 0) {
-                _mm256_store_si256(dst, zero);
-                continue;
-            }
+    // Two rows at a time, each as two vectors of 32 bytes; a row past the map's last is
+    // looked up as zeros and not kept.
+    for (int y = 0; y < rows; y += 2) {
+        __m256i v[4];
+        int count[4];  // the map bytes in each vector
+        for (int k = 0; k < 4; ++k) {
+            const int row = y + k / 2, x0 = 32 * (k % 2);
+            const int n = row < rows ? columns - x0 : 0;
+            count[k] = n < 0 ? 0 : n > 32 ? 32 : n;
+            v[k] = zero;
+            if (count[k] == 0) continue;
             // A whole vector is loaded where all 32 bytes lie inside the map, else only the
             // row's last bytes.
-            const std::size_t offset = static_cast<std::size_t>(y) * map.rowStride + static_cast<std::size_t>(x0);
-            __m256i r;
+            const std::size_t offset = static_cast<std::size_t>(row) * map.rowStride + static_cast<std::size_t>(x0);
             if (offset + 32 <= extent) {
-                r = lookup(g, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map.bytes + offset)));
+                v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map.bytes + offset));
             } else {
                 alignas(32) std::uint8_t tail[32] = {};
-                __builtin_memcpy(tail, map.bytes + offset, static_cast<std::size_t>(n < 32 ? n : 32));
-                r = lookup(g, _mm256_load_si256(reinterpret_cast<const __m256i*>(tail)));
+                __builtin_memcpy(tail, map.bytes + offset, static_cast<std::size_t>(count[k]));
+                v[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(tail));
             }
-            __m256i missing = _mm256_cmpeq_epi8(r, zero);
-            if (n < 32) missing = _mm256_and_si256(missing, _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(n)), lane));
+        }
+        lookup4(g, v);
+        for (int k = 0; k < 4; ++k) {
+            const int row = y + k / 2;
+            if (row >= rows) break;
+            __m256i missing = _mm256_cmpeq_epi8(v[k], zero);
+            if (count[k] < 32)
+                missing = _mm256_and_si256(missing, _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(count[k])), lane));
             unknown = _mm256_or_si256(unknown, missing);
-            _mm256_store_si256(dst, r);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(&codes[row][32 * (k % 2)]), v[k]);
         }
     }
     const bool anyUnknown = !_mm256_testz_si256(unknown, unknown);
