@@ -39,6 +39,7 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
     ImportResult result;
     set.setCurrentLevel(1);
     const detail::ReaderSession session(hooks, true);
+    static const detail::MapTable table(Bd4MapCodes);
     bool asked = false;
     for (int i = 1; i <= kBd4MaxLevels && !result.stopped; ++i) {
         const std::uint64_t offset = static_cast<std::uint64_t>(i - 1) * kBd4RecordSize;
@@ -50,7 +51,7 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
         h.setHeight(kRows);
         const detail::MapView map{record.data(), kColumns, kColumns, kRows};
         int written = 0;
-        result.stopped = detail::translateAskingOnce(map, Bd4MapCodes, level.grid, asked, session, written);
+        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
         // Yam and parameters are read also for the level in which the user chose to stop.
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)

@@ -56,6 +56,7 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
     const std::size_t size = data.size();
     const std::size_t lineEnd = mode == CavesLineMode::Lf ? 1 : 2;
     const DigitPlaces places = mode == CavesLineMode::Lf ? kLfPlaces : kCrlfPlaces;
+    static const detail::MapTable table(AbdCharCodes);
     bool exitChosen = false;
     std::size_t pos = 0;
 
@@ -94,11 +95,12 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
         // Beyond 64 x 32 the map is only read over, so the rows stay in step.
         const detail::MapView map{data.data() + std::min(start, size), static_cast<std::size_t>(rowBytes), keptWidth,
                                   keptHeight};
-        detail::translate(map, AbdCharCodes, level.grid, keptWidth * keptHeight);
+        const bool unknown =
+            detail::translateMap(detail::readerMapKernel(), table, map, level.grid, detail::Unknowns::Write);
         int column = 0, row = 0;
         if (detail::lastCellHolding(map, 'P', keptWidth * keptHeight, column, row)) h.setFellow(column, row);
         // Every unknown character is asked about, in row order, until the user chooses Exit.
-        for (int u = exitChosen ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
+        for (int u = exitChosen || !unknown ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
              u = detail::firstUnknown(map, AbdCharCodes, u + 1)) {
             if (session.ask(std::to_string(map.at(u % keptWidth, u / keptWidth)))) {
                 exitChosen = true;

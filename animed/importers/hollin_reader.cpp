@@ -17,6 +17,7 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
     ImportResult result;
     set.setCurrentLevel(1);
     const detail::ReaderSession session(hooks, true);
+    static const detail::MapTable table(HollinByteCodes);
     bool asked = false;
     for (int i = 1; i <= kHollinMaxLevels && !result.stopped; ++i) {
         const std::uint64_t offset = kHollinFirstRecord + static_cast<std::uint64_t>(i - 1) * kHollinRecordSize;
@@ -28,7 +29,7 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
         h.setHeight(kRows);
         const detail::MapView map{record.data(), kColumns, kColumns, kRows};
         int written = 0;
-        result.stopped = detail::translateAskingOnce(map, HollinByteCodes, level.grid, asked, session, written);
+        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
         int column = 0, row = 0;
         if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
         h.setU8(levels::field::diamondsToCollect, 0);

@@ -1,7 +1,10 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "animed/importers/import_hooks.h"
 #include "animed/importers/tile_codes.h"
@@ -26,8 +29,23 @@ inline bool translate(const MapView& map, const ByteCodeTable& table, levels::Le
     const int all = map.columns * map.rows;
     if (limit >= all) {
         std::int32_t unknown = 0;  // the marker is the only negative code
-        for (int x = 0; x < map.columns; ++x) {
-            std::int32_t* column = &grid.at(x, 0);
+        std::int32_t* cells = grid.cells.data();
+        int x = 0;
+        // Four columns at a time: one row's four bytes go to four neighbouring columns.
+        for (; x + 4 <= map.columns; x += 4) {
+            std::int32_t* column = cells + x * levels::kGridRows;
+            const std::uint8_t* p = map.bytes + x;
+            for (int y = 0; y < map.rows; ++y, p += map.rowStride) {
+                const std::int32_t a = table[p[0]], b = table[p[1]], c = table[p[2]], d = table[p[3]];
+                column[y] = a;
+                column[y + levels::kGridRows] = b;
+                column[y + 2 * levels::kGridRows] = c;
+                column[y + 3 * levels::kGridRows] = d;
+                unknown |= a | b | c | d;
+            }
+        }
+        for (; x < map.columns; ++x) {
+            std::int32_t* column = cells + x * levels::kGridRows;
             const std::uint8_t* p = map.bytes + x;
             for (int y = 0; y < map.rows; ++y, p += map.rowStride) {
                 const std::int32_t code = table[*p];
@@ -42,6 +60,90 @@ inline bool translate(const MapView& map, const ByteCodeTable& table, levels::Le
         grid.at(x, y) = table[map.at(x, y)];
     }
     return false;
+}
+
+// True when the map holds a byte the table does not know.
+inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) {
+    std::int32_t any = 0;  // the marker is the only negative code
+    for (int y = 0; y < map.rows; ++y) {
+        const std::uint8_t* row = map.bytes + static_cast<std::size_t>(y) * map.rowStride;
+        std::int32_t a = 0, b = 0;
+        int x = 0;
+        for (; x + 4 <= map.columns; x += 4) {
+            a |= table[row[x]] | table[row[x + 1]];
+            b |= table[row[x + 2]] | table[row[x + 3]];
+        }
+        for (; x < map.columns; ++x) a |= table[row[x]];
+        any |= a | b;
+    }
+    return any < 0;
+}
+
+// How a whole map is translated: the portable form above, or a vector form the processor
+// has. Every form writes the same cells.
+enum class MapKernel { Portable, Avx2 };
+
+// The forms this processor can run, portable first, and the fastest of them.
+const std::vector<MapKernel>& availableMapKernels();
+MapKernel bestMapKernel();
+const char* mapKernelName(MapKernel kernel);
+// The form the readers use: the fastest unless set otherwise (for comparisons).
+MapKernel readerMapKernel();
+void setReaderMapKernel(MapKernel kernel);
+
+// A table as the vector forms look it up: per high nibble, 16 bytes holding code + 1 for
+// each low nibble, 0 where the table does not know the byte. Only tables whose codes all lie
+// in 0..254 (or are the marker) have this form; the others are always translated portably.
+class MapTable {
+public:
+    explicit MapTable(const ByteCodeTable& table);
+    const ByteCodeTable& table() const { return table_; }
+    bool bytewise() const { return bytewise_; }
+    // The high nibbles with at least one known byte, and their 16-byte rows.
+    int groupCount() const { return groupCount_; }
+    std::uint8_t groupNibble(int i) const { return groupNibble_[static_cast<std::size_t>(i)]; }
+    const std::uint8_t* groupRow(int i) const { return rows_[static_cast<std::size_t>(i)].data(); }
+
+private:
+    const ByteCodeTable& table_;
+    bool bytewise_ = true;
+    int groupCount_ = 0;
+    std::array<std::uint8_t, 16> groupNibble_{};
+    std::array<std::array<std::uint8_t, 16>, 16> rows_{};
+};
+
+// What a whole map does when it holds a byte the table does not know.
+enum class Unknowns {
+    Write,   // every cell is written, unknown bytes as the marker
+    Refuse,  // nothing is written
+};
+
+// Every cell of `map` (at most 64 x 32) into the grid, column by column; true when the map
+// holds a byte the table does not know.
+bool translateMap(MapKernel kernel, const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
+
+#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
+#define IMPORTERS_AVX2_MAPS 1
+// The 256-bit form; only where the processor has AVX2 and the table is bytewise.
+bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
+#endif
+
+// How often byte `b` stands among the first `n` bytes at `p`.
+inline std::size_t countByte(const std::uint8_t* p, std::size_t n, std::uint8_t b) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = 0x0101010101010101ULL * b;
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        w ^= pattern;  // a zero byte where b stood
+        // The high bit of each byte that is zero, exactly (no carry between bytes).
+        const std::uint64_t zero = ~(((w & low7) + low7) | w | low7);
+        // One bit a byte summed into the top byte; at most 8, so nothing carries out of it.
+        count += static_cast<std::size_t>(((zero >> 7) * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < n; ++i) count += p[i] == b;
+    return count;
 }
 
 // The row-order position of the first byte the table does not know, or -1.
@@ -63,23 +165,25 @@ inline int firstUnknown(const MapView& map, const ByteCodeTable& table, int from
 // The map of a format that asks once per file: at the first unknown byte, unless `asked`.
 // On Yes the cells after it keep what they held and true is returned; the number of cells
 // written, in row order, is left in `written`.
-inline bool translateAskingOnce(const MapView& map, const ByteCodeTable& table, levels::LevelGrid& grid, bool& asked,
+inline bool translateAskingOnce(const MapView& map, const MapTable& table, levels::LevelGrid& grid, bool& asked,
                                 const ReaderSession& session, int& written) {
     written = map.columns * map.rows;
-    bool stop = false;
-    if (!asked) {
-        const int u = firstUnknown(map, table);
-        if (u >= 0) {
-            if (session.ask(std::to_string(map.at(u % map.columns, u / map.columns)))) {
-                written = u + 1;
-                stop = true;
-            } else {
-                asked = true;
-            }
-        }
+    const MapKernel kernel = readerMapKernel();
+    if (asked) {
+        translateMap(kernel, table, map, grid, Unknowns::Write);
+        return false;
     }
-    translate(map, table, grid, written);
-    return stop;
+    // Nothing is written while a question may still keep part of the map as it was.
+    if (!translateMap(kernel, table, map, grid, Unknowns::Refuse)) return false;
+    const int u = firstUnknown(map, table.table());
+    if (session.ask(std::to_string(map.at(u % map.columns, u / map.columns)))) {
+        written = u + 1;
+        translate(map, table.table(), grid, written);
+        return true;
+    }
+    asked = true;
+    translateMap(kernel, table, map, grid, Unknowns::Write);
+    return false;
 }
 
 // The last cell holding `b` among the first `limit` in row order; false when there is none.

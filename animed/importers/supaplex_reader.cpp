@@ -21,6 +21,7 @@ ImportResult ReadSupaplexLevel(std::span<const std::uint8_t> data, const std::st
     ImportResult result;
     set.setCurrentLevel(1);
     const detail::ReaderSession session(hooks, true);
+    static const detail::MapTable table(SupaplexCodes);
     bool asked = false;
     for (int i = 1; i <= kMaxLevels && !result.stopped; ++i) {
         const std::uint64_t offset = static_cast<std::uint64_t>(i - 1) * kSupaplexRecordSize;
@@ -32,10 +33,10 @@ ImportResult ReadSupaplexLevel(std::span<const std::uint8_t> data, const std::st
         h.setHeight(kRows);
         const detail::MapView map{record.data(), kColumns, kColumns, kRows};
         int written = 0;
-        result.stopped = detail::translateAskingOnce(map, SupaplexCodes, level.grid, asked, session, written);
+        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
         int column = 0, row = 0;
         if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
-        const auto infotrons = std::count(record.begin(), record.begin() + written, kInfotron);
+        const auto infotrons = detail::countByte(record.data(), static_cast<std::size_t>(written), kInfotron);
         const std::uint8_t needed = record[kInfotronsNeeded];
         h.setU8(levels::field::diamondsToCollect, needed != 0 ? needed : static_cast<std::uint8_t>(infotrons));
         h.setU8(levels::field::levelTime, 200);

@@ -11,6 +11,7 @@
 #include "animed/importers/bd4_reader.h"
 #include "animed/importers/caves_reader.h"
 #include "animed/importers/hollin_reader.h"
+#include "animed/importers/map_cells.h"
 #include "animed/importers/supaplex_reader.h"
 #include "animed/importers/tile_codes.h"
 #include "bench/baselines.h"
@@ -46,7 +47,13 @@ kit::Bytes cavesFile() {
     return kit::Bytes(text.begin(), text.end());
 }
 
+// state.range(0) picks the form of the map translation: 0 the portable one, 1 the fastest
+// this processor has.
 void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& read) {
+    namespace d = importers::detail;
+    const d::MapKernel kernel = state.range(0) == 0 ? d::MapKernel::Portable : d::bestMapKernel();
+    d::setReaderMapKernel(kernel);
+    state.SetLabel(d::mapKernelName(kernel));
     const auto path = std::filesystem::temp_directory_path() / "bench_importer.bin";
     kit::saveFileAtomic(path, bytes);
     auto set = std::make_unique<levels::LevelSet>();
@@ -73,6 +80,7 @@ void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& r
     state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio_to_raw"] = ours / raw;  // target: at most 5
     std::filesystem::remove(path);
+    d::setReaderMapKernel(d::bestMapKernel());
 }
 
 void BM_Caves(benchmark::State& state) {
@@ -100,9 +108,9 @@ void BM_Hollin(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Caves)->Name("caves_25_levels_64x32")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Supaplex)->Name("supaplex_100_records")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bd4)->Name("bd4_80_records")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Hollin)->Name("hollin_80_records")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Caves)->Name("caves_25_levels_64x32")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Supaplex)->Name("supaplex_100_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bd4)->Name("bd4_80_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hollin)->Name("hollin_80_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
