@@ -1,6 +1,7 @@
 // The shared-mime-info types as a file manager sees them: the database is built from our XML
 // with update-mime-database in a scratch data folder, then asked through Qt's reader of it.
 #include <QMimeDatabase>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,8 +16,7 @@ TEST(MimeTypes, KitFilesAreKnownByNameAndContent) {
     kit::testing::TempDir data;
     fs::create_directories(data / "mime/packages");
     fs::copy_file(KIT_MIME_XML, data / "mime/packages/tilekit.xml");
-    const std::string update = "update-mime-database '" + (data / "mime").string() + "'";
-    ASSERT_EQ(std::system(update.c_str()), 0);
+    ASSERT_EQ(QProcess::execute("update-mime-database", {QString::fromStdString((data / "mime").string())}), 0);
     // Only the scratch database: the system's own types must not decide the result.
     setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
     setenv("XDG_DATA_HOME", (data / "none").c_str(), 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -166,7 +168,8 @@ bool writePng(const std::filesystem::path& file, const std::vector<std::uint8_t>
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png)) == 0) {
+    // libpng reports its errors only by a long jump back here.
+    if (ok && setjmp(png_jmpbuf(png)) == 0) {  // NOLINT(cert-err52-cpp)
         png_init_io(png, f);
         png_set_IHDR(png, info, static_cast<png_uint_32>(size), static_cast<png_uint_32>(size), 8, PNG_COLOR_TYPE_RGBA,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -193,8 +196,10 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Scene> programs[] = {
         {"animed", animed}, {"spriteedit", spriteedit}, {"v4import", v4import}, {"v6import", v6import}};
     for (int i = 3; i < argc; ++i) {
-        const int size = std::atoi(argv[i]);
-        if (size < 16 || size > 1024) {
+        int size = 0;
+        const std::string_view text = argv[i];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+        if (error != std::errc() || end != text.data() + text.size() || size < 16 || size > 1024) {
             std::cerr << "make_icons: size " << argv[i] << " is not between 16 and 1024\n";
             return 2;
         }

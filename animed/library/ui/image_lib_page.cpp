@@ -226,8 +226,8 @@ void ImageLibPage::buildMenus() {
         menus_.push_back(m);
         return m;
     };
-    auto item = [this](QMenu* m, const char* text, const char* name, std::function<void()> handler,
-                       QKeySequence key = {}) {
+    auto item = [this](QMenu* m, const char* text, const char* name, const std::function<void()>& handler,
+                       const QKeySequence& key = {}) {
         QAction* a = m->addAction(text);
         a->setObjectName(name);
         if (!key.isEmpty()) a->setShortcut(key);
@@ -432,6 +432,7 @@ void ImageLibPage::AddImage() {
     const int index = library::AddImage(lib_, *loaded_, name, transparency_, [this, rows](int row) {
         if (row + 1 <= (rows & 0xFFFF)) progress_->setValue(row + 1);
     });
+    // Within a batch the batch's own step is the parent and owns this one.
     auto* step = new library::AddImageCommand(lib_, index, library::DiffPalettes(before, lib_.header.palette),
                                               stepShown(), batch_);
     if (!batch_) undo_->push(step);

@@ -20,7 +20,6 @@ using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::Page;
 using library::testing::redBmp;
-using library::testing::rgb;
 
 TEST(ImageLibPage, StartsWithAResetLibraryAndItsMenus) {
     Page p;

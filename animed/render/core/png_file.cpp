@@ -59,7 +59,8 @@ bool writePng(PngState& state, const RgbImage& picture, png_bytep* rows) {
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    if (setjmp(png_jmpbuf(png))) {
+    // libpng reports its errors only by a long jump back here.
+    if (setjmp(png_jmpbuf(png))) {  // NOLINT(cert-err52-cpp)
         png_destroy_write_struct(&png, &info);
         return false;
     }
@@ -81,7 +82,8 @@ int readPng(PngState& state, RgbImage& out) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         return 1;
     }
-    if (setjmp(png_jmpbuf(png))) {
+    // libpng reports its errors only by a long jump back here.
+    if (setjmp(png_jmpbuf(png))) {  // NOLINT(cert-err52-cpp)
         png_destroy_read_struct(&png, &info, nullptr);
         return 1;
     }
