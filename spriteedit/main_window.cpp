@@ -112,7 +112,14 @@ void MainWindow::buildWindow() {
     leftLayout->addWidget(list_, 1);
     columns->addWidget(left);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
+        rowChangedByClick_ = true;
         if (!filling_) ListBox1Click(SelectTrigger::Other);
+    });
+    // A click on the line already selected changes no row, yet runs the selection steps too
+    // (its pending edits are written back), as a click on the selected cell of the map does.
+    list_->viewport()->installEventFilter(this);
+    connect(list_, &QListWidget::clicked, this, [this](const QModelIndex&) {
+        if (!rowChangedByClick_) ListBox1Click(SelectTrigger::Other);
     });
 
     // Middle: the zoomed view in its scroll box.
@@ -260,6 +267,7 @@ QWidget* MainWindow::buildOptionsPanel(QWidget* parent) {
 QWidget* MainWindow::buildAboutPanel(QWidget* parent) {
     auto* panel = new FloatingPanel(parent);
     panel->setObjectName("AboutPanel");
+    panel->setResizable(false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(5, 5, 5, 5);
     auto* title = new TMovePanel("About", panel);
@@ -504,6 +512,11 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::FormKeyDown(int, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier) close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == list_->viewport() && e->type() == QEvent::MouseButtonPress) rowChangedByClick_ = false;
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

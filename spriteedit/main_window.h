@@ -65,6 +65,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildWindow();
@@ -85,6 +86,7 @@ private:
     bool drawing_ = false;
     bool pickMode_ = false;
     bool filling_ = false;  // the list is being filled or set by code
+    bool rowChangedByClick_ = false;  // the press of the click under way selected another line
     QString lastBitmapFolder_, lastImlFolder_;
 
     QLabel* sourceImage_ = nullptr;

@@ -577,3 +577,60 @@ TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {
     release(strip, QPoint(40, 25));
     EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
 }
+
+TEST_F(SpriteEditWindow, TheAboutPanelDoesNotResize) {
+    MainWindow& w = window();
+    w.About1Click();
+    auto* about = child<QWidget>("AboutPanel");
+    press(about, QPoint(2, about->height() - 2));  // its frame
+    move(about, QPoint(52, about->height() + 28));
+    release(about, QPoint(52, about->height() + 28));
+    EXPECT_EQ(about->size(), QSize(361, 209));
+}
+
+// A click on the line that is already selected runs the selection steps, as a click on the
+// selected cell of the sprite map does: the pending edits reach the sheet.
+TEST_F(SpriteEditWindow, AClickOnTheSelectedLineWritesTheEditsBack) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* list = child<QListWidget>("ListBox1");
+    const auto clickLine = [&](int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    clickLine(2);
+    ASSERT_EQ(w.sheet().previousCell, 2);
+    w.Image1MouseDown(QPoint(0, 0));  // colour 0 (the pattern has none)
+    w.PaintBox1MouseDown(QPoint(4, 4));
+    w.PaintBox1MouseUp();
+    EXPECT_NE(at(w.sheet().cells[2], 4, 4), 0);
+    clickLine(2);
+    EXPECT_EQ(at(w.sheet().cells[2], 4, 4), 0);
+    EXPECT_EQ(w.sheet().previousCell, 2);
+    EXPECT_EQ(at(w.sheet().working, 4, 4), 0);
+}
+
+// The window fits a 1366 x 768 screen: its minimum is within 1280 x 720, at the minimum every
+// control of the frame lies inside it, and at 1280 x 720 the floating panels do too.
+TEST_F(SpriteEditWindow, FitsA1366By768Screen) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    w.Options1Click();
+    w.About1Click();
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 720);
+    const auto inside = [&](const char* name, bool floating) {
+        auto* c = child<QWidget>(name);
+        const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+        if (!floating || w.size() == QSize(1280, 720)) EXPECT_TRUE(w.rect().contains(r)) << name << " at " << w.width() << " x " << w.height();
+    };
+    for (const QSize size : {QSize(1280, 720), least}) {
+        w.resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"LoadBtn", "SaveLibBtn", "SavebmpBtn", "RefreshAllBtn", "SourceImage", "ListBox1", "ScrollBox1",
+                                 "TrackBar1", "Shape1", "Shape2", "ClearBtn", "Revert", "Button4", "Image1", "StatusBar1"})
+            inside(name, false);
+        for (const char* name : {"Panel7", "OptionsPanel", "AboutPanel", "MovePanel1", "OptionsTitle", "AboutTitle"}) inside(name, true);
+    }
+}
