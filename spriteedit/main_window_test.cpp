@@ -520,6 +520,58 @@ TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
     EXPECT_TRUE(prompts_.errors()[0].endsWith("; the previous file is unchanged"));
 }
 
+// A few fixed images against pictures drawn at the places the layouts name, on sheets that are
+// 0 everywhere else, so that a rectangle slipped by even one pixel shows.
+TEST_F(SpriteEditWindow, FixedImagesComeFromWhereTheyWereDrawn) {
+    struct Drawn { int x, y, w, h, base; };  // a picture of w x h pixels at (x, y) of the sheet
+    struct Case { int cellSize; std::string image; std::vector<Drawn> parts; };  // the parts side by side
+    const Case cases[] = {
+        {16, "Exit", {{120, 512, 60, 16, 1}}},
+        {16, "Score", {{0, 544, 320, 16, 1}, {0, 560, 320, 16, 101}}},
+        {16, "Left", {{180, 512, 4, 16, 1}}},
+        {32, "Left", {{436, 1184, 4, 16, 1}}},
+        {32, "Exit", {{376, 1184, 60, 16, 1}}},
+    };
+    // Distinct values inside a picture, never 0.
+    const auto value = [](const Drawn& d, int i, int j) { return static_cast<std::uint8_t>(d.base + (i * 7 + j * 13) % 97); };
+    MainWindow& w = window();
+    child<kit::NumberField>("SpinEdit16")->setValue(0);
+    child<kit::NumberField>("SpinEdit32")->setValue(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image + " on a " + std::to_string(c.cellSize) + "-pixel sheet");
+        SpriteSheet sheet = spriteedit::testing::patternSheet(c.cellSize);
+        for (CellBuffer& cell : sheet.cells) cell.fill(0);
+        std::vector<std::uint8_t> picture = sheet.picture();
+        for (const Drawn& d : c.parts)
+            for (int j = 0; j < d.h; ++j)
+                for (int i = 0; i < d.w; ++i)
+                    picture[static_cast<std::size_t>((d.y + j) * sheet.sheetWidth() + d.x + i)] = value(d, i, j);
+        dir_.write("drawn.bmp", spriteedit::testing::writeBmp(sheet.sheetWidth(), sheet.sheetHeight(), sheet.palette, picture, {}));
+        load("drawn.bmp");
+        prompts_.files.push_back(QString::fromStdString((dir_ / "drawn.iml").string()));
+        w.SaveLib();
+        const auto lib = imagelib::loadLibrary((dir_ / "drawn.iml").string());
+        const imagelib::Image* img = nullptr;
+        for (const auto& i : lib.images)
+            if (i.header.name() == c.image) img = &i;
+        ASSERT_NE(img, nullptr);
+        int width = 0;
+        for (const Drawn& d : c.parts) width += d.w;
+        ASSERT_EQ(img->width(), width);
+        ASSERT_EQ(img->height(), c.parts[0].h);
+        int left = 0, wrong = 0;
+        std::string first;
+        for (const Drawn& d : c.parts) {
+            for (int j = 0; j < d.h; ++j)
+                for (int i = 0; i < d.w; ++i)
+                    if (img->pixel(left + i, j) != value(d, i, j) && wrong++ == 0)
+                        first = std::to_string(left + i) + ", " + std::to_string(j);
+            left += d.w;
+        }
+        EXPECT_EQ(wrong, 0) << "pixels differ, the first at " << first;
+    }
+}
+
 TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
     MainWindow& w = window();
     for (const char* name : {"s16.bmp", "s32.bmp"}) {
