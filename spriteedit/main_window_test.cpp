@@ -598,16 +598,28 @@ TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
     EXPECT_EQ(at(w.sheet().cells[1], 0, 0), 0);
 }
 
-TEST_F(SpriteEditWindow, CtrlOnTheWindowItselfCloses) {
+// Ctrl with a key pressed on the window itself closes it, except the Ctrl key alone and the
+// window's shortcuts (their items enabled or not); a control's keys are its own.
+TEST_F(SpriteEditWindow, CtrlWithAKeyOnTheWindowItselfCloses) {
     MainWindow& w = window();
     auto* list = child<QListWidget>("ListBox1");
     list->setFocus();
-    QTest::keyClick(list, Qt::Key_Control, Qt::ControlModifier);  // a control's key: stays open
+    QTest::keyClick(list, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(w.isVisible());
-    QTest::keyClick(&w, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(w.isVisible());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus();
-    QTest::keyClick(&w, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(w.focusWidget(), &w);
+    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; };
+    for (const Key k : {Key{Qt::Key_Control, Qt::ControlModifier}, Key{Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier},
+                        Key{Qt::Key_Z, Qt::ControlModifier}, Key{Qt::Key_Y, Qt::ControlModifier},
+                        Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier}}) {
+        QTest::keyClick(&w, k.key, k.modifiers);
+        EXPECT_TRUE(w.isVisible()) << QKeySequence(QKeyCombination(k.modifiers, k.key)).toString().toStdString();
+    }
+    EXPECT_TRUE(w.pickMode()) << "Ctrl+F did its own work";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Sprite.bdi"));
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Sprite.bdi"));
 }
