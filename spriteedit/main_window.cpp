@@ -388,9 +388,8 @@ void MainWindow::ClearBtnClick() {
 
 void MainWindow::finishStroke() {
     drawing_ = false;
-    if (!stroke_) return;
-    std::unique_ptr<PaintStrokeCommand> stroke = std::move(stroke_);
-    if (stroke->changesAnything()) undoStack_->push(stroke.release());
+    pendingStroke_.reset();  // it changed nothing: no step
+    stroke_ = nullptr;
 }
 
 void MainWindow::sheetChanged(bool workingChanged) {
@@ -428,8 +427,10 @@ void MainWindow::PaintBox1MouseDown(QPoint pos) {
     PaintBox1MouseMove(pos);  // the press's own position is the cursor
     if (!pickMode_) {
         finishStroke();
-        if (sheet_->loaded && sheet_->previousCell)
-            stroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
+        if (sheet_->loaded && sheet_->previousCell) {
+            pendingStroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
+            stroke_ = pendingStroke_.get();
+        }
         drawing_ = true;
         status_[1]->setText("Modified");
         paintCursorPixel();
@@ -450,7 +451,11 @@ void MainWindow::paintCursorPixel() {
     const int cs = sheet_->cellSize;
     if (cursorColumn_ < 0 || cursorColumn_ >= cs || cursorRow_ < 0 || cursorRow_ >= cs) return;
     std::uint8_t& pixel = at(sheet_->working, cursorColumn_, cursorRow_);
-    if (stroke_) stroke_->record(cursorColumn_, cursorRow_, pixel, static_cast<std::uint8_t>(currentColour_));
+    if (stroke_) {
+        stroke_->record(cursorColumn_, cursorRow_, pixel, static_cast<std::uint8_t>(currentColour_));
+        // On the stack from its first changed pixel on, so that Undo reaches it while the button is down.
+        if (pendingStroke_ && stroke_->changesAnything()) undoStack_->push(pendingStroke_.release());
+    }
     pixel = static_cast<std::uint8_t>(currentColour_);
     QImage& img = zoomView_->picture();
     if (img.width() == cs) {

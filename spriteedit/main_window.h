@@ -78,7 +78,7 @@ private:
     void setSwatch(QFrame* swatch, int entry);
     void paintCursorPixel();
     void selectRow(int row);
-    // Ends the stroke under way, if any, and puts it on the undo stack when it changed a pixel.
+    // Ends the stroke under way, if any.
     void finishStroke();
     // Redraws what an undone or redone step changed.
     void sheetChanged(bool workingChanged);
@@ -99,7 +99,10 @@ private:
     QString lastBitmapFolder_, lastImlFolder_;
 
     QUndoStack* undoStack_ = nullptr;
-    std::unique_ptr<PaintStrokeCommand> stroke_;  // the stroke under way, pushed at release
+    // The stroke under way: held here until it changes a pixel, then on the stack, where it
+    // grows until the release.
+    std::unique_ptr<PaintStrokeCommand> pendingStroke_;
+    PaintStrokeCommand* stroke_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
 
