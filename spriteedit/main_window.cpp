@@ -57,6 +57,29 @@ void MainWindow::buildWindow() {
     file->addSeparator();
     QAction* exit = file->addAction("Exit");
     exit->setObjectName("Exit1");
+    // One undo stack for the sheet; loading a sheet empties it.
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setUndoLimit(1000);
+    QMenu* edit = menuBar()->addMenu("Edit");
+    edit->setObjectName("Edit1");
+    undoAction_ = undoStack_->createUndoAction(this);
+    undoAction_->setObjectName("Undo1");
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = undoStack_->createRedoAction(this);
+    redoAction_->setObjectName("Redo1");
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // A stroke still held down is finished first, so that it is the step undone.
+    for (QAction* a : {undoAction_, redoAction_}) disconnect(a, &QAction::triggered, undoStack_, nullptr);
+    connect(undoAction_, &QAction::triggered, this, [this] {
+        finishStroke();
+        undoStack_->undo();
+    });
+    connect(redoAction_, &QAction::triggered, this, [this] {
+        finishStroke();
+        undoStack_->redo();
+    });
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
     QMenu* tools = menuBar()->addMenu("Tools");
     pickAction_ = tools->addAction("Pick Color");
     pickAction_->setObjectName("PickColor1");
@@ -112,7 +135,14 @@ void MainWindow::buildWindow() {
     leftLayout->addWidget(list_, 1);
     columns->addWidget(left);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
+        rowChangedByClick_ = true;
         if (!filling_) ListBox1Click(SelectTrigger::Other);
+    });
+    // A click on the line already selected changes no row, yet runs the selection steps too
+    // (its pending edits are written back), as a click on the selected cell of the map does.
+    list_->viewport()->installEventFilter(this);
+    connect(list_, &QListWidget::clicked, this, [this](const QModelIndex&) {
+        if (!rowChangedByClick_) ListBox1Click(SelectTrigger::Other);
     });
 
     // Middle: the zoomed view in its scroll box.
@@ -182,6 +212,15 @@ void MainWindow::buildWindow() {
     map_ = new SpriteMapPanel(*sheet_, body);
     map_->move(126, 290);
     map_->onSelect = [this](int cell) { selectRow(cell); };
+    map_->onEdit = [this](int source, int target, bool copy, bool transparent) {
+        finishStroke();
+        const SheetChanged changed = [this](bool w) { sheetChanged(w); };
+        if (copy) {
+            undoStack_->push(new CopyCellsCommand(*sheet_, source, target, transparent, changed));
+        } else {
+            undoStack_->push(new MoveCellsCommand(*sheet_, source, target, changed));
+        }
+    };
     map_->onCellsChanged = [this](int source, int target) {
         // The working copy was reloaded when the selected cell took part.
         if (sheet_->previousCell && (*sheet_->previousCell == source || *sheet_->previousCell == target)) ShowCell();
@@ -260,6 +299,7 @@ QWidget* MainWindow::buildOptionsPanel(QWidget* parent) {
 QWidget* MainWindow::buildAboutPanel(QWidget* parent) {
     auto* panel = new FloatingPanel(parent);
     panel->setObjectName("AboutPanel");
+    panel->setResizable(false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(5, 5, 5, 5);
     auto* title = new TMovePanel("About", panel);
@@ -298,7 +338,9 @@ void MainWindow::LoadVesperMap() {
         if (!file) return;
         // Every check comes before the sheet is touched: a refused load leaves it as it was.
         std::string note;
+        finishStroke();
         loadSheetInto(localPath(*file), *sheet_, &note);
+        undoStack_->clear();  // a new sheet: the steps of the old one are gone
         status_[2]->setText(QString::fromStdString(note));
         drawPalette();
         TrackBar1Change();
@@ -322,15 +364,37 @@ void MainWindow::selectRow(int row) {
 }
 
 void MainWindow::ListBox1Click(SelectTrigger trigger) {
+    finishStroke();
     if (!sheet_->loaded || list_->currentRow() < 0) return;
+    if (trigger == SelectTrigger::Revert && sheet_->previousCell == list_->currentRow()) {
+        undoStack_->push(new RevertCommand(*sheet_, [this](bool w) { sheetChanged(w); }));
+        ShowCell();  // shown even when there was nothing to drop
+        return;
+    }
     if (sheet_->select(list_->currentRow(), trigger)) ShowCell();
 }
 
 void MainWindow::RevertClick() { ListBox1Click(SelectTrigger::Revert); }
 
 void MainWindow::ClearBtnClick() {
-    sheet_->clearWorking();
+    finishStroke();
+    if (sheet_->loaded && sheet_->previousCell) {
+        undoStack_->push(new ClearCommand(*sheet_, [this](bool w) { sheetChanged(w); }));
+    } else {
+        sheet_->clearWorking();  // before a load: no lasting effect, no step
+    }
     ShowCell();
+}
+
+void MainWindow::finishStroke() {
+    drawing_ = false;
+    pendingStroke_.reset();  // it changed nothing: no step
+    stroke_ = nullptr;
+}
+
+void MainWindow::sheetChanged(bool workingChanged) {
+    if (workingChanged) ShowCell();
+    RefreshAllClick();
 }
 
 void MainWindow::ShowCell() {
@@ -362,6 +426,11 @@ void MainWindow::PaintBox1MouseMove(QPoint pos) {
 void MainWindow::PaintBox1MouseDown(QPoint pos) {
     PaintBox1MouseMove(pos);  // the press's own position is the cursor
     if (!pickMode_) {
+        finishStroke();
+        if (sheet_->loaded && sheet_->previousCell) {
+            pendingStroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
+            stroke_ = pendingStroke_.get();
+        }
         drawing_ = true;
         status_[1]->setText("Modified");
         paintCursorPixel();
@@ -376,12 +445,18 @@ void MainWindow::PaintBox1MouseDown(QPoint pos) {
     pickBtn_->setChecked(false);
 }
 
-void MainWindow::PaintBox1MouseUp() { drawing_ = false; }
+void MainWindow::PaintBox1MouseUp() { finishStroke(); }
 
 void MainWindow::paintCursorPixel() {
     const int cs = sheet_->cellSize;
     if (cursorColumn_ < 0 || cursorColumn_ >= cs || cursorRow_ < 0 || cursorRow_ >= cs) return;
-    at(sheet_->working, cursorColumn_, cursorRow_) = static_cast<std::uint8_t>(currentColour_);
+    std::uint8_t& pixel = at(sheet_->working, cursorColumn_, cursorRow_);
+    if (stroke_) {
+        stroke_->record(cursorColumn_, cursorRow_, pixel, static_cast<std::uint8_t>(currentColour_));
+        // On the stack from its first changed pixel on, so that Undo reaches it while the button is down.
+        if (pendingStroke_ && stroke_->changesAnything()) undoStack_->push(pendingStroke_.release());
+    }
+    pixel = static_cast<std::uint8_t>(currentColour_);
     QImage& img = zoomView_->picture();
     if (img.width() == cs) {
         const kit::Rgb& c = sheet_->palette[static_cast<std::size_t>(currentColour_)];
@@ -501,9 +576,27 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void MainWindow::FormKeyDown(int, Qt::KeyboardModifiers modifiers) {
+bool MainWindow::isShortcut(int key, Qt::KeyboardModifiers modifiers) const {
+    const QKeySequence pressed(QKeyCombination(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier),
+                                               static_cast<Qt::Key>(key)));
+    for (const QAction* a : findChildren<QAction*>())
+        for (const QKeySequence& s : a->shortcuts())
+            if (s == pressed) return true;
+    return false;
+}
+
+// Ctrl with a key closes the window, as Exit does; not the Ctrl key alone (the start of every
+// shortcut) and not a shortcut of the window, even one whose item is disabled (Ctrl+Z with
+// nothing to undo), so that a shortcut never loses the unsaved edits.
+void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (held == Qt::ControlModifier) close();
+    if (held != Qt::ControlModifier || key == Qt::Key_Control || isShortcut(key, modifiers)) return;
+    close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == list_->viewport() && e->type() == QEvent::MouseButtonPress) rowChangedByClick_ = false;
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

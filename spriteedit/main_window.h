@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QUndoStack>
 #include <filesystem>
 #include <memory>
 
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
 #include "spriteedit/floating_panel.h"
+#include "spriteedit/sheet_commands.h"
 #include "spriteedit/sheet_views.h"
 #include "spriteedit/sprite_map.h"
 #include "spriteedit/sprite_settings.h"
@@ -33,6 +35,7 @@ public:
     bool pickMode() const { return pickMode_; }
     QString statusText(int panel) const;  // panels 1..4
     SpriteMapPanel* spriteMap() const { return map_; }
+    QUndoStack* undoStack() const { return undoStack_; }
     std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
 
     // Commands and handlers, by the names the window binds them to.
@@ -65,6 +68,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildWindow();
@@ -74,6 +78,12 @@ private:
     void setSwatch(QFrame* swatch, int entry);
     void paintCursorPixel();
     void selectRow(int row);
+    // Ends the stroke under way, if any.
+    void finishStroke();
+    // Redraws what an undone or redone step changed.
+    void sheetChanged(bool workingChanged);
+    // Whether key with modifiers is the shortcut of one of the window's menu items.
+    bool isShortcut(int key, Qt::KeyboardModifiers modifiers) const;
     QString startFolder(const QString& field, QString& remembered) const;
 
     kit::Prompts& prompts_;
@@ -85,7 +95,16 @@ private:
     bool drawing_ = false;
     bool pickMode_ = false;
     bool filling_ = false;  // the list is being filled or set by code
+    bool rowChangedByClick_ = false;  // the press of the click under way selected another line
     QString lastBitmapFolder_, lastImlFolder_;
+
+    QUndoStack* undoStack_ = nullptr;
+    // The stroke under way: held here until it changes a pixel, then on the stack, where it
+    // grows until the release.
+    std::unique_ptr<PaintStrokeCommand> pendingStroke_;
+    PaintStrokeCommand* stroke_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 
     QLabel* sourceImage_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -520,6 +520,58 @@ TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
     EXPECT_TRUE(prompts_.errors()[0].endsWith("; the previous file is unchanged"));
 }
 
+// A few fixed images against pictures drawn at the places the layouts name, on sheets that are
+// 0 everywhere else, so that a rectangle slipped by even one pixel shows.
+TEST_F(SpriteEditWindow, FixedImagesComeFromWhereTheyWereDrawn) {
+    struct Drawn { int x, y, w, h, base; };  // a picture of w x h pixels at (x, y) of the sheet
+    struct Case { int cellSize; std::string image; std::vector<Drawn> parts; };  // the parts side by side
+    const Case cases[] = {
+        {16, "Exit", {{120, 512, 60, 16, 1}}},
+        {16, "Score", {{0, 544, 320, 16, 1}, {0, 560, 320, 16, 101}}},
+        {16, "Left", {{180, 512, 4, 16, 1}}},
+        {32, "Left", {{436, 1184, 4, 16, 1}}},
+        {32, "Exit", {{376, 1184, 60, 16, 1}}},
+    };
+    // Distinct values inside a picture, never 0.
+    const auto value = [](const Drawn& d, int i, int j) { return static_cast<std::uint8_t>(d.base + (i * 7 + j * 13) % 97); };
+    MainWindow& w = window();
+    child<kit::NumberField>("SpinEdit16")->setValue(0);
+    child<kit::NumberField>("SpinEdit32")->setValue(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image + " on a " + std::to_string(c.cellSize) + "-pixel sheet");
+        SpriteSheet sheet = spriteedit::testing::patternSheet(c.cellSize);
+        for (CellBuffer& cell : sheet.cells) cell.fill(0);
+        std::vector<std::uint8_t> picture = sheet.picture();
+        for (const Drawn& d : c.parts)
+            for (int j = 0; j < d.h; ++j)
+                for (int i = 0; i < d.w; ++i)
+                    picture[static_cast<std::size_t>((d.y + j) * sheet.sheetWidth() + d.x + i)] = value(d, i, j);
+        dir_.write("drawn.bmp", spriteedit::testing::writeBmp(sheet.sheetWidth(), sheet.sheetHeight(), sheet.palette, picture, {}));
+        load("drawn.bmp");
+        prompts_.files.push_back(QString::fromStdString((dir_ / "drawn.iml").string()));
+        w.SaveLib();
+        const auto lib = imagelib::loadLibrary((dir_ / "drawn.iml").string());
+        const imagelib::Image* img = nullptr;
+        for (const auto& i : lib.images)
+            if (i.header.name() == c.image) img = &i;
+        ASSERT_NE(img, nullptr);
+        int width = 0;
+        for (const Drawn& d : c.parts) width += d.w;
+        ASSERT_EQ(img->width(), width);
+        ASSERT_EQ(img->height(), c.parts[0].h);
+        int left = 0, wrong = 0;
+        std::string first;
+        for (const Drawn& d : c.parts) {
+            for (int j = 0; j < d.h; ++j)
+                for (int i = 0; i < d.w; ++i)
+                    if (img->pixel(left + i, j) != value(d, i, j) && wrong++ == 0)
+                        first = std::to_string(left + i) + ", " + std::to_string(j);
+            left += d.w;
+        }
+        EXPECT_EQ(wrong, 0) << "pixels differ, the first at " << first;
+    }
+}
+
 TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
     MainWindow& w = window();
     for (const char* name : {"s16.bmp", "s32.bmp"}) {
@@ -546,16 +598,28 @@ TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
     EXPECT_EQ(at(w.sheet().cells[1], 0, 0), 0);
 }
 
-TEST_F(SpriteEditWindow, CtrlOnTheWindowItselfCloses) {
+// Ctrl with a key pressed on the window itself closes it, except the Ctrl key alone and the
+// window's shortcuts (their items enabled or not); a control's keys are its own.
+TEST_F(SpriteEditWindow, CtrlWithAKeyOnTheWindowItselfCloses) {
     MainWindow& w = window();
     auto* list = child<QListWidget>("ListBox1");
     list->setFocus();
-    QTest::keyClick(list, Qt::Key_Control, Qt::ControlModifier);  // a control's key: stays open
+    QTest::keyClick(list, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(w.isVisible());
-    QTest::keyClick(&w, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(w.isVisible());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus();
-    QTest::keyClick(&w, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_EQ(w.focusWidget(), &w);
+    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; };
+    for (const Key k : {Key{Qt::Key_Control, Qt::ControlModifier}, Key{Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier},
+                        Key{Qt::Key_Z, Qt::ControlModifier}, Key{Qt::Key_Y, Qt::ControlModifier},
+                        Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier}}) {
+        QTest::keyClick(&w, k.key, k.modifiers);
+        EXPECT_TRUE(w.isVisible()) << QKeySequence(QKeyCombination(k.modifiers, k.key)).toString().toStdString();
+    }
+    EXPECT_TRUE(w.pickMode()) << "Ctrl+F did its own work";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Sprite.bdi"));
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Sprite.bdi"));
 }
@@ -576,4 +640,61 @@ TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {
     move(strip, QPoint(40, 25));
     release(strip, QPoint(40, 25));
     EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
+}
+
+TEST_F(SpriteEditWindow, TheAboutPanelDoesNotResize) {
+    MainWindow& w = window();
+    w.About1Click();
+    auto* about = child<QWidget>("AboutPanel");
+    press(about, QPoint(2, about->height() - 2));  // its frame
+    move(about, QPoint(52, about->height() + 28));
+    release(about, QPoint(52, about->height() + 28));
+    EXPECT_EQ(about->size(), QSize(361, 209));
+}
+
+// A click on the line that is already selected runs the selection steps, as a click on the
+// selected cell of the sprite map does: the pending edits reach the sheet.
+TEST_F(SpriteEditWindow, AClickOnTheSelectedLineWritesTheEditsBack) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* list = child<QListWidget>("ListBox1");
+    const auto clickLine = [&](int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    clickLine(2);
+    ASSERT_EQ(w.sheet().previousCell, 2);
+    w.Image1MouseDown(QPoint(0, 0));  // colour 0 (the pattern has none)
+    w.PaintBox1MouseDown(QPoint(4, 4));
+    w.PaintBox1MouseUp();
+    EXPECT_NE(at(w.sheet().cells[2], 4, 4), 0);
+    clickLine(2);
+    EXPECT_EQ(at(w.sheet().cells[2], 4, 4), 0);
+    EXPECT_EQ(w.sheet().previousCell, 2);
+    EXPECT_EQ(at(w.sheet().working, 4, 4), 0);
+}
+
+// The window fits a 1366 x 768 screen: its minimum is within 1280 x 720, at the minimum every
+// control of the frame lies inside it, and at 1280 x 720 the floating panels do too.
+TEST_F(SpriteEditWindow, FitsA1366By768Screen) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    w.Options1Click();
+    w.About1Click();
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 720);
+    const auto inside = [&](const char* name, bool floating) {
+        auto* c = child<QWidget>(name);
+        const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
+        if (!floating || w.size() == QSize(1280, 720)) EXPECT_TRUE(w.rect().contains(r)) << name << " at " << w.width() << " x " << w.height();
+    };
+    for (const QSize size : {QSize(1280, 720), least}) {
+        w.resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"LoadBtn", "SaveLibBtn", "SavebmpBtn", "RefreshAllBtn", "SourceImage", "ListBox1", "ScrollBox1",
+                                 "TrackBar1", "Shape1", "Shape2", "ClearBtn", "Revert", "Button4", "Image1", "StatusBar1"})
+            inside(name, false);
+        for (const char* name : {"Panel7", "OptionsPanel", "AboutPanel", "MovePanel1", "OptionsTitle", "AboutTitle"}) inside(name, true);
+    }
 }

@@ -127,12 +127,15 @@ void SpriteMapPanel::PaintBox2MouseUp(QPoint pos) {
     hovered_ = cellAt(pos);
     if (hovered_) {
         const int target = *hovered_;
-        if (copyMode_) {
+        const bool copy = copyMode_;
+        if (onEdit) {
+            onEdit(source_, target, copy, transparent_->isChecked());
+        } else if (copy) {
             sheet_.copyCell(source_, target, transparent_->isChecked());
-            CopybtnClick();  // a copy is one drag long
         } else {
             sheet_.moveCell(source_, target);
         }
+        if (copy) CopybtnClick();  // a copy is one drag long
         if (onCellsChanged) onCellsChanged(source_, target);
     }
     dragImage_->hide();

@@ -20,6 +20,8 @@ public:
 
     // Called with the cell a click on the map selects.
     std::function<void(int cell)> onSelect;
+    // When set, a Move or Copy drag hands its edit here instead of changing the sheet itself.
+    std::function<void(int source, int target, bool copy, bool transparent)> onEdit;
     // Called after a Move or Copy changed cells (the working copy may have been reloaded).
     std::function<void(int source, int target)> onCellsChanged;
     // Called with the text for the hover panel of the status bar.

@@ -9,6 +9,7 @@
 
 #include "common/core/file_io.h"
 #include "common/testing/temp_dir.h"
+#include "spriteedit/sheet_commands.h"
 #include "spriteedit/sheet_views.h"
 #include "spriteedit/sprite_sheet.h"
 
@@ -127,8 +128,35 @@ void BM_ShowCellZoom40(benchmark::State& state) {
             });
 }
 
+// Undo and redo of a stroke over a whole 32-pixel cell (1,024 pixels), beside drawing those
+// pixels twice through the palette.
+void BM_UndoStroke(benchmark::State& state) {
+    SpriteSheet sheet = sampleSheet(32);
+    sheet.select(5);
+    PaintStrokeCommand stroke(sheet, 5, nullptr);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            std::uint8_t& v = at(sheet.working, x, y);
+            stroke.record(x, y, v, static_cast<std::uint8_t>(v + 1));
+            v = static_cast<std::uint8_t>(v + 1);
+        }
+    stroke.redo();  // as pushed: painted already
+    const QList<QRgb> colours = sheetColours(sheet);
+    compare(state, 2.0,
+            [&] {
+                stroke.undo();
+                stroke.redo();
+                benchmark::DoNotOptimize(sheet.working.data());
+            },
+            [&] {
+                benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
+                benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
+            });
+}
+
 }  // namespace
 
+BENCHMARK(BM_UndoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteMapRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
