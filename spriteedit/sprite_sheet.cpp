@@ -1,5 +1,6 @@
 #include "spriteedit/sprite_sheet.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/core/error.h"
@@ -147,9 +148,9 @@ SheetLayout checkSheet(std::span<const std::uint8_t> data, const std::string& na
     const std::int64_t height = l.topDown ? -static_cast<std::int64_t>(storedHeight) : storedHeight;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     const bool tall = width == kSmall.width && height == 2 * kSmall.height;
-    if (width == kSmall.width && height == kSmall.height) l.geometry = &kSmall;
+    const bool small = width == kSmall.width && height == kSmall.height;
+    if (small || tall) l.geometry = &kSmall;
     else if (width == kLarge.width && height == kLarge.height) l.geometry = &kLarge;
-    else if (tall) l.geometry = &kSmall;
     else throw kit::Error(name + " is a " + size + " picture; a sprite sheet is " + sheetSizes());
 
     l.paletteOffset = kFileHeaderSize + infoSize;
@@ -170,13 +171,14 @@ SheetLayout checkSheet(std::span<const std::uint8_t> data, const std::string& na
     if (tall) {
         // The importers' 320 x 1280 sheet: its sprites fill the top half, the rest is colour 0.
         const int h = static_cast<int>(height);
-        for (int y = kSmall.height; y < h; ++y) {
+        bool lowerHalfEmpty = true;
+        for (int y = kSmall.height; y < h && lowerHalfEmpty; ++y) {
             const std::uint8_t* row = rowAt(data, l, h, bytesPerRow, y);
-            for (int x = 0; x < kSmall.width; ++x)
-                if (row[x] != 0)
-                    throw kit::Error(name + " is a " + size + " picture with pixels in its lower " +
-                                     std::to_string(h - kSmall.height) + " rows; a sprite sheet is " + sheetSizes());
+            lowerHalfEmpty = std::all_of(row, row + kSmall.width, [](std::uint8_t p) { return p == 0; });
         }
+        if (!lowerHalfEmpty)
+            throw kit::Error(name + " is a " + size + " picture with pixels in its lower " +
+                             std::to_string(h - kSmall.height) + " rows; a sprite sheet is " + sheetSizes());
         l.emptyLowerHalf = true;
     }
     return l;
