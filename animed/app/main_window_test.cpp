@@ -138,8 +138,8 @@ TEST(MainWindow, MenusReachTheAnimationPage) {
 
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions()) titles << a->text();
-    ASSERT_GE(titles.size(), 3);
-    EXPECT_EQ(titles.mid(0, 3), (QStringList{"File", "View", "Images"}));
+    ASSERT_GE(titles.size(), 4);
+    EXPECT_EQ(titles.mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
 }
 
 TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
@@ -180,7 +180,7 @@ TEST(MainWindow, TheImageLibraryPageIsResetAtStartUp) {
 #ifndef KIT_OPEN_PAGES
     // Closed: its menu bar never becomes the window's.
     s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 3), (QStringList{"File", "View", "Images"}));
+    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
 #endif
 }
 
@@ -190,7 +190,7 @@ TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
     QMenuBar* bar = s.window->menuBar();
     const QStringList windowMenus = menuTitles(bar);
     s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Library", "&Bitmap", "&Options"}));
+    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "Edit", "&Library", "&Bitmap", "&Options"}));
     s.window->pages()->setCurrentIndex(0);
     EXPECT_EQ(menuTitles(bar), windowMenus);
     s.window->pages()->setCurrentIndex(2);
