@@ -432,6 +432,7 @@ void AnimationPage::showObjectAndRebuild() {
     ShowCurrentObject();
     if (refillObjectPalette_) refillObjectPalette_();
     objectStrip_ = anim::buildObjectStrip(library_, map_, lastObjectCode_, tileSize_);
+    emit objectStripChanged();
 }
 
 void AnimationPage::SaveAnimMap() {

@@ -125,6 +125,10 @@ public:
     using DragRunner = std::function<void(QWidget* source, QMimeData* mime, const QImage& picture)>;
     void setDragRunner(DragRunner runner) { dragRunner_ = std::move(runner); }
 
+signals:
+    // The object strip was rebuilt (Setup, the Open button, New, Load Image Library).
+    void objectStripChanged();
+
 private:
     void buildToolBar(class QBoxLayout* into);
     QWidget* buildMainFrame();

@@ -1,4 +1,3 @@
-#include "animed/levels/boulderoid_import_action.h"
 #include "animed/app/main_window.h"
 
 #include <QAction>
@@ -6,9 +5,12 @@
 #include <QMenuBar>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <filesystem>
 
 #include "animed/animation/animation_page.h"
+#include "animed/levels/boulderoid_import_action.h"
 #include "animed/levels/level_page.h"
 #include "animed/levels/object_list.h"
 #include "animed/library/DGCILib.h"
@@ -65,6 +67,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
 
     animationPage_->setSetupInitialisations([this] { levelPage_->setupInitialisations(); });
     animationPage_->setRefillObjectPalette([this] { levelPage_->refillObjectPalette(); });
+    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
+    connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
     animationPage_->setRedrawLevelView([this] { levelPage_->Drawlevel(); });
     animationPage_->setObjectNames(levels::builtinObjectNames());
     // The palette draws each code's editor image and Image2 its home image, from the map.
@@ -75,7 +79,13 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
 
+    undoGroup_ = new QUndoGroup(this);
+    undoGroup_->addStack(animationPage_->undoStack());
+    undoGroup_->addStack(levelPage_->undoStack());
+    undoGroup_->addStack(imageLibPage_->undoStack());
     buildMenus();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
+    followCurrentPage(pages_->currentIndex());
 #ifdef KIT_OPEN_PAGES
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
 #endif
@@ -103,6 +113,9 @@ void MainWindow::buildMenus() {
     });
 #endif
 
+    buildEditMenu();
+    bar->addMenu(editMenu_);
+
     QMenu* view = bar->addMenu("View");
     view->setObjectName("View1");
     QAction* description = view->addAction("Description");
@@ -124,12 +137,47 @@ void MainWindow::buildMenus() {
     windowMenus_ = bar->actions();
 }
 
+void MainWindow::buildEditMenu() {
+    editMenu_ = new QMenu("Edit", this);
+    editMenu_->setObjectName("Edit1");
+    // The items read "Undo Paint", "Redo Clear Level 3", ... after the step they act on.
+    QAction* undo = undoGroup_->createUndoAction(editMenu_, "Undo");
+    undo->setObjectName("Undo1");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = undoGroup_->createRedoAction(editMenu_, "Redo");
+    redo->setObjectName("Redo1");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu_->addAction(undo);
+    editMenu_->addAction(redo);
+    // Held by the window too, so the keys work whichever menus the bar shows.
+    addAction(undo);
+    addAction(redo);
+}
+
+void MainWindow::followCurrentPage(int page) {
+    QWidget* shown = pages_->widget(page);
+    QUndoStack* stack = nullptr;
+    if (shown == animationPage_) stack = animationPage_->undoStack();
+#ifdef KIT_OPEN_PAGES
+    // Only open pages can be edited; a closed page's steps are never undone from here.
+    if (shown == levelPage_) stack = levelPage_->undoStack();
+    if (shown == imageLibPage_) stack = imageLibPage_->undoStack();
+#endif
+    undoGroup_->setActiveStack(stack);
+}
+
 void MainWindow::showMenusOf(int page) {
     const bool library = pages_->widget(page) == imageLibPage_;
     QMenuBar* bar = menuBar();
     bar->clear();  // the menus stay; only their entries in the bar go
     if (library) {
-        for (QMenu* m : imageLibPage_->menus()) bar->addMenu(m);
+        // The page's own menus, with the window's Edit menu after its File menu.
+        const QList<QMenu*>& menus = imageLibPage_->menus();
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            bar->addMenu(menus[i]);
+            if (i == 0) bar->addMenu(editMenu_);
+        }
+        if (menus.isEmpty()) bar->addMenu(editMenu_);
     } else {
         bar->addActions(windowMenus_);
     }

@@ -9,6 +9,8 @@ class LevelPage;
 class TDGCImageLib;
 class ImageLibPage;
 class QAction;
+class QMenu;
+class QUndoGroup;
 namespace kit {
 class Prompts;
 class Launcher;
@@ -28,12 +30,17 @@ public:
     ImageLibPage* imageLibPage() const { return imageLibPage_; }
     QTabWidget* pages() const { return pages_; }
     TDGCImageLib& library() { return *library_; }
+    // Edit > Undo and Redo act on the current page's steps; a closed page has none.
+    QUndoGroup* undoGroup() const { return undoGroup_; }
 
 private:
     void FormCreate();
     void buildMenus();
     // The image library page brings its own menu bar while it is the current page.
     void showMenusOf(int page);
+    void buildEditMenu();
+    // The current page's stack becomes the active one.
+    void followCurrentPage(int page);
 
     kit::Prompts& prompts_;
     kit::Launcher& launcher_;
@@ -43,4 +50,6 @@ private:
     LevelPage* levelPage_ = nullptr;
     ImageLibPage* imageLibPage_ = nullptr;
     QList<QAction*> windowMenus_;
+    QUndoGroup* undoGroup_ = nullptr;
+    QMenu* editMenu_ = nullptr;
 };

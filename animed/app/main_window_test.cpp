@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include "animed/animation/animation_page.h"
@@ -138,8 +141,8 @@ TEST(MainWindow, MenusReachTheAnimationPage) {
 
     QStringList titles;
     for (QAction* a : s.window->menuBar()->actions()) titles << a->text();
-    ASSERT_GE(titles.size(), 3);
-    EXPECT_EQ(titles.mid(0, 3), (QStringList{"File", "View", "Images"}));
+    ASSERT_GE(titles.size(), 4);
+    EXPECT_EQ(titles.mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
 }
 
 TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
@@ -180,7 +183,7 @@ TEST(MainWindow, TheImageLibraryPageIsResetAtStartUp) {
 #ifndef KIT_OPEN_PAGES
     // Closed: its menu bar never becomes the window's.
     s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 3), (QStringList{"File", "View", "Images"}));
+    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
 #endif
 }
 
@@ -190,7 +193,7 @@ TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
     QMenuBar* bar = s.window->menuBar();
     const QStringList windowMenus = menuTitles(bar);
     s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "&Library", "&Bitmap", "&Options"}));
+    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "Edit", "&Library", "&Bitmap", "&Options"}));
     s.window->pages()->setCurrentIndex(0);
     EXPECT_EQ(menuTitles(bar), windowMenus);
     s.window->pages()->setCurrentIndex(2);
@@ -434,5 +437,136 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
     QApplication::processEvents();
     EXPECT_EQ(anim->objectStrip(), before);
     EXPECT_EQ(drawnFrom(before), 0);
+    EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
+}
+
+// ---------------------------------------------------------------- Edit menu
+
+namespace {
+
+// The window shown and active, so that its shortcuts take the keys.
+void showActive(MainWindow& w) {
+    showAt(w, {1280, 720});
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+void pressKeys(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyClick(target, key, modifiers);
+}
+
+}  // namespace
+
+TEST(MainWindow, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
+    Started s(true);
+    MainWindow& w = *s.window;
+    showActive(w);
+    auto* edit = s.child<QMenu>("Edit1");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->title(), "Edit");
+    QAction* undo = s.child<QAction>("Undo1");
+    QAction* redo = s.child<QAction>("Redo1");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(redo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_FALSE(undo->isEnabled());
+
+    // The animation page: Fill is one step, undone and redone by every key.
+    AnimationPage* anim = w.animationPage();
+    const auto slotsBefore = anim->map().records[1].imageSlots;
+    QTest::mouseClick(s.child<QPushButton>("FillButton"), Qt::LeftButton);
+    const auto slotsAfter = anim->map().records[1].imageSlots;
+    ASSERT_NE(slotsAfter, slotsBefore);
+    EXPECT_EQ(undo->text(), "Undo Fill");
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(anim->map().records[1].imageSlots, slotsBefore);
+    EXPECT_EQ(redo->text(), "Redo Fill");
+    pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+
+    // A paint stroke on the level page: its own step, whatever the build.
+    LevelPage* level = w.levelPage();
+    const int t = level->tileSize();
+    ASSERT_GT(t, 0);
+    level->ListBox1Click(7);
+    level->Mouse(Qt::NoButton, Qt::NoModifier, t / 2, t / 2);
+    const std::int32_t cellBefore = level->levelSet().cell(1, 0, 0);
+    ASSERT_NE(cellBefore, 7);
+    level->Drawblock(Qt::LeftButton);
+    level->endStroke();
+    ASSERT_EQ(level->undoStack()->undoText(), "Paint");
+
+    w.pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+#ifdef KIT_OPEN_PAGES
+    EXPECT_EQ(w.undoGroup()->activeStack(), level->undoStack());
+    EXPECT_EQ(undo->text(), "Undo Paint");
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(level->levelSet().cell(1, 0, 0), cellBefore);
+    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
+    pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+    s.prompts.answers = {true};
+    level->ClearLevel();
+    EXPECT_EQ(undo->text(), "Undo Clear Level 1");
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+    EXPECT_EQ(redo->text(), "Redo Clear Level 1");
+    // The keys reach the page's steps from inside a score field too.
+    auto* key = s.child<kit::NumberField>("KeyEdit");
+    const int keyBefore = level->levelSet().header(1).u8(levels::field::keyScore);
+    key->setFocus();
+    key->editor()->end(false);
+    QTest::keyClicks(key, "5");
+    ASSERT_NE(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+    EXPECT_EQ(undo->text(), "Undo Set Key Score");
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+    EXPECT_EQ(key->value(), keyBefore);
+
+    // The library page brings its own menus, and the Edit menu with them.
+    w.pages()->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.menuBar()->actions().contains(edit->menuAction()));
+    ImageLibPage* lib = w.imageLibPage();
+    EXPECT_EQ(w.undoGroup()->activeStack(), lib->undoStack());
+    library::testing::BmpLayout bmp;
+    bmp.width = 2;
+    bmp.height = 1;
+    bmp.colorsUsed = 2;
+    bmp.colors = {library::testing::rgb(0, 0, 0), library::testing::rgb(0, 255, 0)};
+    bmp.pixels = {1, 0};
+    s.dir.write("Dot.bmp", library::testing::makeBmp(bmp));
+    s.prompts.files.push_back(QString::fromStdString((s.dir / "Dot.bmp").string()));
+    s.child<QAction>("mnuOpenBitmap")->trigger();
+    QTest::mouseClick(s.child<QPushButton>("btnAddImage"), Qt::LeftButton);
+    ASSERT_EQ(lib->editorLibrary().count(), 1);
+    EXPECT_EQ(undo->text(), "Undo " + lib->undoStack()->undoText());
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(lib->editorLibrary().count(), 0);
+    pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(lib->editorLibrary().count(), 1);
+    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+#else
+    // A closed page's steps are never undone from the menu or the keys.
+    for (int page : {1, 2}) {
+        w.pages()->setCurrentIndex(page);
+        QApplication::processEvents();
+        EXPECT_EQ(w.undoGroup()->activeStack(), nullptr) << page;
+        EXPECT_FALSE(undo->isEnabled()) << page;
+        EXPECT_EQ(undo->text(), "Undo");
+        pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+        EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+    }
+#endif
+    w.pages()->setCurrentIndex(0);
+    EXPECT_EQ(w.undoGroup()->activeStack(), anim->undoStack());
+    EXPECT_EQ(undo->text(), "Undo Fill");
     EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
 }

@@ -10,12 +10,13 @@
 namespace levels {
 
 void Import1Click(LevelSet& set, kit::Prompts& prompts, const std::function<void()>& prevlevel,
-                  const std::function<void(int level)>& showLevel) {
+                  const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport) {
     kit::Prompts::FileRequest request;
     request.filter = kBoulderoidFilter;
     const QStringList chosen = prompts.openFiles(request);
     importers::BoulderoidImport result;
     if (!chosen.isEmpty()) {
+        if (beforeImport) beforeImport();
         std::vector<std::filesystem::path> files;
         for (const QString& name : chosen) files.emplace_back(QFile::encodeName(name).toStdString());
         if (!kit::runAction(prompts, [&] { result = importers::importBoulderoidFiles(files, set); })) {

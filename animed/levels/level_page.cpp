@@ -15,15 +15,18 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
+#include "animed/animation/undo_keys.h"
 #include "animed/importers/hollin_reader.h"
 #include "animed/levels/bd4_export_action.h"
 #include "animed/levels/boulderoid_import_action.h"
+#include "animed/levels/level_commands.h"
 #include "animed/levels/level_file.h"
 #include "animed/levels/level_view.h"
 #include "animed/levels/native_map.h"
@@ -48,6 +51,7 @@ const QString kOpenFilter =
     "Supaplex (.dat)|*.dat|BoulderDash 4 (.lev ; .BD4)|*.lev;*.BD4|Hollin Rivirav|*.bdpc";
 const QString kSaveFilter = "Mirk Boulderdash|*.map";
 const QString kFellowQuestion = "You can only have 1 Little Fellow, Do you want to move it here ?";
+const QString kDiamondsCaption = "Diamonds to Collect";
 constexpr int kLeftColumnWidth = 112;
 
 std::filesystem::path toPath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
@@ -85,13 +89,35 @@ std::optional<int> wholeNumber(const QString& text) {
     return v;
 }
 
+// Sets a flag for the length of a scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = was_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 }  // namespace
 
 LevelPage::LevelPage(const Deps& deps, QWidget* parent) : QWidget(parent), deps_(deps) {
     std::error_code ec;
     startFolder_ = std::filesystem::current_path(ec);
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName("LevelUndoStack");
+    undoStack_->setUndoLimit(1000);
     build();
+    // Moving the focus ends a typing session.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        focusWatch_ = connect(app, &QApplication::focusChanged, this, [this] { endTypingSession(); });
+    watchUndoKeys();
 }
+
+LevelPage::~LevelPage() { disconnect(focusWatch_); }
 
 // ---------------------------------------------------------------- building the page
 
@@ -118,6 +144,7 @@ void LevelPage::build() {
         Mouse(e->buttons(), e->modifiers(), p.x(), p.y());
     };
     view_->onMousePress = [this](QMouseEvent* e) { Drawblock(e->button()); };
+    view_->onMouseRelease = [this](QMouseEvent*) { endStroke(); };
     // Every change of the view's size (the window's, a zoom) gives the tile size for it.
     view_->installEventFilter(this);
     scroll_->setWidget(view_);
@@ -264,6 +291,7 @@ QWidget* LevelPage::buildLeftColumn() {
     ep.setColor(QPalette::Text, Qt::white);
     edit1_->setPalette(ep);
     connect(edit1_, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(edit1_, &QLineEdit::editingFinished, this, [this] { endTypingSession(); });
     l->addWidget(edit1_);
 
     image2Picture_ = QImage(32, 32, QImage::Format_RGB32);
@@ -298,6 +326,12 @@ QWidget* LevelPage::buildBottom() {
         l->addWidget(box);
     }
     scores_ = new ScorePanel([this]() -> levels::LevelHeader& { return currentHeader(); }, bottom);
+    scores_->onChanged = [this](int i, std::uint16_t before, std::uint16_t after) {
+        const ScorePanel::Box& b = ScorePanel::kBoxes[static_cast<std::size_t>(i)];
+        headerFieldEdited(b.caption, b.offset, b.wide, before, after);
+    };
+    for (int i = 0; i < 15; ++i)
+        connect(scores_->box(i), &QAbstractSpinBox::editingFinished, this, [this] { endTypingSession(); });
     l->addWidget(scores_);
     l->addStretch(1);
     return bottom;
@@ -342,21 +376,19 @@ void LevelPage::attachFloatingPanels(QWidget* window) {
     }
 }
 
-void LevelPage::setupInitialisations() { levels_.resetSizes(); }
+void LevelPage::setupInitialisations() {
+    undoStack_->clear();
+    levels_.resetSizes();
+}
 
 void LevelPage::refillObjectPalette() {
     palette_->fill(std::max(deps_.lastObjectCode, 0));
     showSelectedObject();
+}
+
+void LevelPage::redrawFromObjectStrip() {
+    showSelectedObject();
     if (viewReady_) Drawlevel();
-    // The animation page builds the new object strip right after this call; once that
-    // action is over, the view, the yam boxes and Image2 are drawn from the new strip.
-    if (stripRedrawPending_) return;
-    stripRedrawPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        stripRedrawPending_ = false;
-        showSelectedObject();
-        if (viewReady_) Drawlevel();
-    });
 }
 
 void LevelPage::setImageLookup(std::function<int(int)> editorImage, std::function<int(int)> homeImage) {
@@ -425,6 +457,10 @@ void LevelPage::HollinTempClick() {
 }
 
 void LevelPage::readChosenFile(const QString& chosen) {
+    // Even a read that fails part way has replaced levels: the steps kept before no
+    // longer fit what the set holds.
+    undoStack_->clear();
+    endTypingSession();
     importers::ImportHooks hooks;
     hooks.askUnknown = [this](const std::string& shown) { return UnknownCodeQuestion(deps_.prompts, shown); };
     hooks.showProgress = [this](bool resetGauge) {
@@ -508,11 +544,25 @@ void LevelPage::nextlevel() {
 }
 
 void LevelPage::ExportBD4() {
+    // A level too large for BD4 gets its walls filled even though nothing is exported:
+    // that filling is a step of its own, and the view shows it.
+    const int n = levels_.currentLevel();
+    const levels::Level before = levels_.level(n);
     act([this] { levels::ExportBD4(levels_, startFolder_ / levels::kAnimedSettingsName, deps_.prompts, deps_.launcher); });
+    levels::LevelChange change = levels::diffLevels(n, before, levels_.level(n));
+    if (change.empty()) return;
+    change.wholeLevel = true;
+    undoStack_->push(new levels::LevelEditCommand(*this, "BD4 Wall Filling", std::move(change)));
+    if (n == levels_.currentLevel()) Drawlevel();
 }
 
 void LevelPage::Import1Click() {
-    levels::Import1Click(levels_, deps_.prompts, [this] { Prevlevel(); }, [this](int n) { showLevel(n); });
+    levels::Import1Click(
+        levels_, deps_.prompts, [this] { Prevlevel(); }, [this](int n) { showLevel(n); },
+        [this] {
+            undoStack_->clear();
+            endTypingSession();
+        });
 }
 
 void LevelPage::Prevlevel() {
@@ -550,11 +600,14 @@ void LevelPage::Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
 }
 
 void LevelPage::Drawblock(Qt::MouseButton button) {
+    endStroke();
     if (button == Qt::LeftButton)
         act([this] { paintCell(); });
     else if (button == Qt::RightButton)
         act([this] { eraseCell(); });
 }
+
+void LevelPage::endStroke() { ++stroke_; }
 
 // ---------------------------------------------------------------- the tools
 
@@ -575,11 +628,15 @@ void LevelPage::paintCell() {
     std::int32_t& target = levels_.cell(n, c, r);
     if (s != levels::kVerevaRerivu || target == levels::kVerevaRerivu) {
         view_->drawCell(c, r, s);
-        target = s;
+        const std::int32_t before = std::exchange(target, s);
+        if (before != s) pushStrokeCell(false, c, r, before, s);
         return;
     }
     if (!deps_.prompts.askYesNo(kFellowQuestion)) return;
+    levels::LevelChange move;
+    move.level = n;
     view_->drawCell(c, r, levels::kVerevaRerivu);
+    move.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), target, levels::kVerevaRerivu});
     target = levels::kVerevaRerivu;
     levels::LevelHeader& h = currentHeader();
     const int oc = h.fellowColumn(), orow = h.fellowRow();
@@ -587,15 +644,101 @@ void LevelPage::paintCell() {
     // header still names it) or lies beyond the grid (a file may say anything there).
     if ((oc != c || orow != r) && levels::LevelGrid::inside(oc, orow)) {
         if (oc < h.width() && orow < h.height()) view_->drawCell(oc, orow, levels::kEmpty);
-        levels_.cell(n, oc, orow) = levels::kEmpty;
+        std::int32_t& old = levels_.cell(n, oc, orow);
+        if (old != levels::kEmpty)
+            move.cells.push_back({static_cast<std::uint8_t>(oc), static_cast<std::uint8_t>(orow), old, levels::kEmpty});
+        old = levels::kEmpty;
     }
+    const levels::LevelHeader was = h;
     h.setFellow(c, r);
+    for (int offset : {levels::field::fellowColumn, levels::field::fellowRow})
+        if (was.u8(offset) != h.u8(offset))
+            move.header.push_back({static_cast<std::uint16_t>(offset), was.u8(offset), h.u8(offset)});
+    if (!applying_) undoStack_->push(new levels::MoveFellowCommand(*this, std::move(move)));
 }
 
 void LevelPage::eraseCell() {
     if (!cursorInLevel()) return;
     view_->drawCell(cursorColumn_, cursorRow_, levels::kEmpty);
-    levels_.cell(levels_.currentLevel(), cursorColumn_, cursorRow_) = levels::kEmpty;
+    const std::int32_t before =
+        std::exchange(levels_.cell(levels_.currentLevel(), cursorColumn_, cursorRow_), levels::kEmpty);
+    if (before != levels::kEmpty) pushStrokeCell(true, cursorColumn_, cursorRow_, before, levels::kEmpty);
+}
+
+void LevelPage::pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after) {
+    if (applying_) return;
+    undoStack_->push(new levels::StrokeCommand(
+        *this, erase, stroke_, levels_.currentLevel(),
+        {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), before, after}));
+}
+
+void LevelPage::headerFieldEdited(const QString& caption, int offset, bool wide, std::uint16_t before,
+                                  std::uint16_t after) {
+    if (applying_) return;
+    levels::LevelChange change;
+    change.level = levels_.currentLevel();
+    for (int k = 0; k < (wide ? 2 : 1); ++k) {
+        const auto b = static_cast<std::uint8_t>(before >> (8 * k)), a = static_cast<std::uint8_t>(after >> (8 * k));
+        if (a != b) change.header.push_back({static_cast<std::uint16_t>(offset + k), b, a});
+    }
+    if (!change.empty())
+        undoStack_->push(new levels::HeaderFieldCommand(*this, caption, std::move(change), typingSession_));
+}
+
+void LevelPage::watchUndoKeys() {
+    // The score fields and Edit1 undo through the page's steps, never as text.
+    for (int i = 0; i < 15; ++i) anim::leaveUndoKeysToWindow(scores_->box(i));
+    anim::leaveUndoKeysToWindow(edit1_);
+    // The size fields are read by Apply only; while they hold typing of their own they undo it.
+    for (kit::NumberField* f : {properties_->widthEdit(), properties_->heightEdit()})
+        anim::leaveUndoKeysToWindow(f, [f](bool redo) {
+            return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable();
+        });
+}
+
+void LevelPage::applyChange(const levels::LevelChange& change, bool after) {
+    endTypingSession();
+    const FlagScope applying(applying_);
+    const int n = change.level;
+    for (const levels::CellChange& c : change.cells) levels_.cell(n, c.column, c.row) = after ? c.after : c.before;
+    levels::LevelHeader& h = levels_.header(n);
+    bool size = false, scores = false, diamonds = false;
+    for (const levels::HeaderByteChange& b : change.header) {
+        h.setU8(b.offset, after ? b.after : b.before);
+        if (b.offset == levels::field::width || b.offset == levels::field::height)
+            size = true;
+        else if (b.offset == levels::field::diamondsToCollect)
+            diamonds = scores = true;
+        else if (b.offset >= levels::field::levelTime && b.offset < levels::field::reservedTail)
+            scores = true;
+    }
+    if (!viewReady_) return;
+    if (n != levels_.currentLevel()) return showLevel(n);  // draws everything of that level
+    if (size) {
+        // As Apply does: the tiles shrink when the level no longer fits at their size.
+        const int a = view_->width() / std::max(h.width(), 1);
+        if (a < tileSize_) tileSize_ = a;
+        ResetLevelSize();
+        showSizeInStatus();
+        Drawlevel();
+        return;
+    }
+    if (change.wholeLevel) {
+        Drawlevel();
+        return;
+    }
+    // Only what changed: the cells in sight, the yam squares, the score boxes.
+    const int w = std::min(h.width(), levels::kGridColumns), ht = std::min(h.height(), levels::kGridRows);
+    for (const levels::CellChange& c : change.cells)
+        if (c.column < w && c.row < ht) view_->drawCell(c.column, c.row, after ? c.after : c.before);
+    for (const levels::HeaderByteChange& b : change.header) {
+        const int i = b.offset - levels::field::yamContents;
+        if (i < 0 || i >= 4 * 9) continue;  // the boxes show patterns 1 to 4
+        const int p = 1 + i / 9, c = 1 + (i % 9) / 3, r = 1 + i % 3;
+        yam_[static_cast<std::size_t>(p - 1)]->drawCell(c, r, h.yam(p, c, r));
+    }
+    if (scores) scores_->load(h);
+    if (diamonds) edit1_->setText(QString::number(h.diamondsToCollect()));
 }
 
 void LevelPage::ListBox1Click(int index) {
@@ -638,7 +781,16 @@ void LevelPage::PaintBox2MouseDown(YamBox* box, Qt::MouseButton button, int x, i
     if (c > 3 || r > 3 || c < 1 || r < 1 || x < 0 || y < 0) return;
     if (button != Qt::LeftButton) return;
     box->drawCell(c, r, selectedObject_);
-    currentHeader().setYam(box->pattern(), c, r, static_cast<std::uint8_t>(selectedObject_));
+    levels::LevelHeader& h = currentHeader();
+    const std::uint8_t before = h.yam(box->pattern(), c, r);
+    h.setYam(box->pattern(), c, r, static_cast<std::uint8_t>(selectedObject_));
+    const std::uint8_t after = h.yam(box->pattern(), c, r);
+    if (after == before || applying_) return;
+    levels::LevelChange change;
+    change.level = levels_.currentLevel();
+    change.header.push_back(
+        {static_cast<std::uint16_t>(levels::LevelHeader::yamOffset(box->pattern(), c, r)), before, after});
+    undoStack_->push(new levels::YamCellCommand(*this, std::move(change)));
 }
 
 void LevelPage::Edit1Change() {
@@ -647,7 +799,11 @@ void LevelPage::Edit1Change() {
         if (text.isEmpty()) return;
         const auto v = wholeNumber(text);
         if (!v) throw kit::Error("\"" + text.toStdString() + "\" is not a whole number");
-        currentHeader().setU8(levels::field::diamondsToCollect, static_cast<std::uint8_t>(*v));
+        levels::LevelHeader& h = currentHeader();
+        const std::uint8_t before = h.u8(levels::field::diamondsToCollect);
+        h.setU8(levels::field::diamondsToCollect, static_cast<std::uint8_t>(*v));
+        headerFieldEdited(kDiamondsCaption, levels::field::diamondsToCollect, false, before,
+                          h.u8(levels::field::diamondsToCollect));
     });
 }
 
@@ -667,9 +823,19 @@ void LevelPage::SaveLevelsClick() {
 void LevelPage::ClearLevel() {
     act([this] {
         const int n = levels_.currentLevel();
-        const QString question =
-            QString("Clear level %1? Every cell of it becomes empty, and this cannot be undone.").arg(n);
-        if (deps_.prompts.askYesNo(question)) levels_.level(n).grid = levels::LevelGrid{};
+        const QString question = QString("Clear level %1? Every cell of it becomes empty.").arg(n);
+        if (deps_.prompts.askYesNo(question)) {
+            levels::LevelGrid& grid = levels_.level(n).grid;
+            levels::LevelChange change;
+            change.level = n;
+            for (int c = 0; c < levels::kGridColumns; ++c)
+                for (int r = 0; r < levels::kGridRows; ++r)
+                    if (grid.at(c, r) != levels::kEmpty)
+                        change.cells.push_back(
+                            {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), grid.at(c, r), levels::kEmpty});
+            grid = levels::LevelGrid{};
+            if (!change.empty()) undoStack_->push(new levels::ClearLevelCommand(*this, std::move(change)));
+        }
         Drawlevel();
     });
 }
@@ -681,8 +847,16 @@ void LevelPage::ApplyLevelSize() {
         const int w = std::clamp(properties_->widthEdit()->textValue(), 1, levels::kMaxWidth);
         const int ht = std::clamp(properties_->heightEdit()->textValue(), 1, levels::kMaxHeight);
         properties_->heightEdit()->setValue(ht);
+        levels::LevelChange change;
+        change.level = levels_.currentLevel();
+        const std::array<std::pair<int, int>, 2> sizes{{{levels::field::width, w}, {levels::field::height, ht}}};
+        for (const auto& [offset, value] : sizes)
+            if (h.u8(offset) != value)
+                change.header.push_back(
+                    {static_cast<std::uint16_t>(offset), h.u8(offset), static_cast<std::uint8_t>(value)});
         h.setWidth(w);
         h.setHeight(ht);
+        if (!change.empty()) undoStack_->push(new levels::LevelSizeCommand(*this, std::move(change)));
         const int a = view_->width() / w;
         if (a < tileSize_) tileSize_ = a;
         showSizeInStatus();

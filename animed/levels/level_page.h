@@ -17,12 +17,16 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QToolButton;
+class QUndoStack;
 class TDGCImageLib;
 class LevelView;
 class ObjectPalette;
 class PropertiesPanel;
 class ScorePanel;
 class YamBox;
+namespace levels {
+struct LevelChange;
+}
 namespace kit {
 class Prompts;
 class Launcher;
@@ -32,6 +36,11 @@ class NumberField;
 // The "Level Editor" page: level view, tools, yam and score panels, test run.
 // The main window owns it and drives it through the calls below. The handlers named
 // after the page's events run as user actions: an error ends up in an error box.
+//
+// Every edit of the level set is a step on undoStack(): a paint or erase stroke from press
+// to release, a move of the VerevaRerivu, Clear, a yam box click, a score, time or diamonds
+// field (a typing session in one field is one step), Apply of the level size, and the wall
+// filling of a BD4 export. Reading a level file and the Boulderoid import clear the stack.
 class LevelPage : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +52,7 @@ public:
         int lastObjectCode;            // 255
     };
     explicit LevelPage(const Deps& deps, QWidget* parent = nullptr);
+    ~LevelPage() override;
 
     levels::LevelSet& levelSet() { return levels_; }
     const levels::LevelSet& levelSet() const { return levels_; }
@@ -54,9 +64,11 @@ public:
     // The level editor's part of the animation set-up: sizes back to 1 x 1 (and the
     // export tables, once there are any).
     void setupInitialisations();
-    // When the object strip is rebuilt: the palette lists codes 0..254 again, and a level
-    // already shown is drawn from the new strip once the rebuilding action has ended.
+    // When the object strip is about to be rebuilt: the palette lists codes 0..254 again.
     void refillObjectPalette();
+    // Once the object strip is rebuilt: Image2, and a level already shown with its yam
+    // boxes, are drawn from the new strip.
+    void redrawFromObjectStrip();
     // The library image an object shows in the palette (its editor image) and in Image2
     // (its home image), from the animation map; without these the strip cell is drawn.
     void setImageLookup(std::function<int(int code)> editorImage, std::function<int(int code)> homeImage);
@@ -83,7 +95,9 @@ public:
     // Mouse move over the view (position in view pixels).
     void Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     // Mouse press on the view: left paints, right erases, at the cell of the last move.
+    // A press begins a stroke, which is one undo step until the release.
     void Drawblock(Qt::MouseButton button);
+    void endStroke();
 
     // The tools.
     void paintCell();
@@ -109,6 +123,17 @@ public:
     void EditIdeas1Click();
     void About1Click();
     void Button32Click();
+
+    // --- undo ---
+    // The level set's steps; the window's Edit menu undoes and redoes them. At most 1,000.
+    QUndoStack* undoStack() const { return undoStack_; }
+    // Applied by the steps of level_commands.h: puts the values before or after back and
+    // redraws what changed. A step of a level other than the one shown shows its level.
+    void applyChange(const levels::LevelChange& change, bool after);
+    // Changes of one field merge into one step until the typing session ends: the focus
+    // moves, Enter is pressed, or a step is undone or redone.
+    int typingSession() const { return typingSession_; }
+    void endTypingSession() { ++typingSession_; }
 
     // View state.
     bool viewReady() const { return viewReady_; }
@@ -152,7 +177,15 @@ private:
     std::filesystem::path startFolder_;
     std::function<int(int)> homeImage_;
 
-    bool stripRedrawPending_ = false;
+    void pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after);
+    void headerFieldEdited(const QString& caption, int offset, bool wide, std::uint16_t before, std::uint16_t after);
+    void watchUndoKeys();
+
+    QUndoStack* undoStack_ = nullptr;
+    int typingSession_ = 0;
+    int stroke_ = 0;
+    bool applying_ = false;  // a step is putting values back: the controls record nothing
+    QMetaObject::Connection focusWatch_;
     bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character
     bool viewReady_ = false;
     int tileSize_ = 0;

@@ -170,7 +170,8 @@ TEST_F(LevelToolsTest, ClearAsksBeforeEmptyingTheLevel) {
     prompts.answers = {false};
     QTest::mouseClick(child<QToolButton>("BitBtn8"), Qt::LeftButton);
     ASSERT_EQ(prompts.messages().size(), 1);
-    EXPECT_TRUE(prompts.messages()[0].startsWith("Clear level 1?"));
+    // The clear can be undone, so the question does not say otherwise.
+    EXPECT_EQ(prompts.messages()[0], "Clear level 1? Every cell of it becomes empty.");
     EXPECT_EQ(set().cell(1, 1, 1), 6);
 
     prompts.answers = {true};

@@ -222,3 +222,7 @@ void LevelView::mouseMoveEvent(QMouseEvent* e) {
 void LevelView::mousePressEvent(QMouseEvent* e) {
     if (onMousePress) onMousePress(e);
 }
+
+void LevelView::mouseReleaseEvent(QMouseEvent* e) {
+    if (onMouseRelease) onMouseRelease(e);
+}

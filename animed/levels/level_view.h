@@ -84,6 +84,7 @@ public:
 
     std::function<void(QMouseEvent*)> onMouseMove;
     std::function<void(QMouseEvent*)> onMousePress;
+    std::function<void(QMouseEvent*)> onMouseRelease;
     // Told once each time drawing starts to fail (the page shows it as an error).
     std::function<void(const QString&)> onDrawFailure;
 
@@ -95,6 +96,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     // The backing image for the drawn part; a null image when memory runs out.
     virtual QImage allocateBacking(QSize size);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "animed/levels/level_set.h"
@@ -32,6 +33,9 @@ public:
     // A box's value into its field: 8-bit fields take the low 8 bits, 16-bit fields the
     // low 16; text that is not a whole number counts as 0.
     void EditChange(int i);
+
+    // Told after EditChange changed a field: the box and the field's value before and after.
+    std::function<void(int box, std::uint16_t before, std::uint16_t after)> onChanged;
 
 private:
     std::function<levels::LevelHeader&()> current_;

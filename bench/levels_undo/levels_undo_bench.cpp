@@ -1,0 +1,124 @@
+// Undo of a paint stroke over 500 cells beside drawing those 500 cells into the level view,
+// measured in the same run. Undo puts back each cell's value and draws that cell; the ratio
+// says what the step itself adds (target: at most 2).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QUndoStack>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "animed/levels/level_page.h"
+#include "animed/levels/level_view.h"
+#include "animed/library/DGCILib.h"
+#include "common/testing/scripted_prompts.h"
+#include "common/ui/prompts.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCells = 500;
+constexpr int kTile = 21;
+
+QImage makeStrip() {
+    QImage strip(32, 32 * 255, QImage::Format_RGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < 32; ++x) line[x] = qRgb((y / 32) & 255, (x * 8) & 255, (y * 3) & 255);
+    }
+    return strip;
+}
+
+// Nothing is asked while painting; any question would be answered No.
+class SilentPrompts : public kit::Prompts {
+public:
+    bool askYesNo(const QString&) override { return false; }
+    void information(const QString&) override {}
+    void warning(const QString&) override {}
+    void error(const QString&) override {}
+    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
+    QStringList openFiles(const FileRequest&) override { return {}; }
+    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+};
+
+// A page showing a 64 x 32 level at tile 21, and one stroke over its first 500 cells
+// (column by column) painted with object 3.
+struct Bench {
+    Bench() : strip(makeStrip()) {
+        page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
+        page->refillObjectPalette();
+        auto& set = page->levelSet();
+        set.header(1).setWidth(64);
+        set.header(1).setHeight(32);
+        for (int c = 0; c < 64; ++c)
+            for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
+        page->LevelEdit();
+        page->view()->resize(64 * kTile, 32 * kTile);
+        page->computeTileSize();
+        page->Drawlevel();
+        page->ListBox1Click(3);
+        page->Mouse(Qt::NoButton, Qt::NoModifier, kTile / 2, kTile / 2);
+        page->Drawblock(Qt::LeftButton);
+        for (int i = 0; i < kCells; ++i) {
+            const int c = i / 32, r = i % 32;
+            page->Mouse(Qt::LeftButton, Qt::NoModifier, c * kTile + kTile / 2, r * kTile + kTile / 2);
+        }
+        page->endStroke();
+    }
+    SilentPrompts prompts;
+    kit::testing::RecordingLauncher launcher;
+    TDGCImageLib library;
+    QImage strip;
+    std::unique_ptr<LevelPage> page;
+};
+
+void BM_UndoStroke(benchmark::State& state) {
+    Bench b;
+    QUndoStack* stack = b.page->undoStack();
+    if (stack->count() != 1) {
+        state.SkipWithError("the stroke is not one step");
+        return;
+    }
+    LevelView* view = b.page->view();
+    const auto& level = b.page->levelSet().level(1);
+    // The baseline: the same 500 cells drawn into the view, as painting them did.
+    auto drawCells = [&] {
+        for (int i = 0; i < kCells; ++i) view->drawCell(i / 32, i % 32, level.grid.at(i / 32, i % 32));
+    };
+    drawCells();  // the strip's scaled cells are made before either is timed
+    // Undo and redo alternate, so each round starts from the same state; a round is two
+    // passes over the 500 cells, so the baseline is timed as two passes too.
+    double undoSeconds = 0, drawSeconds = 0;
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        stack->undo();
+        stack->redo();
+        auto t1 = Clock::now();
+        drawCells();
+        drawCells();
+        auto t2 = Clock::now();
+        undoSeconds += std::chrono::duration<double>(t1 - t0).count();
+        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        ++rounds;
+    }
+    state.counters["undo_us"] = undoSeconds / double(rounds) / 2 * 1e6;
+    state.counters["draw_500_us"] = drawSeconds / double(rounds) / 2 * 1e6;
+    state.counters["ratio_to_draw"] = undoSeconds / drawSeconds;  // target: at most 2
+}
+
+}  // namespace
+
+BENCHMARK(BM_UndoStroke)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
