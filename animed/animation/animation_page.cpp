@@ -28,7 +28,7 @@
 #include "animed/animation/image_strip.h"
 #include "animed/animation/object_strip.h"
 #include "animed/animation/slot_picture.h"
-#include "animed/animation/undo_keys.h"
+#include "common/ui/undo_keys.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
@@ -680,14 +680,14 @@ void AnimationPage::applyPanelField(anim::PanelField field, const QString& value
 }
 
 void AnimationPage::watchUndoKeys() {
-    for (auto* field : findChildren<kit::NumberField*>()) anim::leaveUndoKeysToWindow(field);
+    for (auto* field : findChildren<kit::NumberField*>()) kit::leaveUndoKeysToWindow(field);
     QLineEdit* author = panel_->authorEdit();
-    anim::leaveUndoKeysToWindow(author, [this, author](bool redo) {
+    kit::leaveUndoKeysToWindow(author, [this, author](bool redo) {
         return panelTypedSession_[panelIndex(anim::PanelField::Author)] == typingSession_ &&
                (redo ? author->isRedoAvailable() : author->isUndoAvailable());
     });
     QPlainTextEdit* description = panel_->descriptionEdit();
-    anim::leaveUndoKeysToWindow(description, [this, description](bool redo) {
+    kit::leaveUndoKeysToWindow(description, [this, description](bool redo) {
         return panelTypedSession_[panelIndex(anim::PanelField::Description)] == typingSession_ &&
                (redo ? description->document()->isRedoAvailable() : description->document()->isUndoAvailable());
     });

@@ -22,7 +22,7 @@
 #include <system_error>
 #include <utility>
 
-#include "animed/animation/undo_keys.h"
+#include "common/ui/undo_keys.h"
 #include "animed/importers/hollin_reader.h"
 #include "animed/levels/bd4_export_action.h"
 #include "animed/levels/boulderoid_import_action.h"
@@ -687,11 +687,11 @@ void LevelPage::headerFieldEdited(const QString& caption, int offset, bool wide,
 
 void LevelPage::watchUndoKeys() {
     // The score fields and Edit1 undo through the page's steps, never as text.
-    for (int i = 0; i < 15; ++i) anim::leaveUndoKeysToWindow(scores_->box(i));
-    anim::leaveUndoKeysToWindow(edit1_);
+    for (int i = 0; i < 15; ++i) kit::leaveUndoKeysToWindow(scores_->box(i));
+    kit::leaveUndoKeysToWindow(edit1_);
     // The size fields are read by Apply only; while they hold typing of their own they undo it.
     for (kit::NumberField* f : {properties_->widthEdit(), properties_->heightEdit()})
-        anim::leaveUndoKeysToWindow(f, [f](bool redo) {
+        kit::leaveUndoKeysToWindow(f, [f](bool redo) {
             return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable();
         });
 }

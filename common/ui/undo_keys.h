@@ -8,7 +8,7 @@ class QWidget;
 // to redo). Qt's text fields claim those keys for their own text undo whenever they have
 // the focus, even with nothing to undo, which would leave the menu deaf while the cursor
 // sits in any of the page's number fields.
-namespace anim {
+namespace kit {
 
 enum class UndoKey { None, Undo, Redo };
 UndoKey undoKeyOf(const QKeyEvent& event);
@@ -19,4 +19,4 @@ UndoKey undoKeyOf(const QKeyEvent& event);
 // it the field never undoes text itself: its typing is one of the page's steps already.
 void leaveUndoKeysToWindow(QWidget* field, std::function<bool(bool redo)> hasOwnStep = {});
 
-}  // namespace anim
+}  // namespace kit

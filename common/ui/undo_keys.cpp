@@ -1,4 +1,4 @@
-#include "animed/animation/undo_keys.h"
+#include "common/ui/undo_keys.h"
 
 #include <QAbstractSpinBox>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QWidget>
 
-namespace anim {
+namespace kit {
 
 UndoKey undoKeyOf(const QKeyEvent& e) {
     const QKeyCombination combo = e.keyCombination();
@@ -53,4 +53,4 @@ void leaveUndoKeysToWindow(QWidget* field, std::function<bool(bool redo)> hasOwn
         if (auto* edit = spin->findChild<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
-}  // namespace anim
+}  // namespace kit
