@@ -31,7 +31,7 @@ std::vector<CellState> CellsCommand::capture() const {
     for (const int c : cells_) {
         CellState s{c, sheet_.cells[static_cast<std::size_t>(c)], std::nullopt};
         if (sheet_.previousCell == c && sheet_.working != s.stored) s.working = sheet_.working;
-        out.push_back(std::move(s));
+        out.push_back(s);
     }
     return out;
 }

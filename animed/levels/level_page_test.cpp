@@ -92,7 +92,7 @@ TEST_F(LevelPageTest, UnreadableChoicesStillGoBackToLevelOne) {
     set().setCurrentLevel(3);
     page->ListBox1Click(9);
     // An upper-case extension matches no reader; Cancel reads nothing either.
-    for (auto choice : {std::optional<QString>(QString::fromStdString((dir / "LEVEL.BD4").string())),
+    for (const auto& choice : {std::optional<QString>(QString::fromStdString((dir / "LEVEL.BD4").string())),
                         std::optional<QString>()}) {
         set().setCurrentLevel(3);
         page->ListBox1Click(9);
