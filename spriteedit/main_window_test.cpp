@@ -687,7 +687,9 @@ TEST_F(SpriteEditWindow, FitsA1366By768Screen) {
     const auto inside = [&](const char* name, bool floating) {
         auto* c = child<QWidget>(name);
         const QRect r(c->mapTo(&w, QPoint(0, 0)), c->size());
-        if (!floating || w.size() == QSize(1280, 720)) EXPECT_TRUE(w.rect().contains(r)) << name << " at " << w.width() << " x " << w.height();
+        if (!floating || w.size() == QSize(1280, 720)) {
+            EXPECT_TRUE(w.rect().contains(r)) << name << " at " << w.width() << " x " << w.height();
+        }
     };
     for (const QSize size : {QSize(1280, 720), least}) {
         w.resize(size);

@@ -349,7 +349,9 @@ TEST_F(AnimationPageTest, FitsASmallWindowWithEveryControlReachable) {
     for (int s = 0; s < 66; ++s) names << QString("SlotEdit%1").arg(s) << QString("SlotPicture%1").arg(s);
     for (const QString& n : names) {
         auto* w = child<QWidget>(n);
-        if (w) EXPECT_TRUE(reachable(w, &p)) << n.toStdString();
+        if (w) {
+            EXPECT_TRUE(reachable(w, &p)) << n.toStdString();
+        }
     }
     // All eight action columns side by side in sight, without scrolling sideways.
     EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("PlayButton8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("PlayButton8")->size())));

@@ -343,7 +343,9 @@ TEST(HollinReader, RecordsUpToEightyEvenWhenTheLastStopsAfterItsYam) {
             EXPECT_EQ(set->sourceOffset(i), 368 + (i - 1) * 2304);
         }
         EXPECT_EQ(set->cell(levelsRead, 63, 31), 1);
-        if (levelsRead < 100) EXPECT_EQ(set->header(levelsRead + 1).width(), 5);
+        if (levelsRead < 100) {
+            EXPECT_EQ(set->header(levelsRead + 1).width(), 5);
+        }
     }
 }
 
