@@ -20,7 +20,9 @@ struct MapView {
     const std::uint8_t* bytes;
     std::size_t rowStride;  // bytes from one row to the next
     int columns, rows;
-    std::uint8_t at(int x, int y) const { return bytes[static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x)]; }
+    std::uint8_t at(int x, int y) const {
+        return bytes[static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x)];
+    }
 };
 
 // Translates the cells of `map` that come before row-order position `limit` (all when limit
@@ -81,7 +83,7 @@ inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) {
 
 // How a whole map is translated: the portable form above, or a vector form the processor
 // has. Every form writes the same cells.
-enum class MapKernel { Portable, Avx2 };
+enum class MapKernel { Portable, Avx2, Avx512 };
 
 // The forms this processor can run, portable first, and the fastest of them.
 const std::vector<MapKernel>& availableMapKernels();
@@ -91,9 +93,10 @@ const char* mapKernelName(MapKernel kernel);
 MapKernel readerMapKernel();
 void setReaderMapKernel(MapKernel kernel);
 
-// A table as the vector forms look it up: per high nibble, 16 bytes holding code + 1 for
-// each low nibble, 0 where the table does not know the byte. Only tables whose codes all lie
-// in 0..254 (or are the marker) have this form; the others are always translated portably.
+// A table as the vector forms look it up: code + 1 for each byte, 0 where the table does not
+// know the byte, whole and split per high nibble (16 bytes for each low nibble). Only tables
+// whose codes all lie in 0..254 (or are the marker) have this form; the others are always
+// translated portably.
 class MapTable {
 public:
     explicit MapTable(const ByteCodeTable& table);
@@ -103,6 +106,8 @@ public:
     int groupCount() const { return groupCount_; }
     std::uint8_t groupNibble(int i) const { return groupNibble_[static_cast<std::size_t>(i)]; }
     const std::uint8_t* groupRow(int i) const { return rows_[static_cast<std::size_t>(i)].data(); }
+    // All 256 bytes' code + 1, in byte order.
+    const std::uint8_t* bytes() const { return bytes_.data(); }
 
 private:
     const ByteCodeTable& table_;
@@ -110,6 +115,7 @@ private:
     int groupCount_ = 0;
     std::array<std::uint8_t, 16> groupNibble_{};
     std::array<std::array<std::uint8_t, 16>, 16> rows_{};
+    alignas(64) std::array<std::uint8_t, 256> bytes_{};
 };
 
 // What a whole map does when it holds a byte the table does not know.
@@ -126,6 +132,10 @@ bool translateMap(MapKernel kernel, const MapTable& table, const MapView& map, l
 #define IMPORTERS_AVX2_MAPS 1
 // The 256-bit form; only where the processor has AVX2 and the table is bytewise.
 bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
+#define IMPORTERS_AVX512_MAPS 1
+// The 512-bit form; only where the processor has AVX512BW and AVX512VBMI and the table is
+// bytewise.
+bool translateMapAvx512(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
 #endif
 
 // How often byte `b` stands among the first `n` bytes at `p`.

@@ -1,6 +1,7 @@
 // Every form of the whole-map translation writes the same cells as the portable one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -29,7 +30,8 @@ TEST(MapKernels, EveryFormMatchesThePortableOneOnRandomMaps) {
             const unsigned unknownRate = round % 7 == 0 ? 0 : round % 11 == 0 ? 1 : 64;
             for (auto& b : bytes) {
                 do b = static_cast<std::uint8_t>(rng());
-                while (unknownRate != 1 && (*tables[t])[b] == kUnknownMarker && (unknownRate == 0 || rng() % unknownRate));
+                while (unknownRate != 1 && (*tables[t])[b] == kUnknownMarker &&
+                       (unknownRate == 0 || rng() % unknownRate));
             }
             const MapView map{bytes.data(), stride, columns, rows};
             for (Unknowns mode : {Unknowns::Write, Unknowns::Refuse}) {
@@ -76,4 +78,18 @@ TEST(MapKernels, CountByteCountsEveryPlace) {
     bytes.assign(64, 0x80);
     EXPECT_EQ(countByte(bytes.data(), 64, 0x80), 64u);
     EXPECT_EQ(countByte(bytes.data(), 64, 0), 0u);
+}
+
+TEST(MapKernels, EveryVectorFormTheProcessorHasIsOffered) {
+    // So that the comparisons above run each form this machine can.
+    const auto& kernels = availableMapKernels();
+    const auto offered = [&](MapKernel k) { return std::find(kernels.begin(), kernels.end(), k) != kernels.end(); };
+    EXPECT_EQ(kernels.front(), MapKernel::Portable);
+    EXPECT_EQ(bestMapKernel(), kernels.back());
+#if defined(IMPORTERS_AVX2_MAPS)
+    EXPECT_EQ(offered(MapKernel::Avx2), static_cast<bool>(__builtin_cpu_supports("avx2")));
+#endif
+#if defined(IMPORTERS_AVX512_MAPS)
+    EXPECT_EQ(offered(MapKernel::Avx512), __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi"));
+#endif
 }
