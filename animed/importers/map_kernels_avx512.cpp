@@ -21,7 +21,7 @@ namespace importers::detail {
 
 namespace {
 
-#define IMPORTERS_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+#define IMPORTERS_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi,popcnt")))
 
 constexpr int kMaxMapColumns = levels::kMaxWidth, kMaxMapRows = levels::kMaxHeight;
 static_assert(kMaxMapColumns == 64 && kMaxMapRows == 32, "a map row is one vector, a column two blocks");
@@ -64,7 +64,7 @@ IMPORTERS_AVX512 inline void storeColumn(__m512i v, std::int32_t* to, bool whole
 }  // namespace
 
 IMPORTERS_AVX512 bool translateMapAvx512(const MapTable& table, const MapView& map, levels::LevelGrid& grid,
-                                         Unknowns mode) {
+                                         Unknowns mode, MapSearch& search) {
     const int columns = map.columns, rows = map.rows;  // 1..64, 1..32
     const std::uint8_t* t = table.bytes();
     const __m512i t0 = _mm512_loadu_si512(t), t1 = _mm512_loadu_si512(t + 64), t2 = _mm512_loadu_si512(t + 128),
@@ -74,14 +74,23 @@ IMPORTERS_AVX512 bool translateMapAvx512(const MapTable& table, const MapView& m
 
     alignas(64) std::uint8_t codes[kMaxMapRows][kMaxMapColumns];  // row by row, code + 1, 0 where unknown
     __mmask64 unknown = 0;
+    const __m512i counted = _mm512_set1_epi8(static_cast<char>(search.counted)),
+                  sought = _mm512_set1_epi8(static_cast<char>(search.sought));
+    std::size_t count = 0;
+    int last = -1;
     const std::uint8_t* p = map.bytes;
     for (int y = 0; y < rows; ++y, p += map.rowStride) {
         const __m512i v = _mm512_maskz_loadu_epi8(inMap, p);
+        count += static_cast<std::size_t>(__builtin_popcountll(_mm512_mask_cmpeq_epi8_mask(inMap, v, counted)));
+        if (const __mmask64 found = _mm512_mask_cmpeq_epi8_mask(inMap, v, sought))
+            last = y * columns + 63 - __builtin_clzll(found);
         const __m512i low = _mm512_permutex2var_epi8(t0, v, t1), high = _mm512_permutex2var_epi8(t2, v, t3);
         const __m512i c = _mm512_mask_blend_epi8(_mm512_movepi8_mask(v), low, high);
         unknown |= _mm512_mask_testn_epi8_mask(inMap, c, c);
         _mm512_store_si512(codes[y], c);
     }
+    search.count = search.counted >= 0 ? count : 0;
+    search.last = search.sought >= 0 ? last : -1;
     if (unknown != 0 && mode == Unknowns::Refuse) return true;
 
     const int blocks = (rows + 15) / 16;

@@ -34,13 +34,28 @@ TEST(MapKernels, EveryFormMatchesThePortableOneOnRandomMaps) {
                        (unknownRate == 0 || rng() % unknownRate));
             }
             const MapView map{bytes.data(), stride, columns, rows};
+            // The search, counted one by one.
+            MapSearch wanted;
+            // A byte of the map mostly; byte 0, or nothing, now and then.
+            wanted.counted = round % 5 == 0 ? 0 : round % 17 == 0 ? -1 : bytes[rng() % bytes.size()];
+            wanted.sought = round % 13 == 0 ? 0 : round % 19 == 0 ? -1 : bytes[rng() % bytes.size()];
+            std::size_t count = 0;
+            int last = -1;
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x) {
+                    count += wanted.counted >= 0 && map.at(x, y) == wanted.counted;
+                    if (map.at(x, y) == wanted.sought) last = y * columns + x;
+                }
             for (Unknowns mode : {Unknowns::Write, Unknowns::Refuse}) {
                 auto expected = std::make_unique<levels::LevelGrid>(*before);
                 auto got = std::make_unique<levels::LevelGrid>(*before);
                 const bool e = translateMap(MapKernel::Portable, prepared[t], map, *expected, mode);
-                const bool g = translateMap(kernel, prepared[t], map, *got, mode);
+                MapSearch found = wanted;
+                const bool g = translateMap(kernel, prepared[t], map, *got, mode, &found);
                 ASSERT_EQ(e, g) << "round " << round;
                 ASSERT_TRUE(*expected == *got) << "round " << round << ", " << columns << " x " << rows;
+                ASSERT_EQ(found.count, count) << "round " << round;
+                ASSERT_EQ(found.last, last) << "round " << round;
             }
         }
     }
