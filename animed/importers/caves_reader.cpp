@@ -95,10 +95,11 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
         // Beyond 64 x 32 the map is only read over, so the rows stay in step.
         const detail::MapView map{data.data() + std::min(start, size), static_cast<std::size_t>(rowBytes), keptWidth,
                                   keptHeight};
+        detail::MapSearch found;
+        found.sought = 'P';
         const bool unknown =
-            detail::translateMap(detail::readerMapKernel(), table, map, level.grid, detail::Unknowns::Write);
-        int column = 0, row = 0;
-        if (detail::lastCellHolding(map, 'P', keptWidth * keptHeight, column, row)) h.setFellow(column, row);
+            detail::translateMap(detail::readerMapKernel(), table, map, level.grid, detail::Unknowns::Write, &found);
+        if (found.last >= 0) h.setFellow(found.last % keptWidth, found.last / keptWidth);
         // Every unknown character is asked about, in row order, until the user chooses Exit.
         for (int u = exitChosen || !unknown ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
              u = detail::firstUnknown(map, AbdCharCodes, u + 1)) {

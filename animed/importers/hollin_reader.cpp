@@ -29,9 +29,10 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
         h.setHeight(kRows);
         const detail::MapView map{record.data(), kColumns, kColumns, kRows};
         int written = 0;
-        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
-        int column = 0, row = 0;
-        if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
+        detail::MapSearch found;
+        found.sought = kPlayer;
+        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written, &found);
+        if (found.last >= 0) h.setFellow(found.last % kColumns, found.last / kColumns);
         h.setU8(levels::field::diamondsToCollect, 0);
         h.setU8(levels::field::levelTime, 200);
         h.setU8(levels::field::emeraldScore, 3);

@@ -20,7 +20,9 @@ struct MapView {
     const std::uint8_t* bytes;
     std::size_t rowStride;  // bytes from one row to the next
     int columns, rows;
-    std::uint8_t at(int x, int y) const { return bytes[static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x)]; }
+    std::uint8_t at(int x, int y) const {
+        return bytes[static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x)];
+    }
 };
 
 // Translates the cells of `map` that come before row-order position `limit` (all when limit
@@ -81,7 +83,7 @@ inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) {
 
 // How a whole map is translated: the portable form above, or a vector form the processor
 // has. Every form writes the same cells.
-enum class MapKernel { Portable, Avx2 };
+enum class MapKernel { Portable, Avx2, Avx512 };
 
 // The forms this processor can run, portable first, and the fastest of them.
 const std::vector<MapKernel>& availableMapKernels();
@@ -91,9 +93,10 @@ const char* mapKernelName(MapKernel kernel);
 MapKernel readerMapKernel();
 void setReaderMapKernel(MapKernel kernel);
 
-// A table as the vector forms look it up: per high nibble, 16 bytes holding code + 1 for
-// each low nibble, 0 where the table does not know the byte. Only tables whose codes all lie
-// in 0..254 (or are the marker) have this form; the others are always translated portably.
+// A table as the vector forms look it up: code + 1 for each byte, 0 where the table does not
+// know the byte, whole and split per high nibble (16 bytes for each low nibble). Only tables
+// whose codes all lie in 0..254 (or are the marker) have this form; the others are always
+// translated portably.
 class MapTable {
 public:
     explicit MapTable(const ByteCodeTable& table);
@@ -103,6 +106,8 @@ public:
     int groupCount() const { return groupCount_; }
     std::uint8_t groupNibble(int i) const { return groupNibble_[static_cast<std::size_t>(i)]; }
     const std::uint8_t* groupRow(int i) const { return rows_[static_cast<std::size_t>(i)].data(); }
+    // All 256 bytes' code + 1, in byte order.
+    const std::uint8_t* bytes() const { return bytes_.data(); }
 
 private:
     const ByteCodeTable& table_;
@@ -110,6 +115,7 @@ private:
     int groupCount_ = 0;
     std::array<std::uint8_t, 16> groupNibble_{};
     std::array<std::array<std::uint8_t, 16>, 16> rows_{};
+    alignas(64) std::array<std::uint8_t, 256> bytes_{};
 };
 
 // What a whole map does when it holds a byte the table does not know.
@@ -118,14 +124,31 @@ enum class Unknowns {
     Refuse,  // nothing is written
 };
 
+// What a translation also finds among the map's bytes, in the same pass: how often byte
+// `counted` stands in the map and the row-order position of the last cell holding byte
+// `sought` (-1 when none). Each is looked for only when set to a byte (0..255).
+struct MapSearch {
+    int counted = -1, sought = -1;
+    std::size_t count = 0;
+    int last = -1;
+};
+
 // Every cell of `map` (at most 64 x 32) into the grid, column by column; true when the map
-// holds a byte the table does not know.
-bool translateMap(MapKernel kernel, const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
+// holds a byte the table does not know. With `search`, its results cover the whole map, also
+// when nothing is written.
+bool translateMap(MapKernel kernel, const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
+                  MapSearch* search = nullptr);
 
 #if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
 #define IMPORTERS_AVX2_MAPS 1
 // The 256-bit form; only where the processor has AVX2 and the table is bytewise.
-bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode);
+bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
+                      MapSearch& search);
+#define IMPORTERS_AVX512_MAPS 1
+// The 512-bit form; only where the processor has AVX512BW and AVX512VBMI and the table is
+// bytewise.
+bool translateMapAvx512(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
+                        MapSearch& search);
 #endif
 
 // How often byte `b` stands among the first `n` bytes at `p`.
@@ -162,30 +185,6 @@ inline int firstUnknown(const MapView& map, const ByteCodeTable& table, int from
     return -1;
 }
 
-// The map of a format that asks once per file: at the first unknown byte, unless `asked`.
-// On Yes the cells after it keep what they held and true is returned; the number of cells
-// written, in row order, is left in `written`.
-inline bool translateAskingOnce(const MapView& map, const MapTable& table, levels::LevelGrid& grid, bool& asked,
-                                const ReaderSession& session, int& written) {
-    written = map.columns * map.rows;
-    const MapKernel kernel = readerMapKernel();
-    if (asked) {
-        translateMap(kernel, table, map, grid, Unknowns::Write);
-        return false;
-    }
-    // Nothing is written while a question may still keep part of the map as it was.
-    if (!translateMap(kernel, table, map, grid, Unknowns::Refuse)) return false;
-    const int u = firstUnknown(map, table.table());
-    if (session.ask(std::to_string(map.at(u % map.columns, u / map.columns)))) {
-        written = u + 1;
-        translate(map, table.table(), grid, written);
-        return true;
-    }
-    asked = true;
-    translateMap(kernel, table, map, grid, Unknowns::Write);
-    return false;
-}
-
 // The last cell holding `b` among the first `limit` in row order; false when there is none.
 inline bool lastCellHolding(const MapView& map, std::uint8_t b, int limit, int& column, int& row) {
     if (map.columns <= 0 || limit <= 0) return false;
@@ -199,6 +198,46 @@ inline bool lastCellHolding(const MapView& map, std::uint8_t b, int limit, int& 
                 return true;
             }
     }
+    return false;
+}
+
+// The portable search over the first `limit` cells in row order.
+inline void searchMap(const MapView& map, int limit, MapSearch& search) {
+    search.count = 0;
+    search.last = -1;
+    if (map.columns <= 0 || limit <= 0) return;
+    for (int y = 0; search.counted >= 0 && y * map.columns < limit; ++y) {
+        const int n = std::min(map.columns, limit - y * map.columns);
+        search.count += countByte(map.bytes + static_cast<std::size_t>(y) * map.rowStride, static_cast<std::size_t>(n),
+                                  static_cast<std::uint8_t>(search.counted));
+    }
+    int column = 0, row = 0;
+    if (search.sought >= 0 && lastCellHolding(map, static_cast<std::uint8_t>(search.sought), limit, column, row))
+        search.last = row * map.columns + column;
+}
+
+// The map of a format that asks once per file: at the first unknown byte, unless `asked`.
+// On Yes the cells after it keep what they held and true is returned; the number of cells
+// written, in row order, is left in `written`. With `search`, its results cover those cells.
+inline bool translateAskingOnce(const MapView& map, const MapTable& table, levels::LevelGrid& grid, bool& asked,
+                                const ReaderSession& session, int& written, MapSearch* search = nullptr) {
+    written = map.columns * map.rows;
+    const MapKernel kernel = readerMapKernel();
+    if (asked) {
+        translateMap(kernel, table, map, grid, Unknowns::Write, search);
+        return false;
+    }
+    // Nothing is written while a question may still keep part of the map as it was.
+    if (!translateMap(kernel, table, map, grid, Unknowns::Refuse, search)) return false;
+    const int u = firstUnknown(map, table.table());
+    if (session.ask(std::to_string(map.at(u % map.columns, u / map.columns)))) {
+        written = u + 1;
+        translate(map, table.table(), grid, written);
+        if (search) searchMap(map, written, *search);
+        return true;
+    }
+    asked = true;
+    translateMap(kernel, table, map, grid, Unknowns::Write);
     return false;
 }
 

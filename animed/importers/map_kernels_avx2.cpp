@@ -14,10 +14,10 @@ namespace importers::detail {
 
 namespace {
 
-#define IMPORTERS_AVX2 __attribute__((target("avx2")))
+#define IMPORTERS_AVX2 __attribute__((target("avx2,popcnt")))
 
 constexpr int kMaxMapColumns = levels::kMaxWidth, kMaxMapRows = levels::kMaxHeight;
-constexpr int kRowBytes = kMaxMapColumns;   // a map row in the code buffer
+constexpr int kRowBytes = kMaxMapColumns;  // a map row in the code buffer
 constexpr int kColumnBytes = kMaxMapRows;  // a map column in the turned buffer
 
 struct Groups {
@@ -78,8 +78,8 @@ IMPORTERS_AVX2 inline void transpose16(const std::uint8_t* in, std::ptrdiff_t in
 
 }  // namespace
 
-IMPORTERS_AVX2 bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid,
-                                     Unknowns mode) {
+IMPORTERS_AVX2 bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
+                                     MapSearch& search) {
     const int columns = map.columns, rows = map.rows;  // 1..64, 1..32
     Groups g;
     g.count = table.groupCount();
@@ -88,13 +88,17 @@ IMPORTERS_AVX2 bool translateMapAvx2(const MapTable& table, const MapView& map, 
         g.keys[i] = _mm256_set1_epi8(static_cast<char>(table.groupNibble(i) << 4));
     }
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i lane = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i lane = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                          22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
 
     // The bytes from the map's first to its last.
     const std::size_t extent = static_cast<std::size_t>(rows - 1) * map.rowStride + static_cast<std::size_t>(columns);
     alignas(32) std::uint8_t codes[kMaxMapRows][kRowBytes];  // row by row, code + 1, 0 where unknown
     __m256i unknown = zero;
+    const __m256i counted = _mm256_set1_epi8(static_cast<char>(search.counted)),
+                  sought = _mm256_set1_epi8(static_cast<char>(search.sought));
+    std::size_t found = 0;
+    int last = -1;
     // Two rows at a time, each as two vectors of 32 bytes; a row past the map's last is
     // looked up as zeros and not kept.
     for (int y = 0; y < rows; y += 2) {
@@ -117,18 +121,30 @@ IMPORTERS_AVX2 bool translateMapAvx2(const MapTable& table, const MapView& map, 
                 v[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(tail));
             }
         }
+        // The counted and the sought byte among the map bytes, before the lookup replaces them.
+        for (int k = 0; k < 4; ++k) {
+            if (count[k] == 0) continue;
+            const unsigned inMap = count[k] == 32 ? ~0u : (1u << count[k]) - 1;
+            const unsigned c = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v[k], counted))) & inMap;
+            const unsigned f = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v[k], sought))) & inMap;
+            found += static_cast<std::size_t>(__builtin_popcount(c));
+            if (f != 0) last = (y + k / 2) * columns + 32 * (k % 2) + 31 - __builtin_clz(f);
+        }
         lookup4(g, v);
         for (int k = 0; k < 4; ++k) {
             const int row = y + k / 2;
             if (row >= rows) break;
             __m256i missing = _mm256_cmpeq_epi8(v[k], zero);
             if (count[k] < 32)
-                missing = _mm256_and_si256(missing, _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(count[k])), lane));
+                missing =
+                    _mm256_and_si256(missing, _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(count[k])), lane));
             unknown = _mm256_or_si256(unknown, missing);
             _mm256_store_si256(reinterpret_cast<__m256i*>(&codes[row][32 * (k % 2)]), v[k]);
         }
     }
     const bool anyUnknown = !_mm256_testz_si256(unknown, unknown);
+    search.count = search.counted >= 0 ? found : 0;
+    search.last = search.sought >= 0 ? last : -1;
     if (anyUnknown && mode == Unknowns::Refuse) return true;
 
     const int rowBlocks = (rows + 15) / 16, columnBlocks = (columns + 15) / 16;

@@ -1,6 +1,7 @@
 // Every form of the whole-map translation writes the same cells as the portable one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -29,16 +30,32 @@ TEST(MapKernels, EveryFormMatchesThePortableOneOnRandomMaps) {
             const unsigned unknownRate = round % 7 == 0 ? 0 : round % 11 == 0 ? 1 : 64;
             for (auto& b : bytes) {
                 do b = static_cast<std::uint8_t>(rng());
-                while (unknownRate != 1 && (*tables[t])[b] == kUnknownMarker && (unknownRate == 0 || rng() % unknownRate));
+                while (unknownRate != 1 && (*tables[t])[b] == kUnknownMarker &&
+                       (unknownRate == 0 || rng() % unknownRate));
             }
             const MapView map{bytes.data(), stride, columns, rows};
+            // The search, counted one by one.
+            MapSearch wanted;
+            // A byte of the map mostly; byte 0, or nothing, now and then.
+            wanted.counted = round % 5 == 0 ? 0 : round % 17 == 0 ? -1 : bytes[rng() % bytes.size()];
+            wanted.sought = round % 13 == 0 ? 0 : round % 19 == 0 ? -1 : bytes[rng() % bytes.size()];
+            std::size_t count = 0;
+            int last = -1;
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x) {
+                    count += wanted.counted >= 0 && map.at(x, y) == wanted.counted;
+                    if (map.at(x, y) == wanted.sought) last = y * columns + x;
+                }
             for (Unknowns mode : {Unknowns::Write, Unknowns::Refuse}) {
                 auto expected = std::make_unique<levels::LevelGrid>(*before);
                 auto got = std::make_unique<levels::LevelGrid>(*before);
                 const bool e = translateMap(MapKernel::Portable, prepared[t], map, *expected, mode);
-                const bool g = translateMap(kernel, prepared[t], map, *got, mode);
+                MapSearch found = wanted;
+                const bool g = translateMap(kernel, prepared[t], map, *got, mode, &found);
                 ASSERT_EQ(e, g) << "round " << round;
                 ASSERT_TRUE(*expected == *got) << "round " << round << ", " << columns << " x " << rows;
+                ASSERT_EQ(found.count, count) << "round " << round;
+                ASSERT_EQ(found.last, last) << "round " << round;
             }
         }
     }
@@ -76,4 +93,18 @@ TEST(MapKernels, CountByteCountsEveryPlace) {
     bytes.assign(64, 0x80);
     EXPECT_EQ(countByte(bytes.data(), 64, 0x80), 64u);
     EXPECT_EQ(countByte(bytes.data(), 64, 0), 0u);
+}
+
+TEST(MapKernels, EveryVectorFormTheProcessorHasIsOffered) {
+    // So that the comparisons above run each form this machine can.
+    const auto& kernels = availableMapKernels();
+    const auto offered = [&](MapKernel k) { return std::find(kernels.begin(), kernels.end(), k) != kernels.end(); };
+    EXPECT_EQ(kernels.front(), MapKernel::Portable);
+    EXPECT_EQ(bestMapKernel(), kernels.back());
+#if defined(IMPORTERS_AVX2_MAPS)
+    EXPECT_EQ(offered(MapKernel::Avx2), static_cast<bool>(__builtin_cpu_supports("avx2")));
+#endif
+#if defined(IMPORTERS_AVX512_MAPS)
+    EXPECT_EQ(offered(MapKernel::Avx512), __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi"));
+#endif
 }

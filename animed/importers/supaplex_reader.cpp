@@ -33,10 +33,12 @@ ImportResult ReadSupaplexLevel(std::span<const std::uint8_t> data, const std::st
         h.setHeight(kRows);
         const detail::MapView map{record.data(), kColumns, kColumns, kRows};
         int written = 0;
-        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
-        int column = 0, row = 0;
-        if (detail::lastCellHolding(map, kPlayer, written, column, row)) h.setFellow(column, row);
-        const auto infotrons = detail::countByte(record.data(), static_cast<std::size_t>(written), kInfotron);
+        detail::MapSearch found;
+        found.counted = kInfotron;
+        found.sought = kPlayer;
+        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written, &found);
+        if (found.last >= 0) h.setFellow(found.last % kColumns, found.last / kColumns);
+        const auto infotrons = found.count;
         const std::uint8_t needed = record[kInfotronsNeeded];
         h.setU8(levels::field::diamondsToCollect, needed != 0 ? needed : static_cast<std::uint8_t>(infotrons));
         h.setU8(levels::field::levelTime, 200);

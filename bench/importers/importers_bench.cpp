@@ -26,7 +26,8 @@ using Reader = std::function<void(const kit::Bytes&, levels::LevelSet&)>;
 kit::Bytes knownBytes(std::size_t n, const importers::ByteCodeTable& table) {
     kit::Bytes known;
     for (int b = 0; b < 256; ++b)
-        if (table[static_cast<std::uint8_t>(b)] != importers::kUnknownMarker) known.push_back(static_cast<std::uint8_t>(b));
+        if (table[static_cast<std::uint8_t>(b)] != importers::kUnknownMarker)
+            known.push_back(static_cast<std::uint8_t>(b));
     const kit::Bytes noise = bench::pseudoRandomBytes(n);
     kit::Bytes out(n);
     for (std::size_t i = 0; i < n; ++i) out[i] = known[noise[i] % known.size()];
@@ -47,11 +48,10 @@ kit::Bytes cavesFile() {
     return kit::Bytes(text.begin(), text.end());
 }
 
-// state.range(0) picks the form of the map translation: 0 the portable one, 1 the fastest
-// this processor has.
-void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& read) {
+// `kernel` is the form of the map translation the readers use in this run.
+void BM_Reader(benchmark::State& state, importers::detail::MapKernel kernel, const kit::Bytes& bytes,
+               const Reader& read) {
     namespace d = importers::detail;
-    const d::MapKernel kernel = state.range(0) == 0 ? d::MapKernel::Portable : d::bestMapKernel();
     d::setReaderMapKernel(kernel);
     state.SetLabel(d::mapKernelName(kernel));
     const auto path = std::filesystem::temp_directory_path() / "bench_importer.bin";
@@ -83,34 +83,52 @@ void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& r
     d::setReaderMapKernel(d::bestMapKernel());
 }
 
-void BM_Caves(benchmark::State& state) {
+void BM_Caves(benchmark::State& state, importers::detail::MapKernel kernel) {
     static const kit::Bytes file = cavesFile();
-    BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) {
+    BM_Reader(state, kernel, file, [](const kit::Bytes& b, levels::LevelSet& set) {
         importers::ReadABDLevel(b, "bench.caves", importers::CavesLineMode::Lf, set);
     });
 }
 
-void BM_Supaplex(benchmark::State& state) {
+void BM_Supaplex(benchmark::State& state, importers::detail::MapKernel kernel) {
     static const kit::Bytes file = knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes);
-    BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadSupaplexLevel(b, "bench.dat", set); });
+    BM_Reader(state, kernel, file,
+              [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadSupaplexLevel(b, "bench.dat", set); });
 }
 
-void BM_Bd4(benchmark::State& state) {
+void BM_Bd4(benchmark::State& state, importers::detail::MapKernel kernel) {
     static const kit::Bytes file = knownBytes(80 * importers::kBd4RecordSize, importers::Bd4MapCodes);
-    BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadBD4Level(b, "bench.lev", set); });
+    BM_Reader(state, kernel, file,
+              [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadBD4Level(b, "bench.lev", set); });
 }
 
-void BM_Hollin(benchmark::State& state) {
+void BM_Hollin(benchmark::State& state, importers::detail::MapKernel kernel) {
     static const kit::Bytes file =
         knownBytes(importers::kHollinFirstRecord + 80 * importers::kHollinRecordSize, importers::HollinByteCodes);
-    BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadHollinLevel(b, "bench.bdpc", set); });
+    BM_Reader(state, kernel, file,
+              [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadHollinLevel(b, "bench.bdpc", set); });
 }
 
 }  // namespace
 
-BENCHMARK(BM_Caves)->Name("caves_25_levels_64x32")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Supaplex)->Name("supaplex_100_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bd4)->Name("bd4_80_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Hollin)->Name("hollin_80_records")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
+// One run per reader and form, named after both ("supaplex_100_records/avx2").
+int main(int argc, char** argv) {
+    const struct {
+        const char* name;
+        void (*run)(benchmark::State&, importers::detail::MapKernel);
+    } readers[] = {{"caves_25_levels_64x32", BM_Caves},
+                   {"supaplex_100_records", BM_Supaplex},
+                   {"bd4_80_records", BM_Bd4},
+                   {"hollin_80_records", BM_Hollin}};
+    for (const auto& r : readers)
+        for (const auto kernel : importers::detail::availableMapKernels())
+            benchmark::RegisterBenchmark((std::string(r.name) + "/" + importers::detail::mapKernelName(kernel)).c_str(),
+                                         r.run, kernel)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
