@@ -17,8 +17,8 @@ std::string level(const std::string& eol, bool header, int width, int height, co
     lines.push_back("Height=" + std::to_string(height));
     lines.push_back("[map]");
     lines.insert(lines.end(), map.begin(), map.end());
-    for (const char* l : {"[end]", "", "Time=150", "Diamond=12", "DiaScor=5", "TimeSc=2", "Magic=0", "Amoebas=100", "",
-                          "", ""})
+    for (const char* l :
+         {"[end]", "", "Time=150", "Diamond=12", "DiaScor=5", "TimeSc=2", "Magic=0", "Amoebas=100", "", "", ""})
         lines.push_back(l);
     std::string out;
     for (const std::string& l : lines) out += l + eol;
@@ -41,10 +41,8 @@ int main(int argc, char** argv) {
         const char* name;
         std::string text;
     } seeds[] = {
-        {"small_crlf.map", level("\r\n", true, 5, 4, small)},
-        {"small_lf.map", level("\n", false, 5, 4, small)},
-        {"small_cr.map", level("\r", true, 5, 4, small)},
-        {"too_large.map", level("\n", true, 100, 40, big)},
+        {"small_crlf.map", level("\r\n", true, 5, 4, small)}, {"small_lf.map", level("\n", false, 5, 4, small)},
+        {"small_cr.map", level("\r", true, 5, 4, small)},     {"too_large.map", level("\n", true, 100, 40, big)},
         {"negative.map", level("\n", true, -3, -1, {})},
     };
     for (const auto& s : seeds) {

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     importers::ImportHooks hooks;
     hooks.askUnknown = [&](const std::string&) { return question++ == yesAt; };
     try {
-    const auto mode = size > 0 && (data[0] & 1) ? importers::CavesLineMode::Crlf : importers::CavesLineMode::Lf;
-    importers::ReadABDLevel(bytes, "fuzz", mode, *set, hooks);
+        const auto mode = size > 0 && (data[0] & 1) ? importers::CavesLineMode::Crlf : importers::CavesLineMode::Lf;
+        importers::ReadABDLevel(bytes, "fuzz", mode, *set, hooks);
     } catch (const kit::Error&) {
     }
     for (int n = 1; n <= levels::kLevelCount; ++n)

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     importers::ImportHooks hooks;
     hooks.askUnknown = [&](const std::string&) { return question++ == yesAt; };
     try {
-    importers::ReadHollinLevel(bytes, "fuzz", *set, hooks);
+        importers::ReadHollinLevel(bytes, "fuzz", *set, hooks);
     } catch (const kit::Error&) {
     }
     for (int n = 1; n <= levels::kLevelCount; ++n)

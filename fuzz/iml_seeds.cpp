@@ -6,8 +6,9 @@ int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);
     imagelib::ImageLibrary lib;
     for (int i = 0; i < 256; ++i)
-        lib.header.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3),
-                                                            static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i & 1)};
+        lib.header.palette[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(255 - i),
+            static_cast<std::uint8_t>(i & 1)};
     kitfuzz::writeSeed(dir, "empty.iml", imagelib::writeLibrary(lib));
     const int sizes[][2] = {{0, 0}, {16, 16}, {5, 3}, {1, 1}, {0, 4}, {32, 32}};
     int n = 0;

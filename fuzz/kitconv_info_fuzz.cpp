@@ -15,7 +15,9 @@ std::vector<std::pair<std::string, InfoReader>>& readers() {
 
 // The registry of kitconv's main, which this program has in its place.
 Registrar::Registrar(CommandInfo) {}
-Registrar::Registrar(std::string kind, InfoReader reader) { readers().emplace_back(std::move(kind), std::move(reader)); }
+Registrar::Registrar(std::string kind, InfoReader reader) {
+    readers().emplace_back(std::move(kind), std::move(reader));
+}
 }  // namespace kitconv
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
         kit::Bytes file;
         for (int n = 0; n < 6; ++n) {
             v6import::SpritePixels px{};
-            for (int i = 0; i < v6import::kSpritePixelCount; ++i) px[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * (n + 1) / 7);
+            for (int i = 0; i < v6import::kSpritePixelCount; ++i)
+                px[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * (n + 1) / 7);
             const kit::Bytes s = v6import::encodeSprite(px, mode);
             file.insert(file.end(), s.begin(), s.end());
         }

@@ -34,8 +34,8 @@ struct LibraryHeader {
 struct ImageHeader {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::uint8_t nameLength = 0;                // 0..8
-    std::array<std::uint8_t, 8> nameBytes{};    // the first nameLength are the name
+    std::uint8_t nameLength = 0;              // 0..8
+    std::array<std::uint8_t, 8> nameBytes{};  // the first nameLength are the name
     std::array<std::uint8_t, 3> padding{};
     std::string name() const;
     bool operator==(const ImageHeader&) const = default;
@@ -60,7 +60,7 @@ struct Image {
 Image makeImage(int width, int height, const std::string& name, std::span<const std::uint8_t> pixels);
 
 struct ImageLibrary {
-    LibraryHeader header;       // kept as read; imageCount follows images when written
+    LibraryHeader header;  // kept as read; imageCount follows images when written
     std::vector<Image> images;
     int count() const { return static_cast<int>(images.size()); }
     bool operator==(const ImageLibrary&) const = default;

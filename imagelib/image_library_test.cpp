@@ -33,8 +33,14 @@ std::string errorOf(const kit::Bytes& b) {
 }  // namespace
 
 TEST(ImageLibrary, RowStrideRoundsTheWidthUpToFour) {
-    for (auto [w, s] : {std::pair<std::int64_t, std::int64_t>{4, 4}, {5, 8}, {6, 8}, {30, 32}, {0, 0}, {1, 4},
-                        {536870913, 536870916}, {0x7FFFFFFF, 0x80000000LL}})
+    for (auto [w, s] : {std::pair<std::int64_t, std::int64_t>{4, 4},
+                        {5, 8},
+                        {6, 8},
+                        {30, 32},
+                        {0, 0},
+                        {1, 4},
+                        {536870913, 536870916},
+                        {0x7FFFFFFF, 0x80000000LL}})
         EXPECT_EQ(rowStride(w), s) << w;
 }
 
@@ -49,16 +55,16 @@ TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
     const kit::Bytes b = writeLibrary(lib);
     ASSERT_EQ(b.size(), 1036u + 20 + 320 + 20 + 0 + 20 + 4);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "IL10");
-    EXPECT_EQ(b[4], 3);                    // count
-    EXPECT_EQ(b[12 + 4 * 1 + 0], 255);     // palette entry 1 red
-    EXPECT_EQ(b[12 + 4 * 1 + 3], 1);       // its used flag
-    EXPECT_EQ(b[1036 + 0], 30);            // width
-    EXPECT_EQ(b[1036 + 8], 8);             // name length
+    EXPECT_EQ(b[4], 3);                 // count
+    EXPECT_EQ(b[12 + 4 * 1 + 0], 255);  // palette entry 1 red
+    EXPECT_EQ(b[12 + 4 * 1 + 3], 1);    // its used flag
+    EXPECT_EQ(b[1036 + 0], 30);         // width
+    EXPECT_EQ(b[1036 + 8], 8);          // name length
     EXPECT_EQ(std::string(b.begin() + 1036 + 9, b.begin() + 1036 + 17), "image799");
     EXPECT_EQ(b[1036 + 20 + 30], 0);       // padding of the first row
     EXPECT_EQ(b[1036 + 20 + 32], 30 % 7);  // the second row starts with pixel 30
     const std::size_t third = 1036 + 20 + 320 + 20;
-    EXPECT_EQ(b[third + 8], 8);            // a long name is cut to 8
+    EXPECT_EQ(b[third + 8], 8);  // a long name is cut to 8
     EXPECT_EQ(std::string(b.begin() + third + 9, b.begin() + third + 17), "TooLongN");
 
     ImageLibrary back = readLibrary(b, "t.iml");
@@ -71,7 +77,8 @@ TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
 
 TEST(ImageLibrary, MagicInAnyCaseAndTrailingBytesAreFine) {
     kit::Bytes b = writeLibrary(sample());
-    b[0] = 'i'; b[1] = 'l';
+    b[0] = 'i';
+    b[1] = 'l';
     b.push_back(0xEE);
     EXPECT_EQ(readLibrary(b, "t.iml").count(), 3);
 }
@@ -85,7 +92,11 @@ TEST(ImageLibrary, EmptyLibraryIsExactly1036Bytes) {
 
 TEST(ImageLibrary, BadFilesFailClearly) {
     const kit::Bytes good = writeLibrary(sample());
-    auto with = [&](std::size_t off, std::uint8_t v) { kit::Bytes b = good; b[off] = v; return b; };
+    auto with = [&](std::size_t off, std::uint8_t v) {
+        kit::Bytes b = good;
+        b[off] = v;
+        return b;
+    };
     auto setI32 = [&](std::size_t off, std::int32_t v) {
         kit::Bytes b = good;
         for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
@@ -97,7 +108,9 @@ TEST(ImageLibrary, BadFilesFailClearly) {
     EXPECT_EQ(errorOf(setI32(1036, -3)), "Image 0 of t.iml has a negative size");
     EXPECT_EQ(errorOf(setI32(1036 + 4, 0x7FFFFFFF)), "t.iml ends before the pixels of an image is complete");
     EXPECT_EQ(errorOf(with(1036 + 8, 9)), "Image 0 of t.iml has a name longer than 8 characters");
-    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.begin() + 1000)), "t.iml ends before the library header is complete");
-    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.end() - 1)), "t.iml ends before the pixels of an image is complete");
+    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.begin() + 1000)),
+              "t.iml ends before the library header is complete");
+    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.end() - 1)),
+              "t.iml ends before the pixels of an image is complete");
     EXPECT_EQ(errorOf(setI32(4, 4)), "t.iml ends before an image header is complete");
 }

@@ -43,7 +43,8 @@ std::optional<nlohmann::ordered_json> imlInfo(const kit::Bytes& data, const std:
         palette.push_back({{"red", e.red}, {"green", e.green}, {"blue", e.blue}, {"used", e.used}});
     auto& images = j["images"] = nlohmann::ordered_json::array();
     for (const auto& img : lib.images)
-        images.push_back({{"name", utf8FromLatin1(img.header.name())}, {"width", img.width()}, {"height", img.height()}});
+        images.push_back(
+            {{"name", utf8FromLatin1(img.header.name())}, {"width", img.width()}, {"height", img.height()}});
     return j;
 }
 

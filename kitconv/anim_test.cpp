@@ -29,7 +29,7 @@ TEST(KitconvInfo, ImageLibrarySummary) {
     std::vector<std::uint8_t> px(30 * 10, 5);
     lib.images.push_back(imagelib::makeImage(30, 10, "wide", px));
     kit::Bytes bytes = imagelib::writeLibrary(lib);
-    bytes[0] = 'i';  // lower-case magic is still a library
+    bytes[0] = 'i';               // lower-case magic is still a library
     dir.write("lib.dat", bytes);  // the kind comes from the content, not the extension
 
     const KitconvRun r = runKitconv("info " + (dir / "lib.dat").string());

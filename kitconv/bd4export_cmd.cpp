@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "bd4export IN.map LEVEL TARGET.lev   write level LEVEL into record 82 of a BD4 level file";
+constexpr const char* kUsage =
+    "bd4export IN.map LEVEL TARGET.lev   write level LEVEL into record 82 of a BD4 level file";
 
 int levelNumber(const std::string& text) {
     int value = 0;

@@ -45,8 +45,8 @@ TEST(KitconvBd4Export, WritesRecord82OfTheTargetAsTheEditorDoes) {
     importers::fillBd4Walls(set->level(4));
     EXPECT_EQ(dir.read("bd4.lev"), importers::exportIntoBd4File(levelFile(), set->level(4)));
     const kit::Bytes written = dir.read("bd4.lev");
-    EXPECT_EQ(written[170586], 2);              // the Emerald
-    EXPECT_EQ(written[170586 + 40], 131);       // the wall right of the level
+    EXPECT_EQ(written[170586], 2);         // the Emerald
+    EXPECT_EQ(written[170586 + 40], 131);  // the wall right of the level
     EXPECT_EQ(written[170586 + 2096], 0x01);
     EXPECT_EQ(written[170586 + 2097], 0x05);
 }

@@ -24,7 +24,8 @@ struct CommandInfo {
 
 // Looks at a file's bytes; returns its JSON summary when the file is of its kind,
 // nullopt when it is not; throws when it is of its kind but cannot be read.
-using InfoReader = std::function<std::optional<nlohmann::ordered_json>(const kit::Bytes& data, const std::string& path)>;
+using InfoReader =
+    std::function<std::optional<nlohmann::ordered_json>(const kit::Bytes& data, const std::string& path)>;
 
 struct Registrar {
     Registrar(CommandInfo command);

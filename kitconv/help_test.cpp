@@ -11,8 +11,8 @@ TEST(KitconvHelp, HelpGoesToStandardOutputAndSucceeds) {
         EXPECT_EQ(r.status, 0) << line;
         EXPECT_TRUE(r.err.empty()) << line << ": " << r.err;
         EXPECT_EQ(r.out.rfind("usage: kitconv COMMAND ARGS...\n", 0), 0u) << line << ": " << r.out;
-        for (const char* command : {"\n  info FILE", "\n  levels IN OUT.map", "\n  sheet SHEET.bmp OUT.iml", "\n  v4 OBJ OUT.bmp",
-                                    "\n  v6 GFX OUT.bmp"})
+        for (const char* command : {"\n  info FILE", "\n  levels IN OUT.map", "\n  sheet SHEET.bmp OUT.iml",
+                                    "\n  v4 OBJ OUT.bmp", "\n  v6 GFX OUT.bmp"})
             EXPECT_NE(r.out.find(command), std::string::npos) << line << " lacks" << command;
     }
 }
@@ -22,9 +22,10 @@ TEST(KitconvHelp, CommandHelpShowsThatCommandOnly) {
         const char* line;
         const char* first;
     };
-    for (const Case& c : {Case{"info --help", "usage: kitconv info FILE"}, Case{"levels --help", "usage: kitconv levels IN OUT.map"},
-                          Case{"sheet -h", "usage: kitconv sheet SHEET.bmp OUT.iml"}, Case{"help v6", "usage: kitconv v6 GFX"},
-                          Case{"v4 --help extra", "usage: kitconv v4 OBJ OUT.bmp"}}) {
+    for (const Case& c :
+         {Case{"info --help", "usage: kitconv info FILE"}, Case{"levels --help", "usage: kitconv levels IN OUT.map"},
+          Case{"sheet -h", "usage: kitconv sheet SHEET.bmp OUT.iml"}, Case{"help v6", "usage: kitconv v6 GFX"},
+          Case{"v4 --help extra", "usage: kitconv v4 OBJ OUT.bmp"}}) {
         const auto r = run(c.line);
         EXPECT_EQ(r.status, 0) << c.line << ": " << r.all();
         EXPECT_EQ(r.out.rfind(c.first, 0), 0u) << c.line << ": " << r.out;

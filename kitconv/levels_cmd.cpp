@@ -164,14 +164,10 @@ int runLevels(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     bool answerYes = false;
     for (const std::string& a : args) {
-        if (a == "--unknown=keep")
-            answerYes = false;
-        else if (a == "--unknown=stop")
-            answerYes = true;
-        else if (a.rfind("--", 0) == 0)
-            throw kit::Error("unknown option " + a + "; usage: kitconv " + kUsage);
-        else
-            files.push_back(a);
+        if (a == "--unknown=keep") answerYes = false;
+        else if (a == "--unknown=stop") answerYes = true;
+        else if (a.rfind("--", 0) == 0) throw kit::Error("unknown option " + a + "; usage: kitconv " + kUsage);
+        else files.push_back(a);
     }
     if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kUsage);
     bool exited = false;
@@ -192,7 +188,8 @@ std::unique_ptr<LevelSet> kitconv::readLevelsAsTheEditor(const std::string& path
     const LevelFileReader reader = readLevelFile(path, *set, answeringHooks(answerYes), &result);
     if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(path, result.clippedLevels) << '\n';
     if (reader == LevelFileReader::None) throw kit::Error(path + " is not a level file that can be read");
-    if (!readerAvailable(reader)) throw kit::Error(path + ": " + readerName(reader) + " level files cannot be read yet");
+    if (!readerAvailable(reader))
+        throw kit::Error(path + ": " + readerName(reader) + " level files cannot be read yet");
     exited = reader == LevelFileReader::Caves && result.stopped;
     return set;
 }

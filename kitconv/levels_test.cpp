@@ -147,7 +147,7 @@ struct ForeignCase {
 
 std::vector<ForeignCase> foreignFiles() {
     kit::Bytes dat(1536, 2);
-    dat[1] = 3;        // the VerevaRerivu at column 1
+    dat[1] = 3;  // the VerevaRerivu at column 1
     dat[1470] = 7;
     kit::Bytes lev(2106, 130);
     lev[2084 + 12] = 0;
@@ -165,16 +165,45 @@ std::vector<ForeignCase> foreignFiles() {
     const std::size_t h = 16, cells = 16 + 358;
     namespace f = field;
     return {
-        {"s.dat", dat, {{h, 60}, {h + 1, 24}, {h + f::fellowColumn, 1}, {h + f::diamondsToCollect, 7},
-                        {h + f::levelTime, 200}, {cells, 1}, {cells + 1, 2}}},
-        {"b.lev", lev, {{h, 64}, {h + 1, 32}, {h + f::fellowColumn, 1}, {h + f::fellowRow, 1},
-                        {h + f::magicTime, 0x2C}, {h + f::magicTime + 1, 0x01}, {cells, 1}, {cells + 65, 2}}},
+        {"s.dat",
+         dat,
+         {{h, 60},
+          {h + 1, 24},
+          {h + f::fellowColumn, 1},
+          {h + f::diamondsToCollect, 7},
+          {h + f::levelTime, 200},
+          {cells, 1},
+          {cells + 1, 2}}},
+        {"b.lev",
+         lev,
+         {{h, 64},
+          {h + 1, 32},
+          {h + f::fellowColumn, 1},
+          {h + f::fellowRow, 1},
+          {h + f::magicTime, 0x2C},
+          {h + f::magicTime + 1, 0x01},
+          {cells, 1},
+          {cells + 65, 2}}},
         {"t.bd4", bd4, {{h, 64}, {h + 1, 32}, {cells, 6}, {cells + 1, 1}}},
-        {"h.bdpc", bdpc, {{h, 64}, {h + f::levelTime, 200}, {h + f::emeraldScore, 3}, {h + f::yamContents, 255},
-                          {cells, 110}, {cells + 1, 0}}},
-        {"c.caves", kit::Bytes(caves.begin(), caves.end()),
-         {{h, 3}, {h + 1, 2}, {h + f::fellowColumn, 2}, {h + f::levelTime, 30}, {cells, 3}, {cells + 2, 2},
-          {cells + 3, 1}, {cells + 4, 6}, {cells + 5, 17}}},
+        {"h.bdpc",
+         bdpc,
+         {{h, 64},
+          {h + f::levelTime, 200},
+          {h + f::emeraldScore, 3},
+          {h + f::yamContents, 255},
+          {cells, 110},
+          {cells + 1, 0}}},
+        {"c.caves",
+         kit::Bytes(caves.begin(), caves.end()),
+         {{h, 3},
+          {h + 1, 2},
+          {h + f::fellowColumn, 2},
+          {h + f::levelTime, 30},
+          {cells, 3},
+          {cells + 2, 2},
+          {cells + 3, 1},
+          {cells + 4, 6},
+          {cells + 5, 17}}},
         {"m.map", kit::Bytes(map.begin(), map.end()), {{h, 2}, {h + 1, 1}, {cells, 7}, {cells + 1, 3}}},
     };
 }

@@ -65,7 +65,8 @@ std::optional<nlohmann::ordered_json> bitmapInfo(const kit::Bytes& data, const s
     std::set<std::uint8_t> values;
     const std::size_t stride = static_cast<std::size_t>(library::RowStride(bmp.width()));
     for (int y = 0; y < bmp.rows(); ++y)
-        for (int x = 0; x < bmp.width(); ++x) values.insert(bmp.bits[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]);
+        for (int x = 0; x < bmp.width(); ++x)
+            values.insert(bmp.bits[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]);
 
     nlohmann::ordered_json j;
     j["kind"] = "bitmap";
@@ -83,7 +84,8 @@ std::optional<nlohmann::ordered_json> bitmapInfo(const kit::Bytes& data, const s
 }
 
 const kitconv::Registrar registerLibrary(
-    {"library", "library OUT.iml [--from LIB.iml] [--batch] BITMAP...   bitmaps added to an image library", runLibrary});
+    {"library", "library OUT.iml [--from LIB.iml] [--batch] BITMAP...   bitmaps added to an image library",
+     runLibrary});
 // Must be asked before the sheet reader, which takes every bitmap: registrations run in
 // link order, and this file links before sprite_cmd.cpp.
 const kitconv::Registrar bitmapReader("bitmap", bitmapInfo);

@@ -65,7 +65,9 @@ void commandHelp(const CommandInfo& c, std::ostream& out) {
 }  // namespace
 
 Registrar::Registrar(CommandInfo command) { commands().push_back(std::move(command)); }
-Registrar::Registrar(std::string kind, InfoReader reader) { infoReaders().emplace_back(std::move(kind), std::move(reader)); }
+Registrar::Registrar(std::string kind, InfoReader reader) {
+    infoReaders().emplace_back(std::move(kind), std::move(reader));
+}
 
 }  // namespace kitconv
 

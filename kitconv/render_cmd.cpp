@@ -30,9 +30,7 @@ constexpr int kDefaultTile = 16;
 constexpr int kMaxTile = 256;
 constexpr int kMaxColumns = 4096;
 
-[[noreturn]] void usageError(const std::string& what) {
-    throw kit::Error(what + "\nusage: kitconv " + kUsage);
-}
+[[noreturn]] void usageError(const std::string& what) { throw kit::Error(what + "\nusage: kitconv " + kUsage); }
 
 struct Arguments {
     std::vector<std::string> files;
@@ -90,8 +88,8 @@ bool isLibrary(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const kit::Bytes head = kit::readFilePrefix(path, 4);
     const char magic[] = "il10";
-    return head.size() == 4 && std::equal(head.begin(), head.end(), magic,
-                                           [](std::uint8_t b, char m) { return std::tolower(b) == m; });
+    return head.size() == 4 &&
+           std::equal(head.begin(), head.end(), magic, [](std::uint8_t b, char m) { return std::tolower(b) == m; });
 }
 
 // The level file read as the level editor's open button reads it; an unknown code is kept
@@ -127,7 +125,8 @@ int renderLevels(const Arguments& a) {
     const auto sources = render::loadObjectSources(libraryPath);
     const auto set = readLevels(a.files[0]);
     // The strip is made for the library's own tile size, as Load Image Library makes it.
-    render::ObjectStrip strip(sources->library, sources->map, anim::kLastObjectCode, render::tileWidth(sources->library));
+    render::ObjectStrip strip(sources->library, sources->map, anim::kLastObjectCode,
+                              render::tileWidth(sources->library));
     const render::RgbImage picture =
         level == 0 ? render::renderLevelIndex(*set, strip, tile) : render::renderLevel(set->level(level), strip, tile);
     render::savePng(a.files[1], picture);

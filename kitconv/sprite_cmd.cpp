@@ -66,7 +66,8 @@ std::optional<nlohmann::ordered_json> sheetInfo(const kit::Bytes& data, const st
 }
 
 const kitconv::Registrar registerSheet(
-    {"sheet", "sheet SHEET.bmp OUT.iml [--sprites N] [--unused-colors]   the sprite sheet as an image library", runSheet});
+    {"sheet", "sheet SHEET.bmp OUT.iml [--sprites N] [--unused-colors]   the sprite sheet as an image library",
+     runSheet});
 const kitconv::Registrar sheetReader("sprite sheet", sheetInfo);
 
 }  // namespace

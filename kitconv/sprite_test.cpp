@@ -27,7 +27,8 @@ spriteedit::SpriteSheet sampleSheet(int cellSize) {
         for (int y = 0; y < cellSize; ++y)
             for (int x = 0; x < cellSize; ++x)
                 spriteedit::at(s.cells[static_cast<std::size_t>(n)], x, y) = static_cast<std::uint8_t>(n + x * y);
-    for (int i = 0; i < 256; ++i) s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)};
+    for (int i = 0; i < 256; ++i)
+        s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), 7, static_cast<std::uint8_t>(255 - i)};
     s.loaded = true;
     return s;
 }
@@ -36,7 +37,13 @@ spriteedit::SpriteSheet sampleSheet(int cellSize) {
 
 TEST(KitconvSheet, WritesWhatSaveImagelibWrites) {
     kit::testing::TempDir dir;
-    struct Case { int cellSize; std::string options; int sprites; bool used; std::size_t bytes; };
+    struct Case {
+        int cellSize;
+        std::string options;
+        int sprites;
+        bool used;
+        std::size_t bytes;
+    };
     const Case cases[] = {
         {16, "", 500, true, 167804},
         {32, "", 500, true, 553724},
@@ -48,11 +55,13 @@ TEST(KitconvSheet, WritesWhatSaveImagelibWrites) {
         SCOPED_TRACE(c.options);
         const auto sheet = sampleSheet(c.cellSize);
         dir.write("s.bmp", spriteedit::encodeSheet(sheet));
-        const SheetRun run = runKitconv("sheet " + shellArg(dir / "s.bmp") + " " + shellArg(dir / "out.iml") + " " + c.options);
+        const SheetRun run =
+            runKitconv("sheet " + shellArg(dir / "s.bmp") + " " + shellArg(dir / "out.iml") + " " + c.options);
         ASSERT_EQ(run.status, 0) << run.all();
         const kit::Bytes written = dir.read("out.iml");
         EXPECT_EQ(written.size(), c.bytes);
-        EXPECT_EQ(written, imagelib::writeLibrary(spriteedit::exportLibrary(spriteedit::readSheet(spriteedit::encodeSheet(sheet), "s"), c.sprites, c.used)));
+        EXPECT_EQ(written, imagelib::writeLibrary(spriteedit::exportLibrary(
+                               spriteedit::readSheet(spriteedit::encodeSheet(sheet), "s"), c.sprites, c.used)));
     }
 }
 
@@ -71,7 +80,7 @@ TEST(KitconvSheet, RefusesWhatTheWindowRefuses) {
     EXPECT_EQ(run.all(), deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
 
     for (const std::string& args : {std::string("sheet only-one.bmp"), std::string("sheet a.bmp b.iml --sprites"),
-                                   std::string("sheet a.bmp b.iml --colours")}) {
+                                    std::string("sheet a.bmp b.iml --colours")}) {
         run = runKitconv(args);
         EXPECT_EQ(run.status, 1) << args;
         EXPECT_NE(run.all().find("usage: kitconv sheet SHEET.bmp OUT.iml"), std::string::npos) << run.all();
@@ -117,10 +126,12 @@ TEST(KitconvSheet, ImporterSheetAndOtherProgramsBitmapsAreRead) {
     dir.write("magick.bmp", spriteedit::testing::writeBmp(sheet, {.infoSize = 124, .topDown = true}));
     run = runKitconv("info " + shellArg(dir / "magick.bmp"));
     ASSERT_EQ(run.status, 0) << run.all();
-    EXPECT_EQ(nlohmann::json::parse(run.out)["palette"][10], nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
+    EXPECT_EQ(nlohmann::json::parse(run.out)["palette"][10],
+              nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
 
     dir.write("rle.bmp", spriteedit::testing::writeBmp(sheet, {.compression = 1}));
     run = runKitconv("info " + shellArg(dir / "rle.bmp"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.all(), (dir / "rle.bmp").string() + " is compressed (RLE8); a sprite sheet must be an uncompressed bitmap\n");
+    EXPECT_EQ(run.all(),
+              (dir / "rle.bmp").string() + " is compressed (RLE8); a sprite sheet must be an uncompressed bitmap\n");
 }

@@ -15,6 +15,7 @@ int runV4(const std::vector<std::string>& args) {
     return 0;
 }
 
-const kitconv::Registrar registerV4({"v4", "v4 OBJ OUT.bmp        build the V4 object file's 320 x 640 sprite sheet and save it", runV4});
+const kitconv::Registrar registerV4(
+    {"v4", "v4 OBJ OUT.bmp        build the V4 object file's 320 x 640 sprite sheet and save it", runV4});
 
 }  // namespace

@@ -7,18 +7,16 @@
 namespace {
 
 constexpr const char* kSyntax = "v6 GFX OUT.bmp [--aga]";
-constexpr const char* kUsage = "v6 GFX OUT.bmp [--aga]   build the sheet of a V6 graphics file (ECS, or AGA) and save it";
+constexpr const char* kUsage =
+    "v6 GFX OUT.bmp [--aga]   build the sheet of a V6 graphics file (ECS, or AGA) and save it";
 
 int runV6(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     bool aga = false;
     for (const std::string& a : args) {
-        if (a == "--aga")
-            aga = true;
-        else if (!a.empty() && a[0] == '-')
-            throw kit::Error("kitconv v6: unknown option " + a);
-        else
-            files.push_back(a);
+        if (a == "--aga") aga = true;
+        else if (!a.empty() && a[0] == '-') throw kit::Error("kitconv v6: unknown option " + a);
+        else files.push_back(a);
     }
     if (files.size() != 2) throw kit::Error(std::string("usage: kitconv ") + kSyntax);
 

@@ -21,7 +21,8 @@ kit::Bytes graphics(DecodeMode mode) {
     kit::Bytes file;
     for (int n = 0; n < kSpriteCount; ++n) {
         SpritePixels p{};
-        for (int i = 0; i < kSpritePixelCount; ++i) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n * 3 + i) % 64);
+        for (int i = 0; i < kSpritePixelCount; ++i)
+            p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n * 3 + i) % 64);
         const kit::Bytes s = encodeSprite(p, mode);
         file.insert(file.end(), s.begin(), s.end());
     }

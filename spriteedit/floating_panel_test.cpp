@@ -1,10 +1,10 @@
 // Floating panels: their title strips stay in reach, and only their frame resizes them.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "spriteedit/floating_panel.h"
 

@@ -76,8 +76,7 @@ imagelib::ImageLibrary exportLibrary(const SpriteSheet& sheet, int sprites, bool
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(cs * cs));
     for (int i = 0; i < n; ++i) {
         const CellBuffer& cell = sheet.cells[static_cast<std::size_t>(i)];
-        for (int y = 0; y < cs; ++y)
-            std::copy_n(cell.begin() + y * kBufferSide, cs, pixels.begin() + y * cs);
+        for (int y = 0; y < cs; ++y) std::copy_n(cell.begin() + y * kBufferSide, cs, pixels.begin() + y * cs);
         lib.images.push_back(imagelib::makeImage(cs, cs, spriteName(cs, i), pixels));
     }
     for (const FixedImage& f : layout) {
@@ -93,9 +92,9 @@ imagelib::ImageLibrary exportLibrary(const SpriteSheet& sheet, int sprites, bool
 }
 
 std::size_t exportedSize(int cellSize, int sprites) {
-    std::size_t total = imagelib::kLibraryHeaderSize +
-                        static_cast<std::size_t>(clampSprites(sprites)) *
-                            (imagelib::kImageHeaderSize + static_cast<std::size_t>(cellSize * cellSize));
+    std::size_t total =
+        imagelib::kLibraryHeaderSize + static_cast<std::size_t>(clampSprites(sprites)) *
+                                           (imagelib::kImageHeaderSize + static_cast<std::size_t>(cellSize * cellSize));
     for (const FixedImage& f : fixedImageLayout(cellSize))
         total += imagelib::kImageHeaderSize + static_cast<std::size_t>(imagelib::rowStride(f.width) * f.height);
     return total;

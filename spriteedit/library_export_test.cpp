@@ -34,10 +34,14 @@ const imagelib::Image& named(const imagelib::ImageLibrary& lib, const std::strin
 }  // namespace
 
 TEST(LibraryExport, FileSizesAndCounts) {
-    struct Case { int cellSize, sprites; std::size_t bytes; int images; };
+    struct Case {
+        int cellSize, sprites;
+        std::size_t bytes;
+        int images;
+    };
     const Case cases[] = {
-        {16, 500, 167804, 556}, {32, 500, 553724, 556}, {16, 0, 29804, 56}, {32, 0, 31724, 56},
-        {16, -3, 29804, 56},    {16, 900, 1036 + 800 * 276 + 28768, 856},
+        {16, 500, 167804, 556}, {32, 500, 553724, 556}, {16, 0, 29804, 56},
+        {32, 0, 31724, 56},     {16, -3, 29804, 56},    {16, 900, 1036 + 800 * 276 + 28768, 856},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cellSize) + "/" + std::to_string(c.sprites));
@@ -81,7 +85,8 @@ TEST(LibraryExport, FixedImagesInOrder) {
         const auto lib = exportLibrary(s, 10, true);
         ASSERT_EQ(lib.count(), 66);
         const std::vector<std::string> head = {"SplitTop", "SplitLef", "SplitRig", "Split"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(lib.images[static_cast<std::size_t>(10 + i)].header.name(), head[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(lib.images[static_cast<std::size_t>(10 + i)].header.name(), head[static_cast<std::size_t>(i)]);
         for (int g = 0; g < 44; ++g) {
             const auto& img = lib.images[static_cast<std::size_t>(14 + g)];
             EXPECT_EQ(img.header.name(), "Font");
@@ -96,7 +101,9 @@ TEST(LibraryExport, FixedImagesInOrder) {
 }
 
 TEST(LibraryExport, SplitPiecesComeFromTheirCells) {
-    struct Case { int cellSize, splitCell; };
+    struct Case {
+        int cellSize, splitCell;
+    };
     for (const Case c : {Case{16, 659}, Case{32, 756}}) {
         SCOPED_TRACE(c.cellSize);
         const SpriteSheet s = patternSheet(c.cellSize);

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     kit::QtPrompts dialogs;
     kit::install::CommandLinePrompts prompts(dialogs);
     const auto file = kit::install::startProgram(
-        app, {"spriteedit", "Sprite sheet editor of the tile-game construction kit; FILE is a sprite sheet bitmap.", true},
+        app,
+        {"spriteedit", "Sprite sheet editor of the tile-game construction kit; FILE is a sprite sheet bitmap.", true},
         dialogs);
     spriteedit::MainWindow window(prompts);
     dialogs.setParent(&window);

@@ -305,9 +305,10 @@ QWidget* MainWindow::buildAboutPanel(QWidget* parent) {
     auto* title = new TMovePanel("About", panel);
     title->setObjectName("AboutTitle");
     layout->addWidget(title);
-    auto* text = new QLabel("Vesper Editor V 0.06 beta\n\nPaints the cells of a sprite sheet,\nrearranges them on the "
-                            "sprite map\nand writes them as an image library.",
-                            panel);
+    auto* text = new QLabel(
+        "Vesper Editor V 0.06 beta\n\nPaints the cells of a sprite sheet,\nrearranges them on the "
+        "sprite map\nand writes them as an image library.",
+        panel);
     text->setAlignment(Qt::AlignCenter);
     text->setCursor(Qt::ArrowCursor);
     layout->addWidget(text, 1);
@@ -428,7 +429,8 @@ void MainWindow::PaintBox1MouseDown(QPoint pos) {
     if (!pickMode_) {
         finishStroke();
         if (sheet_->loaded && sheet_->previousCell) {
-            pendingStroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
+            pendingStroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell,
+                                                                  [this](bool w) { sheetChanged(w); });
             stroke_ = pendingStroke_.get();
         }
         drawing_ = true;
@@ -577,8 +579,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::isShortcut(int key, Qt::KeyboardModifiers modifiers) const {
-    const QKeySequence pressed(QKeyCombination(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier),
-                                               static_cast<Qt::Key>(key)));
+    const QKeySequence pressed(
+        QKeyCombination(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier),
+                        static_cast<Qt::Key>(key)));
     for (const QAction* a : findChildren<QAction*>())
         for (const QKeySequence& s : a->shortcuts())
             if (s == pressed) return true;

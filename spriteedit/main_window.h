@@ -94,7 +94,7 @@ private:
     int cursorColumn_ = 0, cursorRow_ = 0;
     bool drawing_ = false;
     bool pickMode_ = false;
-    bool filling_ = false;  // the list is being filled or set by code
+    bool filling_ = false;            // the list is being filled or set by code
     bool rowChangedByClick_ = false;  // the press of the click under way selected another line
     QString lastBitmapFolder_, lastImlFolder_;
 

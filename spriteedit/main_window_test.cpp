@@ -1,10 +1,10 @@
 #include "spriteedit/main_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <random>
 
 #include "common/core/file_io.h"
@@ -26,7 +26,9 @@ void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held = Qt
     QApplication::sendEvent(w, &e);
 }
 void press(QWidget* w, QPoint p) { mouse(w, QEvent::MouseButtonPress, p); }
-void move(QWidget* w, QPoint p, bool held = true) { mouse(w, QEvent::MouseMove, p, held ? Qt::LeftButton : Qt::NoButton); }
+void move(QWidget* w, QPoint p, bool held = true) {
+    mouse(w, QEvent::MouseMove, p, held ? Qt::LeftButton : Qt::NoButton);
+}
 void release(QWidget* w, QPoint p) { mouse(w, QEvent::MouseButtonRelease, p, Qt::NoButton); }
 void click(QWidget* w, QPoint p) {
     press(w, p);
@@ -58,7 +60,8 @@ protected:
         prompts_.files.push_back(QString::fromStdString((dir_ / name).string()));
         window().LoadVesperMap();
     }
-    template <class T> T* child(const char* name) {
+    template <class T>
+    T* child(const char* name) {
         T* w = window().findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -113,7 +116,8 @@ TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
 TEST_F(SpriteEditWindow, SettingsFromTheFileAndBackAtClose) {
     const std::string bmpDir = (dir_ / "bitmaps").string();
     std::filesystem::create_directory(bmpDir);
-    dir_.write("Sprite.bdi", "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=nowhere\r\n[Sprites]\r\n16=0\r\n32=900\r\n; kept\r\n");
+    dir_.write("Sprite.bdi",
+               "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=nowhere\r\n[Sprites]\r\n16=0\r\n32=900\r\n; kept\r\n");
     MainWindow& w = window();
     EXPECT_EQ(child<kit::NumberField>("SpinEdit16")->value(), 500);
     EXPECT_EQ(child<kit::NumberField>("SpinEdit32")->value(), 800);
@@ -130,7 +134,8 @@ TEST_F(SpriteEditWindow, SettingsFromTheFileAndBackAtClose) {
     child<kit::NumberField>("SpinEdit16")->setValue(42);
     child<QLineEdit>("ImlDirEdit")->setText("/tmp/libs");
     w.Exit1Click();
-    EXPECT_EQ(text("Sprite.bdi"), "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=/tmp/libs\r\n[Sprites]\r\n16=42\r\n32=800\r\n; kept\r\n");
+    EXPECT_EQ(text("Sprite.bdi"),
+              "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=/tmp/libs\r\n[Sprites]\r\n16=42\r\n32=800\r\n; kept\r\n");
 }
 
 TEST_F(SpriteEditWindow, FailingSettingsSaveIsReported) {
@@ -378,8 +383,8 @@ TEST_F(SpriteEditWindow, MoveOfTheSelectedCellKeepsItsEdits) {
     w.spriteMap()->MoveBtnClick();
     press(map, QPoint(3 * 16 + 1, 1));
     release(map, QPoint(7 * 16 + 1, 2 * 16 + 1));
-    EXPECT_EQ(at(w.sheet().cells[47], 0, 0), 0);                   // the edit went with its cell
-    EXPECT_EQ(w.sheet().working, file.cells[47]);                  // cell 3 now shows what 47 held
+    EXPECT_EQ(at(w.sheet().cells[47], 0, 0), 0);   // the edit went with its cell
+    EXPECT_EQ(w.sheet().working, file.cells[47]);  // cell 3 now shows what 47 held
     const QImage thumb = child<QLabel>("SourceImage")->pixmap().toImage();
     EXPECT_EQ(QColor(thumb.pixel(0, 0)), colourOf(file, at(file.cells[47], 0, 0)));
     w.spriteMap()->MoveBtnClick();
@@ -412,9 +417,9 @@ QImage referenceMap(const SpriteSheet& s, bool grid) {
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (drawn.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                                     << QString::number(drawn.pixel(x, y), 16).toStdString() << ", not "
-                                                     << QString::number(expected.pixel(x, y), 16).toStdString();
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << QString::number(drawn.pixel(x, y), 16).toStdString()
+                       << ", not " << QString::number(expected.pixel(x, y), 16).toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -523,17 +528,23 @@ TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
 // A few fixed images against pictures drawn at the places the layouts name, on sheets that are
 // 0 everywhere else, so that a rectangle slipped by even one pixel shows.
 TEST_F(SpriteEditWindow, FixedImagesComeFromWhereTheyWereDrawn) {
-    struct Drawn { int x, y, w, h, base; };  // a picture of w x h pixels at (x, y) of the sheet
-    struct Case { int cellSize; std::string image; std::vector<Drawn> parts; };  // the parts side by side
+    struct Drawn {
+        int x, y, w, h, base;
+    };  // a picture of w x h pixels at (x, y) of the sheet
+    struct Case {
+        int cellSize;
+        std::string image;
+        std::vector<Drawn> parts;
+    };  // the parts side by side
     const Case cases[] = {
-        {16, "Exit", {{120, 512, 60, 16, 1}}},
-        {16, "Score", {{0, 544, 320, 16, 1}, {0, 560, 320, 16, 101}}},
-        {16, "Left", {{180, 512, 4, 16, 1}}},
-        {32, "Left", {{436, 1184, 4, 16, 1}}},
+        {16, "Exit", {{120, 512, 60, 16, 1}}},  {16, "Score", {{0, 544, 320, 16, 1}, {0, 560, 320, 16, 101}}},
+        {16, "Left", {{180, 512, 4, 16, 1}}},   {32, "Left", {{436, 1184, 4, 16, 1}}},
         {32, "Exit", {{376, 1184, 60, 16, 1}}},
     };
     // Distinct values inside a picture, never 0.
-    const auto value = [](const Drawn& d, int i, int j) { return static_cast<std::uint8_t>(d.base + (i * 7 + j * 13) % 97); };
+    const auto value = [](const Drawn& d, int i, int j) {
+        return static_cast<std::uint8_t>(d.base + (i * 7 + j * 13) % 97);
+    };
     MainWindow& w = window();
     child<kit::NumberField>("SpinEdit16")->setValue(0);
     child<kit::NumberField>("SpinEdit32")->setValue(0);
@@ -546,7 +557,8 @@ TEST_F(SpriteEditWindow, FixedImagesComeFromWhereTheyWereDrawn) {
             for (int j = 0; j < d.h; ++j)
                 for (int i = 0; i < d.w; ++i)
                     picture[static_cast<std::size_t>((d.y + j) * sheet.sheetWidth() + d.x + i)] = value(d, i, j);
-        dir_.write("drawn.bmp", spriteedit::testing::writeBmp(sheet.sheetWidth(), sheet.sheetHeight(), sheet.palette, picture, {}));
+        dir_.write("drawn.bmp",
+                   spriteedit::testing::writeBmp(sheet.sheetWidth(), sheet.sheetHeight(), sheet.palette, picture, {}));
         load("drawn.bmp");
         prompts_.files.push_back(QString::fromStdString((dir_ / "drawn.iml").string()));
         w.SaveLib();
@@ -610,10 +622,14 @@ TEST_F(SpriteEditWindow, CtrlWithAKeyOnTheWindowItselfCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.setFocus();
     ASSERT_EQ(w.focusWidget(), &w);
-    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; };
-    for (const Key k : {Key{Qt::Key_Control, Qt::ControlModifier}, Key{Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier},
-                        Key{Qt::Key_Z, Qt::ControlModifier}, Key{Qt::Key_Y, Qt::ControlModifier},
-                        Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier}}) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Key k :
+         {Key{Qt::Key_Control, Qt::ControlModifier}, Key{Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier},
+          Key{Qt::Key_Z, Qt::ControlModifier}, Key{Qt::Key_Y, Qt::ControlModifier},
+          Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier}}) {
         QTest::keyClick(&w, k.key, k.modifiers);
         EXPECT_TRUE(w.isVisible()) << QKeySequence(QKeyCombination(k.modifiers, k.key)).toString().toStdString();
     }
@@ -694,9 +710,11 @@ TEST_F(SpriteEditWindow, FitsA1366By768Screen) {
     for (const QSize size : {QSize(1280, 720), least}) {
         w.resize(size);
         QApplication::processEvents();
-        for (const char* name : {"LoadBtn", "SaveLibBtn", "SavebmpBtn", "RefreshAllBtn", "SourceImage", "ListBox1", "ScrollBox1",
-                                 "TrackBar1", "Shape1", "Shape2", "ClearBtn", "Revert", "Button4", "Image1", "StatusBar1"})
+        for (const char* name :
+             {"LoadBtn", "SaveLibBtn", "SavebmpBtn", "RefreshAllBtn", "SourceImage", "ListBox1", "ScrollBox1",
+              "TrackBar1", "Shape1", "Shape2", "ClearBtn", "Revert", "Button4", "Image1", "StatusBar1"})
             inside(name, false);
-        for (const char* name : {"Panel7", "OptionsPanel", "AboutPanel", "MovePanel1", "OptionsTitle", "AboutTitle"}) inside(name, true);
+        for (const char* name : {"Panel7", "OptionsPanel", "AboutPanel", "MovePanel1", "OptionsTitle", "AboutTitle"})
+            inside(name, true);
     }
 }

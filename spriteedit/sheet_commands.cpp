@@ -9,7 +9,8 @@ namespace {
 std::vector<int> distinct(std::vector<int> cells) {
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    cells.erase(std::remove_if(cells.begin(), cells.end(), [](int c) { return c < 0 || c >= kCellCount; }), cells.end());
+    cells.erase(std::remove_if(cells.begin(), cells.end(), [](int c) { return c < 0 || c >= kCellCount; }),
+                cells.end());
     return cells;
 }
 
@@ -23,7 +24,11 @@ std::vector<int> withSelected(const SpriteSheet& sheet, std::vector<int> cells) 
 
 CellsCommand::CellsCommand(const QString& name, SpriteSheet& sheet, std::vector<int> cells, std::function<void()> edit,
                            SheetChanged changed)
-    : QUndoCommand(name), sheet_(sheet), cells_(std::move(cells)), edit_(std::move(edit)), changed_(std::move(changed)) {}
+    : QUndoCommand(name),
+      sheet_(sheet),
+      cells_(std::move(cells)),
+      edit_(std::move(edit)),
+      changed_(std::move(changed)) {}
 
 std::vector<CellState> CellsCommand::capture() const {
     std::vector<CellState> out;
@@ -62,9 +67,9 @@ void CellsCommand::redo() {
     const CellBuffer working = sheet_.working;
     edit_();
     after_ = capture();
-    const bool same = std::equal(before_.begin(), before_.end(), after_.begin(), after_.end(), [](const CellState& a, const CellState& b) {
-        return a.stored == b.stored && a.working == b.working;
-    });
+    const bool same = std::equal(
+        before_.begin(), before_.end(), after_.begin(), after_.end(),
+        [](const CellState& a, const CellState& b) { return a.stored == b.stored && a.working == b.working; });
     setObsolete(same);  // an edit that changed nothing is no step
     if (changed_) changed_(working != sheet_.working);
 }
@@ -76,7 +81,8 @@ void CellsCommand::undo() {
 }
 
 ClearCommand::ClearCommand(SpriteSheet& sheet, SheetChanged changed)
-    : CellsCommand("Clear", sheet, withSelected(sheet, {}), [&sheet] { sheet.clearWorking(); }, std::move(changed)) {}
+    : CellsCommand(
+          "Clear", sheet, withSelected(sheet, {}), [&sheet] { sheet.clearWorking(); }, std::move(changed)) {}
 
 RevertCommand::RevertCommand(SpriteSheet& sheet, SheetChanged changed)
     : CellsCommand(
@@ -87,12 +93,14 @@ RevertCommand::RevertCommand(SpriteSheet& sheet, SheetChanged changed)
           std::move(changed)) {}
 
 MoveCellsCommand::MoveCellsCommand(SpriteSheet& sheet, int source, int target, SheetChanged changed)
-    : CellsCommand("Move", sheet, withSelected(sheet, {source, target}), [&sheet, source, target] { sheet.moveCell(source, target); },
-                   std::move(changed)) {}
+    : CellsCommand(
+          "Move", sheet, withSelected(sheet, {source, target}),
+          [&sheet, source, target] { sheet.moveCell(source, target); }, std::move(changed)) {}
 
 CopyCellsCommand::CopyCellsCommand(SpriteSheet& sheet, int source, int target, bool transparent, SheetChanged changed)
-    : CellsCommand("Copy", sheet, withSelected(sheet, {source, target}),
-                   [&sheet, source, target, transparent] { sheet.copyCell(source, target, transparent); }, std::move(changed)) {}
+    : CellsCommand(
+          "Copy", sheet, withSelected(sheet, {source, target}),
+          [&sheet, source, target, transparent] { sheet.copyCell(source, target, transparent); }, std::move(changed)) {}
 
 PaintStrokeCommand::PaintStrokeCommand(SpriteSheet& sheet, int cell, SheetChanged changed)
     : QUndoCommand("Paint"), sheet_(sheet), cell_(cell), changed_(std::move(changed)) {}

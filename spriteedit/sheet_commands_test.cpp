@@ -1,10 +1,10 @@
 // Undo and redo of the sheet's edits through the window: each step gives back exactly the sheet
 // before it, as Save Bmp writes it and in the working copy, and redoes exactly what it did.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
@@ -17,8 +17,9 @@ namespace {
 
 void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
     const bool release = type == QEvent::MouseButtonRelease;
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -41,7 +42,8 @@ public:
         prompts_.files.push_back(QString::fromStdString((dir_ / "s16.bmp").string()));
         w.LoadVesperMap();
     }
-    template <class T> T* child(const char* name) {
+    template <class T>
+    T* child(const char* name) {
         T* c = w.findChild<T*>(name);
         EXPECT_NE(c, nullptr) << name;
         return c;
@@ -93,21 +95,53 @@ TEST_F(SheetUndo, EveryKindOfStepUndoesAndRedoesExactly) {
     };
     const Case cases[] = {
         {"a stroke", [](SheetUndo& t) { t.select(5); },
-         [](SheetUndo& t) { t.stroke({{0, 0}, {1, 0}, {2, 1}, {0, 0}, {15, 15}}); }, "Paint"},
-        {"Clear of a painted cell", [](SheetUndo& t) { t.select(5); t.stroke({{3, 3}}, 7); },
+         [](SheetUndo& t) {
+             t.stroke({{0, 0}, {1, 0}, {2, 1}, {0, 0}, {15, 15}});
+         },
+         "Paint"},
+        {"Clear of a painted cell",
+         [](SheetUndo& t) {
+             t.select(5);
+             t.stroke({{3, 3}}, 7);
+         },
          [](SheetUndo& t) { t.w.ClearBtnClick(); }, "Clear"},
-        {"Revert", [](SheetUndo& t) { t.select(5); t.stroke({{3, 3}, {4, 3}}); },
+        {"Revert",
+         [](SheetUndo& t) {
+             t.select(5);
+             t.stroke({{3, 3}, {4, 3}});
+         },
          [](SheetUndo& t) { t.w.RevertClick(); }, "Revert"},
-        {"Move beside a painted selected cell", [](SheetUndo& t) { t.select(45); t.stroke({{3, 3}}); },
+        {"Move beside a painted selected cell",
+         [](SheetUndo& t) {
+             t.select(45);
+             t.stroke({{3, 3}});
+         },
          [](SheetUndo& t) { t.drag(3, 47, false); }, "Move"},
-        {"Move of the painted selected cell", [](SheetUndo& t) { t.select(3); t.stroke({{3, 3}}); },
+        {"Move of the painted selected cell",
+         [](SheetUndo& t) {
+             t.select(3);
+             t.stroke({{3, 3}});
+         },
          [](SheetUndo& t) { t.drag(3, 47, false); }, "Move"},
-        {"Move onto the painted selected cell", [](SheetUndo& t) { t.select(47); t.stroke({{3, 3}}); },
+        {"Move onto the painted selected cell",
+         [](SheetUndo& t) {
+             t.select(47);
+             t.stroke({{3, 3}});
+         },
          [](SheetUndo& t) { t.drag(3, 47, false); }, "Move"},
         {"transparent Copy onto the painted selected cell",
-         [](SheetUndo& t) { t.select(10); t.stroke({{0, 0}, {1, 0}}); t.select(0); t.stroke({{5, 5}}, 9); },
+         [](SheetUndo& t) {
+             t.select(10);
+             t.stroke({{0, 0}, {1, 0}});
+             t.select(0);
+             t.stroke({{5, 5}}, 9);
+         },
          [](SheetUndo& t) { t.drag(10, 0, true, true); }, "Copy"},
-        {"Copy beside a painted selected cell", [](SheetUndo& t) { t.select(45); t.stroke({{3, 3}}); },
+        {"Copy beside a painted selected cell",
+         [](SheetUndo& t) {
+             t.select(45);
+             t.stroke({{3, 3}});
+         },
          [](SheetUndo& t) { t.drag(10, 47, true); }, "Copy"},
     };
     for (const Case& c : cases) {
@@ -163,8 +197,8 @@ TEST_F(SheetUndo, AStrokeIsUndoneInItsCellAfterTheSelectionMovedOn) {
 TEST_F(SheetUndo, EditsThatChangeNothingAreNoSteps) {
     select(5);
     stroke({{0, 0}}, at(file_.cells[5], 0, 0));  // the colour the pixel has
-    w.RevertClick();                              // nothing to drop
-    drag(3, 3, false);                            // onto itself
+    w.RevertClick();                             // nothing to drop
+    drag(3, 3, false);                           // onto itself
     drag(3, 3, true);
     EXPECT_EQ(w.undoStack()->count(), 0);
     EXPECT_FALSE(undo()->isEnabled());

@@ -98,13 +98,16 @@ struct VectorTable {
 };
 
 SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline Plane loadPlane(const std::uint8_t* bytes) {
-    return {_mm512_load_si512(bytes), _mm512_load_si512(bytes + 64), _mm512_load_si512(bytes + 128), _mm512_load_si512(bytes + 192)};
+    return {_mm512_load_si512(bytes), _mm512_load_si512(bytes + 64), _mm512_load_si512(bytes + 128),
+            _mm512_load_si512(bytes + 192)};
 }
 
 // One channel of 64 pixels. A two-register byte permute looks up 128 entries, so one serves
 // indices 0..127 and one 128..255, and the top bit of each index (high) picks between them.
-SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline __m512i channel(const Plane& p, __m512i idx, __mmask64 high) {
-    return _mm512_mask_blend_epi8(high, _mm512_permutex2var_epi8(p.t0, idx, p.t1), _mm512_permutex2var_epi8(p.t2, idx, p.t3));
+SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline __m512i channel(const Plane& p, __m512i idx,
+                                                                               __mmask64 high) {
+    return _mm512_mask_blend_epi8(high, _mm512_permutex2var_epi8(p.t0, idx, p.t1),
+                                  _mm512_permutex2var_epi8(p.t2, idx, p.t3));
 }
 
 // The 64 pixels of the indices raw, as four 16-pixel rows at row0..row3. Unpacking blue with
@@ -112,8 +115,9 @@ SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline __m512i channel(c
 // the unpacks stay inside 128-bit lanes, so the indices are first reordered (a 4 x 4
 // transpose of 4-byte groups) for the j-th result to hold the pixels of indices 16j..16j+15
 // in order.
-SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline void putPixels(const VectorTable& t, __m512i raw, uchar* row0,
-                                                                          uchar* row1, uchar* row2, uchar* row3) {
+SPRITEEDIT_VECTOR_TARGET __attribute__((always_inline)) inline void putPixels(const VectorTable& t, __m512i raw,
+                                                                              uchar* row0, uchar* row1, uchar* row2,
+                                                                              uchar* row3) {
     const __m512i idx = _mm512_maskz_permutexvar_epi32(0xFFFF, t.order, raw);
     const __mmask64 high = _mm512_movepi8_mask(idx);
     const __m512i b = channel(t.blue, idx, high), g = channel(t.green, idx, high), r = channel(t.red, idx, high);
@@ -139,7 +143,8 @@ SPRITEEDIT_VECTOR_TARGET void expandVector(const MapBits& map, const SpriteSheet
         bytes[1][i] = static_cast<std::uint8_t>(qGreen(table[i]));
         bytes[2][i] = static_cast<std::uint8_t>(qRed(table[i]));
     }
-    const VectorTable t{loadPlane(bytes[0]), loadPlane(bytes[1]), loadPlane(bytes[2]), _mm512_set1_epi8(static_cast<char>(0xFF)),
+    const VectorTable t{loadPlane(bytes[0]), loadPlane(bytes[1]), loadPlane(bytes[2]),
+                        _mm512_set1_epi8(static_cast<char>(0xFF)),
                         _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15)};
     const std::size_t stride = map.stride;
     const int cs = map.cellSize;
@@ -176,7 +181,8 @@ bool SpriteMapRenderer::vectorCodeAvailable() {
 #ifdef SPRITEEDIT_VECTOR_CODE
     static const bool available = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi");
     }();
     return available;
 #else

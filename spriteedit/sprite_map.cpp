@@ -25,8 +25,8 @@ SpriteMapPanel::SpriteMapPanel(SpriteSheet& sheet, QWidget* parent) : FloatingPa
     copyBtn_->setObjectName("Copybtn");
     transparent_ = new QCheckBox("Transparent", this);
     transparent_->setObjectName("CheckBox1");
-    for (QWidget* w : {static_cast<QWidget*>(gridBtn_), static_cast<QWidget*>(moveBtn_), static_cast<QWidget*>(copyBtn_),
-                       static_cast<QWidget*>(transparent_)}) {
+    for (QWidget* w : {static_cast<QWidget*>(gridBtn_), static_cast<QWidget*>(moveBtn_),
+                       static_cast<QWidget*>(copyBtn_), static_cast<QWidget*>(transparent_)}) {
         w->setCursor(Qt::ArrowCursor);
         buttons->addWidget(w);
     }
@@ -110,8 +110,8 @@ void SpriteMapPanel::PaintBox2MouseDown(QPoint pos) {
     hovered_ = cellAt(pos);
     if (!moveMode_ || !sheet_.loaded || !hovered_) return;
     const int cs = sheet_.cellSize;
-    dragImage_->setPixmap(QPixmap::fromImage(
-        cellPicture(sheet_.cells[static_cast<std::size_t>(*hovered_)], cs, sheetColours(sheet_))));
+    dragImage_->setPixmap(
+        QPixmap::fromImage(cellPicture(sheet_.cells[static_cast<std::size_t>(*hovered_)], cs, sheetColours(sheet_))));
     dragImage_->resize(cs, cs);
     dragImage_->move(cellCorner(*hovered_) + QPoint(cs, 0));
     dragImage_->show();

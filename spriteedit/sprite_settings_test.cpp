@@ -9,7 +9,11 @@
 using namespace spriteedit;
 
 TEST(SpriteSettings, ValuesAsRead) {
-    struct Case { std::string text; std::string bitmap, iml; int s16, s32; };
+    struct Case {
+        std::string text;
+        std::string bitmap, iml;
+        int s16, s32;
+    };
     const Case cases[] = {
         {"", "", "", 500, 500},
         {"[Dirs]\r\nBitmap=/a b/c\r\nIml=/d\r\n[Sprites]\r\n16=120\r\n32=33\r\n", "/a b/c", "/d", 120, 33},
@@ -46,7 +50,10 @@ TEST(SpriteSettings, SaveWritesTheKeysAndKeepsOtherLines) {
     saveSpriteSettings(dir / "Sprite.bdi", SpriteSettings{"/bmp", "/iml", 12, 800});
     const kit::Bytes b = dir.read("Sprite.bdi");
     const std::string text(b.begin(), b.end());
-    EXPECT_EQ(text, "; mine\r\n[Dirs]\r\nBitmap=/bmp\r\nOther=keep\r\nIml=/iml\r\n[Extra]\r\nx=1\r\n\r\n[Sprites]\r\n16=12\r\n32=800\r\n");
+    EXPECT_EQ(text,
+              "; "
+              "mine\r\n[Dirs]\r\nBitmap=/bmp\r\nOther=keep\r\nIml=/"
+              "iml\r\n[Extra]\r\nx=1\r\n\r\n[Sprites]\r\n16=12\r\n32=800\r\n");
     const SpriteSettings back = loadSpriteSettings(dir / "Sprite.bdi");
     EXPECT_EQ(back.bitmapDir, "/bmp");
     EXPECT_EQ(back.imlDir, "/iml");

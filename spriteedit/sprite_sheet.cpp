@@ -23,9 +23,7 @@ std::string withThousands(std::size_t n) {
     return out;
 }
 
-std::string pictureSize(const SheetGeometry& g) {
-    return std::to_string(g.width) + " x " + std::to_string(g.height);
-}
+std::string pictureSize(const SheetGeometry& g) { return std::to_string(g.width) + " x " + std::to_string(g.height); }
 
 }  // namespace
 
@@ -37,8 +35,10 @@ std::vector<std::uint8_t> SpriteSheet::picture() const {
     for (int n = 0; n < kCellCount; ++n) {
         const int x0 = (n % kColumns) * cellSize, y0 = (n / kColumns) * cellSize;
         for (int l = 0; l < cellSize; ++l)
-            std::memcpy(out.data() + static_cast<std::size_t>(y0 + l) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0),
-                        cells[static_cast<std::size_t>(n)].data() + l * kBufferSide, static_cast<std::size_t>(cellSize));
+            std::memcpy(out.data() + static_cast<std::size_t>(y0 + l) * static_cast<std::size_t>(w) +
+                            static_cast<std::size_t>(x0),
+                        cells[static_cast<std::size_t>(n)].data() + l * kBufferSide,
+                        static_cast<std::size_t>(cellSize));
     }
     return out;
 }
@@ -86,10 +86,10 @@ namespace {
 struct SheetLayout {
     const SheetGeometry* geometry = nullptr;
     std::size_t paletteOffset = 0;
-    std::size_t colours = 0;       // entries in the colour table, at most 256
+    std::size_t colours = 0;  // entries in the colour table, at most 256
     std::size_t pixelOffset = 0;
-    bool topDown = false;          // rows top first (a negative height in the header)
-    bool emptyLowerHalf = false;   // a 320 x 1280 picture whose lower 640 rows are colour 0
+    bool topDown = false;         // rows top first (a negative height in the header)
+    bool emptyLowerHalf = false;  // a 320 x 1280 picture whose lower 640 rows are colour 0
 };
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -110,7 +110,8 @@ std::string sheetSizes() {
     return pictureSize(kSmall) + " (16-pixel cells) or " + pictureSize(kLarge) + " (32-pixel cells)";
 }
 
-const std::uint8_t* rowAt(std::span<const std::uint8_t> data, const SheetLayout& l, int height, std::size_t bytesPerRow, int y) {
+const std::uint8_t* rowAt(std::span<const std::uint8_t> data, const SheetLayout& l, int height, std::size_t bytesPerRow,
+                          int y) {
     const int stored = l.topDown ? y : height - 1 - y;
     return data.data() + l.pixelOffset + static_cast<std::size_t>(stored) * bytesPerRow;
 }
@@ -136,7 +137,8 @@ SheetLayout checkSheet(std::span<const std::uint8_t> data, const std::string& na
         throw kit::Error(name + " has a bitmap header of " + std::to_string(infoSize) +
                          " bytes; a sprite sheet needs a Windows bitmap header of 40 bytes or more");
     if (bits != 8)
-        throw kit::Error(name + " is not an 8-bit (256-colour) bitmap: it has " + std::to_string(bits) + " bits per pixel");
+        throw kit::Error(name + " is not an 8-bit (256-colour) bitmap: it has " + std::to_string(bits) +
+                         " bits per pixel");
     if (compression != 0)
         throw kit::Error(name + " is compressed (" + compressionName(compression) +
                          "); a sprite sheet must be an uncompressed bitmap");
@@ -161,7 +163,8 @@ SheetLayout checkSheet(std::span<const std::uint8_t> data, const std::string& na
         throw kit::Error(name + " puts its pixel data at byte " + withThousands(pixelOffset) +
                          ", inside its own header and colour table");
     const std::uint64_t bytesPerRow = (static_cast<std::uint64_t>(width) + 3) / 4 * 4;
-    const std::uint64_t needed = static_cast<std::uint64_t>(pixelOffset) + bytesPerRow * static_cast<std::uint64_t>(height);
+    const std::uint64_t needed =
+        static_cast<std::uint64_t>(pixelOffset) + bytesPerRow * static_cast<std::uint64_t>(height);
     if (needed > data.size())
         throw kit::Error(name + " is too short for its pixel data: its header puts " + size + " pixels at byte " +
                          withThousands(pixelOffset) + ", which takes " + withThousands(needed) +
@@ -191,7 +194,8 @@ void copyRows(std::span<const std::uint8_t> data, const SheetLayout& l, int heig
         for (int line = 0; line < CS; ++line) {
             const std::uint8_t* row = rowAt(data, l, height, bytesPerRow, b * CS + line);
             for (int c = 0; c < kColumns; ++c)
-                std::memcpy(cells[static_cast<std::size_t>(b * kColumns + c)].data() + line * kBufferSide, row + c * CS, CS);
+                std::memcpy(cells[static_cast<std::size_t>(b * kColumns + c)].data() + line * kBufferSide, row + c * CS,
+                            CS);
         }
 }
 

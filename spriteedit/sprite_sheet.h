@@ -28,9 +28,9 @@ inline std::uint8_t at(const CellBuffer& b, int x, int y) { return b[static_cast
 // pixels from 1078, bottom row first).
 struct SheetGeometry {
     int cellSize;
-    int width, height;        // picture in pixels
-    std::size_t fileSize;     // what Save Bmp writes
-    std::size_t topRowOffset; // the picture's top row, the last row stored
+    int width, height;         // picture in pixels
+    std::size_t fileSize;      // what Save Bmp writes
+    std::size_t topRowOffset;  // the picture's top row, the last row stored
 };
 constexpr std::size_t kPaletteOffset = 54;
 constexpr std::size_t kPixelOffset = 1078;
@@ -51,7 +51,8 @@ struct SpriteSheet {
     int sheetHeight() const { return kRows * cellSize; }
     // A pixel of the whole sheet, (0, 0) at its top-left corner.
     std::uint8_t pixel(int x, int y) const {
-        return at(cells[static_cast<std::size_t>((y / cellSize) * kColumns + x / cellSize)], x % cellSize, y % cellSize);
+        return at(cells[static_cast<std::size_t>((y / cellSize) * kColumns + x / cellSize)], x % cellSize,
+                  y % cellSize);
     }
     // The whole picture, top row first, sheetWidth() bytes per row.
     std::vector<std::uint8_t> picture() const;

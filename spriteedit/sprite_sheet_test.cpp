@@ -143,8 +143,9 @@ TEST(SheetFile, ImporterSheetWithAnEmptyLowerHalfLoadsAs16PixelCells) {
 
     pixels[320 * 1279 + 319] = 1;  // one pixel in the lower half
     const kit::Bytes full = spriteedit::testing::writeBmp(320, 1280, want.palette, pixels, {});
-    EXPECT_EQ(refusal(full), "bad.bmp is a 320 x 1280 picture with pixels in its lower 640 rows; a sprite sheet is "
-                             "320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)");
+    EXPECT_EQ(refusal(full),
+              "bad.bmp is a 320 x 1280 picture with pixels in its lower 640 rows; a sprite sheet is "
+              "320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)");
 }
 
 TEST(SheetFile, FilesThatAreNoSheetAreRefusedWithTheReason) {
@@ -176,19 +177,26 @@ TEST(SheetFile, FilesThatAreNoSheetAreRefusedWithTheReason) {
         {iff, "bad.bmp is not a bitmap file: it does not begin with BM"},
         {kit::Bytes{}, "bad.bmp is not a bitmap file: it does not begin with BM"},
         {tiny, "bad.bmp ends before its bitmap header is complete"},
-        {coreHeader, "bad.bmp has a bitmap header of 12 bytes; a sprite sheet needs a Windows bitmap header of 40 bytes or more"},
+        {coreHeader,
+         "bad.bmp has a bitmap header of 12 bytes; a sprite sheet needs a Windows bitmap header of 40 bytes or more"},
         {deep, "bad.bmp is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel"},
-        {writeBmp(sheet, {.compression = 1}), "bad.bmp is compressed (RLE8); a sprite sheet must be an uncompressed bitmap"},
-        {writeBmp(sheet, {.compression = 2}), "bad.bmp is compressed (RLE4); a sprite sheet must be an uncompressed bitmap"},
+        {writeBmp(sheet, {.compression = 1}),
+         "bad.bmp is compressed (RLE8); a sprite sheet must be an uncompressed bitmap"},
+        {writeBmp(sheet, {.compression = 2}),
+         "bad.bmp is compressed (RLE4); a sprite sheet must be an uncompressed bitmap"},
         {manyColours, "bad.bmp lists 257 colours; an 8-bit bitmap has at most 256"},
-        {odd, "bad.bmp is a 320 x 639 picture; a sprite sheet is 320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)"},
+        {odd,
+         "bad.bmp is a 320 x 639 picture; a sprite sheet is 320 x 640 (16-pixel cells) or 640 x 1280 (32-pixel cells)"},
         {offsetInHeader, "bad.bmp puts its pixel data at byte 60, inside its own header and colour table"},
-        {shortFile, "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,078, which takes "
-                    "205,878 bytes, but the file has 205,877"},
-        {farOffset, "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,079, which takes "
-                    "205,879 bytes, but the file has 205,878"},
-        {wideLarge, "bad.bmp is too short for its pixel data: its header puts 640 x 1280 pixels at byte 1,078, which takes "
-                    "820,278 bytes, but the file has 410,678"},
+        {shortFile,
+         "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,078, which takes "
+         "205,878 bytes, but the file has 205,877"},
+        {farOffset,
+         "bad.bmp is too short for its pixel data: its header puts 320 x 640 pixels at byte 1,079, which takes "
+         "205,879 bytes, but the file has 205,878"},
+        {wideLarge,
+         "bad.bmp is too short for its pixel data: its header puts 640 x 1280 pixels at byte 1,078, which takes "
+         "820,278 bytes, but the file has 410,678"},
     };
     for (const auto& [data, text] : cases) EXPECT_EQ(refusal(data), text);
 }
@@ -251,7 +259,11 @@ TEST(MoveAndCopy, MoveExchangesCellsAndOntoItselfChangesNothing) {
     EXPECT_EQ(s.cells[47], original.cells[3]);
     s.moveCell(47, 47);
     EXPECT_EQ(s.cells[47], original.cells[3]);
-    EXPECT_EQ(s.cells, [&] { auto c = original.cells; std::swap(c[3], c[47]); return c; }());
+    EXPECT_EQ(s.cells, [&] {
+        auto c = original.cells;
+        std::swap(c[3], c[47]);
+        return c;
+    }());
 }
 
 TEST(MoveAndCopy, CopyOfAnEmptyCellTransparentOrNot) {

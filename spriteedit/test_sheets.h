@@ -13,10 +13,11 @@ inline SpriteSheet patternSheet(int cellSize) {
     for (int n = 0; n < kCellCount; ++n)
         for (int y = 0; y < cellSize; ++y)
             for (int x = 0; x < cellSize; ++x)
-                at(s.cells[static_cast<std::size_t>(n)], x, y) = static_cast<std::uint8_t>((n * 7 + x * 3 + y * 5) % 251 + 1);
+                at(s.cells[static_cast<std::size_t>(n)], x, y) =
+                    static_cast<std::uint8_t>((n * 7 + x * 3 + y * 5) % 251 + 1);
     for (int i = 0; i < 256; ++i)
-        s.palette[static_cast<std::size_t>(i)] = kit::Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
-                                                          static_cast<std::uint8_t>(i * 3)};
+        s.palette[static_cast<std::size_t>(i)] = kit::Rgb{
+            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3)};
     s.loaded = true;
     return s;
 }
@@ -28,18 +29,18 @@ inline void fillCell(SpriteSheet& s, int cell, std::uint8_t v) {
 
 // How a bitmap file other than Save Bmp's may be laid out.
 struct BmpForm {
-    std::uint32_t infoSize = 40;    // 124 is what many painting programs write
-    std::uint32_t colours = 256;    // entries written; the header says 0 for 256 when zeroForAll
+    std::uint32_t infoSize = 40;  // 124 is what many painting programs write
+    std::uint32_t colours = 256;  // entries written; the header says 0 for 256 when zeroForAll
     bool zeroForAll = false;
-    bool topDown = false;           // a negative height, rows top first
+    bool topDown = false;  // a negative height, rows top first
     std::uint16_t bits = 8;
     std::uint32_t compression = 0;  // the field only; the rows are written plain
     std::uint32_t gap = 0;          // bytes between the colour table and the pixels
 };
 
 // A bitmap file of width x height pixels (top row first, rows back to back) in the given form.
-inline kit::Bytes writeBmp(int width, int height, const kit::Palette256& palette, const std::vector<std::uint8_t>& pixels,
-                           const BmpForm& form) {
+inline kit::Bytes writeBmp(int width, int height, const kit::Palette256& palette,
+                           const std::vector<std::uint8_t>& pixels, const BmpForm& form) {
     const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
     const std::size_t offset = 14 + form.infoSize + 4 * form.colours + form.gap;
     kit::Bytes b(offset + stride * static_cast<std::size_t>(height), 0);

@@ -2,14 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QTextDocument>
-#include <algorithm>
-#include <cmath>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 #include "common/ui/indexed_image.h"
 #include "common/ui/number_field.h"
@@ -87,8 +87,10 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     // name list takes the room left below it.
     const QFontMetricsF metrics(dump_->font());
     const qreal margins = 2 * (dump_->document()->documentMargin() + dump_->frameWidth());
-    const int dumpWidth = std::max(248, static_cast<int>(std::ceil(metrics.horizontalAdvance(QString(25, 'F')) + margins)) + 4);
-    const int dumpHeight = std::max(262, static_cast<int>(std::ceil(16 * (std::ceil(metrics.lineSpacing()) + 1) + margins)) + 4);
+    const int dumpWidth =
+        std::max(248, static_cast<int>(std::ceil(metrics.horizontalAdvance(QString(25, 'F')) + margins)) + 4);
+    const int dumpHeight =
+        std::max(262, static_cast<int>(std::ceil(16 * (std::ceil(metrics.lineSpacing()) + 1) + margins)) + 4);
     dump_->setGeometry(80, 68, std::min(dumpWidth, 256), dumpHeight);
 
     names_ = new QListWidget(this);
@@ -118,7 +120,8 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     connect(prevButton_, &QPushButton::clicked, this, [this] { prevClicked(); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { nextClicked(); });
     connect(goButton_, &QPushButton::clicked, this, [this] { goClicked(); });
-    connect(constructButton_, &QPushButton::clicked, this, [this] { kit::runAction(prompts_, [&] { Button5Click(); }); });
+    connect(constructButton_, &QPushButton::clicked, this,
+            [this] { kit::runAction(prompts_, [&] { Button5Click(); }); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveClicked(); });
     connect(names_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = names_->row(item);

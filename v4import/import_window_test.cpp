@@ -1,16 +1,16 @@
 #include "v4import/import_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QLineEdit>
-#include <QTextBlock>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "common/core/file_io.h"
 #include "common/testing/scripted_prompts.h"
@@ -84,7 +84,8 @@ TEST_F(V4Window, StartsOnObjectZeroWithTheNameList) {
     EXPECT_EQ(memo->blockCount(), 16);
     EXPECT_EQ(memo->document()->findBlockByNumber(0).text(), "00 00 00 00 00 00 00 00 ");
     EXPECT_TRUE(memo->font().fixedPitch());
-    for (const char* name : {"Button2", "Button3", "Button4", "Button5", "Button6", "Image2", "Image3"}) control<QWidget>(name);
+    for (const char* name : {"Button2", "Button3", "Button4", "Button5", "Button6", "Image2", "Image3"})
+        control<QWidget>(name);
     EXPECT_EQ(control<QPushButton>("Button5")->text(), "Contruct bitmap");
     EXPECT_EQ(control<QWidget>("Image3")->size(), QSize(320, 640));
     EXPECT_EQ(control<QWidget>("Image2")->size(), QSize(65, 65));
@@ -146,10 +147,10 @@ TEST_F(V4Window, ConstructThenPickAnObjectOnTheSheet) {
     EXPECT_EQ(label(), before);
     EXPECT_EQ(window.shownObject(), 528);
     const QImage sheet = control<v4::PictureView>("Image3")->image();
-    EXPECT_EQ(sheet.pixel(16 * 3, 16 * 6), qRgb(0, 0, 128));        // object 123, all colour 15
-    EXPECT_EQ(sheet.pixel(0, 0), qRgb(255, 255, 255));              // object 0, colour 1 of paletteA
-    EXPECT_EQ(sheet.pixel(16 * 19, 16 * 4), qRgb(221, 221, 221));   // object 99, colour 1 of paletteB
-    EXPECT_EQ(sheet.pixel(128, 416), qRgb(0, 0, 0));                // object 528 from zeros
+    EXPECT_EQ(sheet.pixel(16 * 3, 16 * 6), qRgb(0, 0, 128));       // object 123, all colour 15
+    EXPECT_EQ(sheet.pixel(0, 0), qRgb(255, 255, 255));             // object 0, colour 1 of paletteA
+    EXPECT_EQ(sheet.pixel(16 * 19, 16 * 4), qRgb(221, 221, 221));  // object 99, colour 1 of paletteB
+    EXPECT_EQ(sheet.pixel(128, 416), qRgb(0, 0, 0));               // object 528 from zeros
 
     QTest::mouseClick(control<QWidget>("Image3"), Qt::LeftButton, {}, QPoint(50, 100));
     EXPECT_EQ(window.shownObject(), 123);

@@ -23,12 +23,12 @@ constexpr std::uint8_t kSkyBlue = 18;
 constexpr std::uint8_t kRoyalBlue = 19;
 constexpr std::uint8_t kYellow = 20;
 
-
 constexpr int kAdvance = 6;
 
 class Canvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), kBlack) {}
+    Canvas(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), kBlack) {}
 
     void set(int x, int y, std::uint8_t c) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<std::size_t>(y * width_ + x)] = c;
@@ -177,8 +177,11 @@ InterfacePicture interfacePicture() {
     // The long panel is drawn whole and stored as its two halves, one above the other.
     Canvas score(640, 16);
     drawPanel(score, 0, 0, 640,
-              {{8, "SCORE", 40, 52}, {140, "MOVES", 172, 40}, {328, "TIME", 356, 34},
-               {420, "NEEDED", 459, 28}, {500, "COLLECTED", 556, 28}});
+              {{8, "SCORE", 40, 52},
+               {140, "MOVES", 172, 40},
+               {328, "TIME", 356, 34},
+               {420, "NEEDED", 459, 28},
+               {500, "COLLECTED", 556, 28}});
     c.copyFrom(score, 0, 0, 320, 16, 0, 33);
     c.copyFrom(score, 320, 0, 320, 16, 0, 49);
 

@@ -49,9 +49,9 @@ struct PictureRect {
 
 // The interface elements above, glyphs excepted.
 inline constexpr PictureRect kInterfaceRects[] = {
-    {"LoadSS", 0, 1, 120, 16},   {"Exit", 120, 1, 60, 16},    {"Left", 180, 1, 4, 16},
-    {"Right", 184, 1, 4, 16},    {"Middle", 188, 1, 64, 16},  {"SplitTop", 288, 1, 16, 8},
-    {"Split", 304, 1, 16, 16},   {"Score2", 0, 17, 320, 16},  {"ScoreLeft", 0, 33, 320, 16},
+    {"LoadSS", 0, 1, 120, 16},      {"Exit", 120, 1, 60, 16},      {"Left", 180, 1, 4, 16},
+    {"Right", 184, 1, 4, 16},       {"Middle", 188, 1, 64, 16},    {"SplitTop", 288, 1, 16, 8},
+    {"Split", 304, 1, 16, 16},      {"Score2", 0, 17, 320, 16},    {"ScoreLeft", 0, 33, 320, 16},
     {"ScoreRight", 0, 49, 320, 16}, {"ObjHelp", 128, 65, 128, 32},
 };
 

@@ -25,7 +25,8 @@ ObjectStore::ObjectStore()
       objectPixels_(static_cast<std::size_t>(kSlots) * kObjectPixels, 0) {}
 
 void ObjectStore::Loadobj(const std::filesystem::path& name) {
-    std::fill(objectPixels_.begin(), objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels, 0);
+    std::fill(objectPixels_.begin(), objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels,
+              0);
     decodedSlots_ = 0;
     const kit::Bytes data = kit::readFilePrefix(name, static_cast<std::size_t>(kMaxObjects) * kObjectBytes);
     loadBytes(data);
@@ -33,8 +34,10 @@ void ObjectStore::Loadobj(const std::filesystem::path& name) {
 
 void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
     objectCount_ = static_cast<int>(std::min<std::size_t>(data.size() / kObjectBytes, kMaxObjects));
-    if (objectCount_ > 0) std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
-    kit::bitplanes::decodeMany(kit::bitplanes::bestKernel(), rawObjects_.data(), kPlanes, objectCount_ + 1, objectPixels_.data());
+    if (objectCount_ > 0)
+        std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
+    kit::bitplanes::decodeMany(kit::bitplanes::bestKernel(), rawObjects_.data(), kPlanes, objectCount_ + 1,
+                               objectPixels_.data());
     // Decoding writes every pixel of objects 0..objectCount; the objects past those that an
     // earlier load decoded are cleared (the rest have been zero since).
     const int decoded = objectCount_ + 1;
@@ -45,11 +48,13 @@ void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
 }
 
 std::span<const std::uint8_t, kObjectBytes> ObjectStore::raw(int n) const {
-    return std::span<const std::uint8_t, kObjectBytes>(rawObjects_.data() + static_cast<std::size_t>(clampObject(n)) * kObjectBytes, kObjectBytes);
+    return std::span<const std::uint8_t, kObjectBytes>(
+        rawObjects_.data() + static_cast<std::size_t>(clampObject(n)) * kObjectBytes, kObjectBytes);
 }
 
 std::span<const std::uint8_t, kObjectPixels> ObjectStore::pixels(int n) const {
-    return std::span<const std::uint8_t, kObjectPixels>(objectPixels_.data() + static_cast<std::size_t>(clampObject(n)) * kObjectPixels, kObjectPixels);
+    return std::span<const std::uint8_t, kObjectPixels>(
+        objectPixels_.data() + static_cast<std::size_t>(clampObject(n)) * kObjectPixels, kObjectPixels);
 }
 
 }  // namespace v4

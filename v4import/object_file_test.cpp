@@ -54,7 +54,8 @@ TEST(V4Decode, BitplanesGiveColourIndices) {
 
 TEST(V4Decode, EncodingRoundTrips) {
     std::array<std::uint8_t, 256> pixels{};
-    for (int i = 0; i < 256; ++i) pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 7 + i / 16) % 16);
+    for (int i = 0; i < 256; ++i)
+        pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 7 + i / 16) % 16);
     std::array<std::uint8_t, 128> raw{};
     v4::encodeObject(pixels, raw);
     std::array<std::uint8_t, 256> back{};

@@ -4,7 +4,6 @@ namespace v4 {
 
 namespace {
 
-
 // clang-format off
 constexpr Glyph kGlyphs[] = {
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},

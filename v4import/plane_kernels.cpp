@@ -43,7 +43,8 @@ void drawCellRowPortable(const std::uint8_t* pixels, const std::uint8_t* const c
             for (int y = 0; y < lines; ++y) {
                 const std::uint8_t* in = from + kSide * y;
                 std::uint8_t* out = cell + y * stride;
-                for (int x = 0; x < kSide; x += 2) std::memcpy(out + x, pair.pairs[(in[x] & 15) | (in[x + 1] & 15) << 4], 2);
+                for (int x = 0; x < kSide; x += 2)
+                    std::memcpy(out + x, pair.pairs[(in[x] & 15) | (in[x + 1] & 15) << 4], 2);
             }
         }
     }

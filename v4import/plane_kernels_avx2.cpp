@@ -31,7 +31,8 @@ void drawCellRowAvx2(const std::uint8_t* pixels, const std::uint8_t* const colou
         std::uint8_t* out = sheet + y * stride;
 #pragma GCC unroll 10
         for (int p = 0; p < kPairs; ++p) {
-            const __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(load16(row + 512 * p)), load16(row + 512 * p + 256), 1);
+            const __m256i v =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(load16(row + 512 * p)), load16(row + 512 * p + 256), 1);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * p), _mm256_shuffle_epi8(tables[p], v));
         }
     }

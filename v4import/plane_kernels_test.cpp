@@ -25,7 +25,8 @@ kit::Bytes decodePlainly(const kit::Bytes& raw) {
                 const std::size_t at = 128 * k + 32 * static_cast<std::size_t>(p) + 2 * static_cast<std::size_t>(y);
                 const unsigned word = (unsigned{raw[at]} << 8) | raw[at + 1];
                 for (int x = 0; x < 16; ++x)
-                    pixels[256 * k + static_cast<std::size_t>(16 * y + x)] += static_cast<std::uint8_t>(((word >> (15 - x)) & 1u) << p);
+                    pixels[256 * k + static_cast<std::size_t>(16 * y + x)] +=
+                        static_cast<std::uint8_t>(((word >> (15 - x)) & 1u) << p);
             }
     return pixels;
 }
@@ -94,7 +95,9 @@ TEST(V4Kernels, EveryCellRowDrawsShownCellsInTheirColoursAndTheRestBlack) {
                     const int cell = x / 16;
                     int want = 0xA5;
                     if (y < c.lines && cell < 20)
-                        want = colours[cell] ? colours[cell][pixels[static_cast<std::size_t>(256 * cell + 16 * y + x % 16)]] : 0;
+                        want = colours[cell]
+                                   ? colours[cell][pixels[static_cast<std::size_t>(256 * cell + 16 * y + x % 16)]]
+                                   : 0;
                     ASSERT_EQ(sheet[static_cast<std::size_t>(y * kStride + x)], want) << x << "," << y;
                 }
         }
@@ -121,7 +124,8 @@ TEST(V4Kernels, SheetMatchesCellByCellDrawing) {
         }
         std::copy(blank.pixels.begin() + 511 * 320, blank.pixels.end(), want.pixels.begin() + 511 * 320);
         ASSERT_EQ(sheet.pixels.size(), want.pixels.size());
-        for (std::size_t i = 0; i < want.pixels.size(); ++i) ASSERT_EQ(sheet.pixels[i], want.pixels[i]) << i % 320 << "," << i / 320;
+        for (std::size_t i = 0; i < want.pixels.size(); ++i)
+            ASSERT_EQ(sheet.pixels[i], want.pixels[i]) << i % 320 << "," << i / 320;
     }
 }
 

@@ -23,7 +23,8 @@ const std::vector<std::uint8_t>& interfaceSheetPixels() {
         std::array<std::uint8_t, 256> toSheet{};
         for (std::size_t i = 0; i < picture.colours.size() && i < 256; ++i) {
             const auto it = std::find(palette.begin(), palette.begin() + kSheetColourCount, picture.colours[i]);
-            toSheet[i] = it == palette.begin() + kSheetColourCount ? 0 : static_cast<std::uint8_t>(it - palette.begin());
+            toSheet[i] =
+                it == palette.begin() + kSheetColourCount ? 0 : static_cast<std::uint8_t>(it - palette.begin());
         }
         for (std::uint8_t& v : picture.pixels) v = toSheet[v];
         return picture.pixels;
@@ -65,7 +66,8 @@ void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPi
     std::uint8_t* cell = sheet.pixels.data() + static_cast<std::size_t>(cy * kSheetWidth + cx);
     if (!usesPaletteB(n)) {
         // paletteA is the sheet palette's start: the indices stand as they are.
-        for (int y = 0; y < kObjectSide; ++y) std::memcpy(cell + y * kSheetWidth, pixels.data() + kObjectSide * y, kObjectSide);
+        for (int y = 0; y < kObjectSide; ++y)
+            std::memcpy(cell + y * kSheetWidth, pixels.data() + kObjectSide * y, kObjectSide);
         return;
     }
     static const std::array<std::uint8_t, 16> colour = sheetColours(79);
@@ -87,7 +89,8 @@ Sheet buildSheet(const ObjectStore& objects) {
         // Colours of the cells that show an object; the others stay null, black.
         const std::uint8_t* cells[detail::kCellsPerRow];
         const int shown = objects.objectCount() + 1 - first;
-        for (int c = 0; c < kSheetColumns; ++c) cells[c] = c < shown ? colours.of[static_cast<std::size_t>(first + c)] : nullptr;
+        for (int c = 0; c < kSheetColumns; ++c)
+            cells[c] = c < shown ? colours.of[static_cast<std::size_t>(first + c)] : nullptr;
         const int lines = std::min(kObjectSide, kInterfaceSheetRow - top);
         // The store keeps every object's pixels, decoded or not, one after another.
         detail::drawCellRow(kernel, objects.pixels(first).data(), cells, lines,

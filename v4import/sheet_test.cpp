@@ -25,7 +25,8 @@ TEST(V4Palettes, ChoiceByObjectNumber) {
     // Every colour of both palettes is in the sheet palette at the index the sheet uses for it.
     for (int n : {0, 79}) {
         for (int i = 0; i < 16; ++i)
-            EXPECT_EQ(v4::sheetPalette()[v4::sheetIndex(n, static_cast<std::uint8_t>(i))], v4::paletteFor(n)[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(v4::sheetPalette()[v4::sheetIndex(n, static_cast<std::uint8_t>(i))],
+                      v4::paletteFor(n)[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(v4::sheetIndex(100, 0), 0);  // black stays the transparent index for paletteB objects too
 }
@@ -40,8 +41,8 @@ TEST(V4Sheet, ObjectsInTheirCellsInTheirPalettesAndTheInterfaceFromRow511) {
     const Sheet sheet = v4::buildSheet(store);
 
     const kit::Rgb green{0, 255, 0}, red{255, 0, 0}, black{0, 0, 0};
-    for (auto [n, colour] : std::vector<std::pair<int, kit::Rgb>>{{0, green}, {78, green}, {79, red}, {111, red},
-                                                                  {112, green}, {523, green}, {524, red}, {527, red}}) {
+    for (auto [n, colour] : std::vector<std::pair<int, kit::Rgb>>{
+             {0, green}, {78, green}, {79, red}, {111, red}, {112, green}, {523, green}, {524, red}, {527, red}}) {
         const int x = 16 * (n % 20), y = 16 * (n / 20);
         EXPECT_EQ(sheetColour(sheet, x, y), colour) << n;
         EXPECT_EQ(sheetColour(sheet, x + 15, y + 15), colour) << n;
@@ -53,7 +54,8 @@ TEST(V4Sheet, ObjectsInTheirCellsInTheirPalettesAndTheInterfaceFromRow511) {
 
     const v4::InterfacePicture ui = v4::interfacePicture();
     for (int y = 0; y < 129; ++y)
-        for (int x = 0; x < 320; ++x) ASSERT_EQ(sheetColour(sheet, x, 511 + y), ui.colours[ui.at(x, y)]) << x << "," << y;
+        for (int x = 0; x < 320; ++x)
+            ASSERT_EQ(sheetColour(sheet, x, 511 + y), ui.colours[ui.at(x, y)]) << x << "," << y;
 }
 
 TEST(V4Sheet, ObjectsPastTheVisibleRowsStayInsideTheSheet) {
@@ -74,8 +76,8 @@ TEST(V4Sheet, PointSelectsTheObjectUnderIt) {
 
 TEST(V4Sheet, SavedAsAn8BitSheetBottomRowFirst) {
     Sheet sheet;
-    sheet.pixels[0] = 7;                    // top-left
-    sheet.pixels[639 * 320 + 319] = 19;     // bottom-right
+    sheet.pixels[0] = 7;                 // top-left
+    sheet.pixels[639 * 320 + 319] = 19;  // bottom-right
     const kit::Bytes bmp = v4::encodeSheet(sheet);
     ASSERT_EQ(bmp.size(), 205878u);
     EXPECT_EQ(bmp[0], 'B');
@@ -87,8 +89,8 @@ TEST(V4Sheet, SavedAsAn8BitSheetBottomRowFirst) {
         ASSERT_EQ(bmp[static_cast<std::size_t>(55 + 4 * i)], c.g);
         ASSERT_EQ(bmp[static_cast<std::size_t>(56 + 4 * i)], c.r);
     }
-    EXPECT_EQ(bmp[1078 + 319], 19);      // first stored row is the bottom one
-    EXPECT_EQ(bmp[205558], 7);           // the top row starts at 205,558
+    EXPECT_EQ(bmp[1078 + 319], 19);  // first stored row is the bottom one
+    EXPECT_EQ(bmp[205558], 7);       // the top row starts at 205,558
 
     kit::testing::TempDir dir;
     v4::saveSheet(sheet, dir / "sheet.bmp");

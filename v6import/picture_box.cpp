@@ -25,9 +25,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), image_, event->rect());
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->position().toPoint());
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { emit pressed(event->position().toPoint()); }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint()); }
 

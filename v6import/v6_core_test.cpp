@@ -34,7 +34,8 @@ kit::Bytes patternFile(DecodeMode mode) {
     const int colours = 1 << planesOf(mode);
     for (int n = 0; n < kSpriteCount; ++n) {
         SpritePixels p{};
-        for (int i = 0; i < kSpritePixelCount; ++i) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n + i % 16 + i / 16) % colours);
+        for (int i = 0; i < kSpritePixelCount; ++i)
+            p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n + i % 16 + i / 16) % colours);
         const kit::Bytes s = encodeSprite(p, mode);
         file.insert(file.end(), s.begin(), s.end());
     }
@@ -80,7 +81,8 @@ TEST(V6Decode, AllZeroAndAllSetPlanes) {
 }
 
 TEST(V6Decode, MatchesTheBitByBitRuleOnEveryByte) {
-    // Bytes of every value at every place against the rule itself: pixel 8i+k gets 2^p for bit 7-k of byte i of plane p.
+    // Bytes of every value at every place against the rule itself: pixel 8i+k gets 2^p for bit 7-k of byte i of plane
+    // p.
     for (DecodeMode mode : {DecodeMode::ECS, DecodeMode::AGA}) {
         kit::Bytes data(spriteBytesOf(mode) * 8);
         std::uint32_t x = 7;
@@ -90,8 +92,12 @@ TEST(V6Decode, MatchesTheBitByBitRuleOnEveryByte) {
             for (int p = 0; p < planesOf(mode); ++p)
                 for (int i = 0; i < 32; ++i)
                     for (int k = 0; k < 8; ++k)
-                        if ((data[spriteBytesOf(mode) * static_cast<std::size_t>(n) + 32u * static_cast<std::size_t>(p) + static_cast<std::size_t>(i)] >> (7 - k)) & 1)
-                            expected[static_cast<std::size_t>(8 * i + k)] = static_cast<std::uint8_t>(expected[static_cast<std::size_t>(8 * i + k)] + (1 << p));
+                        if ((data[spriteBytesOf(mode) * static_cast<std::size_t>(n) +
+                                  32u * static_cast<std::size_t>(p) + static_cast<std::size_t>(i)] >>
+                             (7 - k)) &
+                            1)
+                            expected[static_cast<std::size_t>(8 * i + k)] =
+                                static_cast<std::uint8_t>(expected[static_cast<std::size_t>(8 * i + k)] + (1 << p));
             EXPECT_EQ(decodeSprite(data, mode, n), expected) << n;
         }
     }
@@ -99,7 +105,8 @@ TEST(V6Decode, MatchesTheBitByBitRuleOnEveryByte) {
 
 TEST(V6Decode, EncodeIsTheInverse) {
     SpritePixels p{};
-    for (int i = 0; i < kSpritePixelCount; ++i) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 37 + 5) % 64);
+    for (int i = 0; i < kSpritePixelCount; ++i)
+        p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i * 37 + 5) % 64);
     EXPECT_EQ(decodeSprite(encodeSprite(p, DecodeMode::AGA), DecodeMode::AGA, 0), p);
     SpritePixels low = p;
     for (auto& v : low) v &= 15;

@@ -6,8 +6,8 @@
 
 namespace v6import {
 
-void decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, int sprite,
-                  std::uint8_t* out, std::ptrdiff_t stride) {
+void decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, int sprite, std::uint8_t* out,
+                  std::ptrdiff_t stride) {
     const std::size_t size = spriteBytesOf(mode);
     const bool inside = sprite >= 0 && static_cast<std::size_t>(sprite) < data.size() / size;
     if (!inside) {

@@ -36,8 +36,8 @@ using SpritePixels = std::array<std::uint8_t, kSpritePixelCount>;
 // Decodes sprite `sprite` of `data` into 16 rows of 16 indices, row y at out + y*stride.
 // A sprite that does not lie wholly inside `data` (numbers past the file's last sprite)
 // decodes as all 0, so nothing past the buffer is ever read.
-void decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, int sprite,
-                  std::uint8_t* out, std::ptrdiff_t stride);
+void decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, int sprite, std::uint8_t* out,
+                  std::ptrdiff_t stride);
 SpritePixels decodeSprite(std::span<const std::uint8_t> data, DecodeMode mode, int sprite);
 
 // The planes of one sprite from its indices (only the low 4 or 6 bits of each are kept).

@@ -32,7 +32,8 @@ void V6Importer::openGraphics(const std::filesystem::path& path) {
 }
 
 std::span<const std::uint8_t> V6Importer::decodeData() const {
-    return decodeMode == DecodeMode::AGA ? std::span<const std::uint8_t>(agaData) : std::span<const std::uint8_t>(ecsData);
+    return decodeMode == DecodeMode::AGA ? std::span<const std::uint8_t>(agaData)
+                                         : std::span<const std::uint8_t>(ecsData);
 }
 
 void V6Importer::drawSprite(int sprite) {
@@ -71,8 +72,8 @@ std::string V6Importer::dump() const {
 std::optional<std::string> V6Importer::readout(int x, int y) const {
     if (x < 0 || y < 0 || x >= 8 * kSpriteSize || y >= 8 * kSpriteSize) return std::nullopt;
     const int c = x / 8, r = y / 8;
-    return std::to_string(c) + "," + std::to_string(r) + ": color: " +
-           std::to_string(spritePixels[static_cast<std::size_t>(16 * r + c)]);
+    return std::to_string(c) + "," + std::to_string(r) +
+           ": color: " + std::to_string(spritePixels[static_cast<std::size_t>(16 * r + c)]);
 }
 
 int V6Importer::spriteAtSheet(int x, int y) {

@@ -24,7 +24,9 @@ struct Sheet {
 
     static constexpr int cellX(int sprite) { return kSpriteSize * (sprite % kColumns); }
     static constexpr int cellY(int sprite) { return kSpriteSize * (sprite / kColumns); }
-    std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)]; }
+    std::uint8_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+    }
     std::uint8_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * kWidth; }
 
     // The 8-bit bitmap file: 54-byte header, the palette at 54, bottom row first.
@@ -38,8 +40,8 @@ public:
 
     kit::Bytes ecsData = kit::Bytes(kEcsFileBytes, 0);  // the last ECS file read
     kit::Bytes agaData = kit::Bytes(kAgaFileBytes, 0);  // the last AGA file read
-    bool agaChosen = false;                              // "Open AGA" rather than "Open ECS"
-    DecodeMode decodeMode = DecodeMode::ECS;             // the layout sprites are decoded in
+    bool agaChosen = false;                             // "Open AGA" rather than "Open ECS"
+    DecodeMode decodeMode = DecodeMode::ECS;            // the layout sprites are decoded in
     int currentSprite = 0;
     SpritePixels spritePixels{};
     kit::Palette256 palette;

@@ -174,10 +174,8 @@ void V6ImportWindow::saveBitmap() {
 }
 
 void V6ImportWindow::chooseLayout(DecodeMode mode) {
-    if (mode == DecodeMode::AGA)
-        importer_.chooseAgaOption(clockSeed());
-    else
-        importer_.chooseEcsOption();
+    if (mode == DecodeMode::AGA) importer_.chooseAgaOption(clockSeed());
+    else importer_.chooseEcsOption();
     DrawSprite();
 }
 

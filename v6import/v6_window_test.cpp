@@ -169,8 +169,9 @@ TEST_F(V6WindowTest, ShortFileFailsNamingItAndKeepsTheView) {
     dir.write("short", kit::Bytes(128, 0xFF));
     open("Button3", "short");
     ASSERT_EQ(prompts.errors().size(), 1);
-    EXPECT_EQ(prompts.errors()[0], QString::fromStdString((dir / "short").string()) +
-                                       " ends before its 779 sprites are complete (99712 bytes are needed, it has 128)");
+    EXPECT_EQ(prompts.errors()[0],
+              QString::fromStdString((dir / "short").string()) +
+                  " ends before its 779 sprites are complete (99712 bytes are needed, it has 128)");
     EXPECT_EQ(get<QPlainTextEdit>("Memo1")->toPlainText(), before);
     // The bytes that were read stay: sprite 0 is now all 15.
     get<QSpinBox>("SpinEdit1")->setValue(0);

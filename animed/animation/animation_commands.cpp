@@ -8,8 +8,14 @@ namespace anim {
 
 SetRecordValueCommand::SetRecordValueCommand(AnimationPage& page, int object, RecordField field, int index,
                                              std::int32_t before, std::int32_t after, int session)
-    : QUndoCommand(textFor(field)), page_(page), object_(object), field_(field), index_(index), before_(before),
-      after_(after), session_(session) {}
+    : QUndoCommand(textFor(field)),
+      page_(page),
+      object_(object),
+      field_(field),
+      index_(index),
+      before_(before),
+      after_(after),
+      session_(session) {}
 
 QString SetRecordValueCommand::textFor(RecordField field) {
     switch (field) {
@@ -24,8 +30,7 @@ QString SetRecordValueCommand::textFor(RecordField field) {
 
 bool SetRecordValueCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const SetRecordValueCommand*>(other);
-    if (session_ < 0 || o->session_ != session_ || o->object_ != object_ || o->field_ != field_ ||
-        o->index_ != index_)
+    if (session_ < 0 || o->session_ != session_ || o->object_ != object_ || o->field_ != field_ || o->index_ != index_)
         return false;
     after_ = o->after_;
     // Typed back to where it started: the step goes away.
@@ -52,7 +57,11 @@ void FrameCommand::redo() {
 
 EditDescriptionCommand::EditDescriptionCommand(AnimationPage& page, PanelField field, QString before, QString after,
                                                int session)
-    : QUndoCommand(textFor(field)), page_(page), field_(field), before_(std::move(before)), after_(std::move(after)),
+    : QUndoCommand(textFor(field)),
+      page_(page),
+      field_(field),
+      before_(std::move(before)),
+      after_(std::move(after)),
       session_(session) {}
 
 QString EditDescriptionCommand::textFor(PanelField field) {

@@ -4,8 +4,8 @@
 
 namespace anim {
 
-const std::array<const char*, kActionCount> kActionNames = {
-    "Move Left", "Move Up", "Move Right", "Move Down", "Dissappear", "None", "Appear", "None"};
+const std::array<const char*, kActionCount> kActionNames = {"Move Left",  "Move Up", "Move Right", "Move Down",
+                                                            "Dissappear", "None",    "Appear",     "None"};
 
 namespace {
 
@@ -76,7 +76,8 @@ void readBamRecords(kit::ByteReader& r, AnimationMap& map, int last) {
         rec.startFrame = r.u16le();
         r.skip(2);
         for (int a = 1; a <= kActionCount; ++a) {
-            for (int f = 1; f <= kFrameCount; ++f) rec.imageSlots[static_cast<std::size_t>(frameSlot(a, f))] = r.u16le();
+            for (int f = 1; f <= kFrameCount; ++f)
+                rec.imageSlots[static_cast<std::size_t>(frameSlot(a, f))] = r.u16le();
             rec.link[static_cast<std::size_t>(a - 1)] = r.u8();
             rec.loopCount[static_cast<std::size_t>(a - 1)] = r.u8();
             rec.speed[static_cast<std::size_t>(a - 1)] = r.u8();

@@ -11,7 +11,7 @@
 // and speed. Stored in a .bam file beside its image library.
 namespace anim {
 
-constexpr int kSlotCount = 66;          // 0 home, 8*(a-1)+f frames, 65 editor image
+constexpr int kSlotCount = 66;  // 0 home, 8*(a-1)+f frames, 65 editor image
 constexpr int kHomeSlot = 0;
 constexpr int kEditorSlot = 65;
 constexpr int kActionCount = 8;
@@ -31,7 +31,7 @@ constexpr int frameSlot(int action, int frame) { return 8 * (action - 1) + frame
 
 struct AnimationMapHeader {
     std::uint8_t version = 0;
-    std::uint8_t reserved = 0;                 // kept as the last load read it
+    std::uint8_t reserved = 0;  // kept as the last load read it
     std::uint16_t storedLastObjectCode = 0;
     std::array<std::string, kDescriptionLines> description;  // bytes of the 8-bit code page
     std::string author;

@@ -24,12 +24,12 @@ TEST(AnimationMapFile, WritesTheExactLayout) {
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[2], 255);
     EXPECT_EQ(b[3], 0);
-    EXPECT_EQ(b[4], 40);                 // description line 1 cut to 40
-    EXPECT_EQ(b[414], 10);               // author cut to 10
+    EXPECT_EQ(b[4], 40);    // description line 1 cut to 40
+    EXPECT_EQ(b[414], 10);  // author cut to 10
     EXPECT_EQ(std::string(b.begin() + 415, b.begin() + 425), "An author ");
     const std::size_t r = 446 + 3 * 168;
     EXPECT_EQ(b[r + 0], 7);
-    EXPECT_EQ(b[r + 2], 0xFF);           // -1 is stored as 65535
+    EXPECT_EQ(b[r + 2], 0xFF);  // -1 is stored as 65535
     EXPECT_EQ(b[r + 3], 0xFF);
     EXPECT_EQ(b[r + 4], 5);
     const std::size_t action2 = r + 8 + 20;

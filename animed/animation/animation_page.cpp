@@ -8,10 +8,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -28,13 +28,13 @@
 #include "animed/animation/image_strip.h"
 #include "animed/animation/object_strip.h"
 #include "animed/animation/slot_picture.h"
-#include "common/ui/undo_keys.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
+#include "common/ui/undo_keys.h"
 
 namespace {
 
@@ -319,8 +319,8 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     actionNames_[i] = new QLabel(anim::kActionNames[i], group);
     actionNames_[i]->setObjectName(QString("ActionName%1").arg(a));
     g->addWidget(actionNames_[i]);
-    previews_[i] = new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview,
-                                   group);
+    previews_[i] =
+        new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview, group);
     previews_[i]->setObjectName(QString("Preview%1").arg(a));
     g->addWidget(previews_[i]);
     for (int f = 1; f <= anim::kFrameCount; ++f) g->addWidget(buildSlotRow(anim::frameSlot(a, f), group));
@@ -533,7 +533,8 @@ void AnimationPage::ActieEditChange(int slot) {
 void AnimationPage::StartFrameEditChange() { record().startFrame = startFrame_->value(); }
 
 void AnimationPage::LinkEditChange(int a) {
-    record().link[static_cast<std::size_t>(a - 1)] = static_cast<std::uint8_t>(linkEdits_[static_cast<std::size_t>(a - 1)]->value());
+    record().link[static_cast<std::size_t>(a - 1)] =
+        static_cast<std::uint8_t>(linkEdits_[static_cast<std::size_t>(a - 1)]->value());
 }
 
 void AnimationPage::CountEditChange(int a) {
@@ -542,7 +543,8 @@ void AnimationPage::CountEditChange(int a) {
 }
 
 void AnimationPage::SpeedBarChange(int a) {
-    record().speed[static_cast<std::size_t>(a - 1)] = static_cast<std::uint8_t>(speedBars_[static_cast<std::size_t>(a - 1)]->value());
+    record().speed[static_cast<std::size_t>(a - 1)] =
+        static_cast<std::uint8_t>(speedBars_[static_cast<std::size_t>(a - 1)]->value());
 }
 
 void AnimationPage::applySlots(const anim::ObjectAnimation& before, const anim::Slots& after) {
@@ -593,8 +595,8 @@ void AnimationPage::dropOnSlot(int slot, int value) {
     setSlotField(slot, value);
     const std::int32_t after = record().imageSlots[static_cast<std::size_t>(slot)];
     if (after != before)
-        undoStack_->push(new anim::SetRecordValueCommand(*this, currentObject_, anim::RecordField::Slot, slot, before,
-                                                         after, -1));
+        undoStack_->push(
+            new anim::SetRecordValueCommand(*this, currentObject_, anim::RecordField::Slot, slot, before, after, -1));
 }
 
 void AnimationPage::pushFrameStep(const QString& text, const anim::ObjectAnimation& before) {

@@ -146,7 +146,7 @@ private:
     void rememberPanel();  // after the panel was filled by a load or New
     void watchUndoKeys();
     void applySlots(const anim::ObjectAnimation& before, const std::array<std::int32_t, anim::kSlotCount>& after);
-    void showObjectAndRebuild();   // ReadImageLib / New steps 7 to 9
+    void showObjectAndRebuild();  // ReadImageLib / New steps 7 to 9
     void beginDrag(QWidget* source, int value);
     anim::ObjectAnimation& record() { return map_.records[static_cast<std::size_t>(currentObject_)]; }
     void libraryChanged();
@@ -182,8 +182,8 @@ private:
     QUndoStack* undoStack_ = nullptr;
     int typingSession_ = 0;
     QMetaObject::Connection focusWatch_;
-    bool fillingPanel_ = false;                  // the page itself is setting the panel's fields
-    std::array<QString, 3> panelKnown_;          // each panel field's text as last recorded
+    bool fillingPanel_ = false;                         // the page itself is setting the panel's fields
+    std::array<QString, 3> panelKnown_;                 // each panel field's text as last recorded
     std::array<int, 3> panelTypedSession_{-1, -1, -1};  // the session a panel field was last typed in
 
     // controls

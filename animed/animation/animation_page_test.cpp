@@ -1,5 +1,6 @@
 #include "animed/animation/animation_page.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -9,10 +10,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -252,8 +252,8 @@ TEST_F(AnimationPageTest, LoadFailuresStopWhereTheyHappen) {
     EXPECT_FALSE(kit::runAction(prompts, [&] { p.LoadImageLibrary1Click(); }));
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(prompts.errors()[0], "Cannot open Lone.bam: No such file or directory");
-    EXPECT_EQ(p.imageCount(), 60);                        // the library is already replaced
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);        // the map is not
+    EXPECT_EQ(p.imageCount(), 60);                   // the library is already replaced
+    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);  // the map is not
 
     // A failed save leaves the previous file whole and says so.
     kit::testing::failSave = [](const std::filesystem::path&) { return true; };
@@ -276,7 +276,7 @@ TEST_F(AnimationPageTest, FieldsWriteStraightIntoTheRecordAndShowingChangesNothi
     EXPECT_EQ(p.map().records[1].imageSlots[12], 0);
     EXPECT_EQ(topLeft(p.slotPicture(12)), colourOfImage(0));
     slot->editor()->selectAll();
-    QTest::keyClicks(slot->editor(), "5000");   // beyond the library: stored, draws nothing
+    QTest::keyClicks(slot->editor(), "5000");  // beyond the library: stored, draws nothing
     EXPECT_EQ(p.map().records[1].imageSlots[12], 5000);
     EXPECT_EQ(topLeft(p.slotPicture(12)), qRgb(0, 0, 0));
 
@@ -341,11 +341,12 @@ TEST_F(AnimationPageTest, FitsASmallWindowWithEveryControlReachable) {
     EXPECT_LE(p.minimumSizeHint().height(), room.height());
     p.resize(room);
     QApplication::processEvents();
-    QStringList names{"OpenButton", "SaveButton", "InsertButton", "DeleteButton", "AdjustButton", "FillButton",
-                      "StopButton", "PlaySpeedBar", "UpDown1Prev", "UpDown1Next", "StartFrameEdit", "ListBox2",
-                      "SpriteBar", "PaintBox6"};
+    QStringList names{"OpenButton",     "SaveButton", "InsertButton", "DeleteButton", "AdjustButton",
+                      "FillButton",     "StopButton", "PlaySpeedBar", "UpDown1Prev",  "UpDown1Next",
+                      "StartFrameEdit", "ListBox2",   "SpriteBar",    "PaintBox6"};
     for (int a = 1; a <= 8; ++a)
-        for (const char* n : {"PlayButton", "Preview", "LinkEdit", "CountEdit", "SpeedBar", "LoopOn"}) names << n + QString::number(a);
+        for (const char* n : {"PlayButton", "Preview", "LinkEdit", "CountEdit", "SpeedBar", "LoopOn"})
+            names << n + QString::number(a);
     for (int s = 0; s < 66; ++s) names << QString("SlotEdit%1").arg(s) << QString("SlotPicture%1").arg(s);
     for (const QString& n : names) {
         auto* w = child<QWidget>(n);
@@ -354,16 +355,21 @@ TEST_F(AnimationPageTest, FitsASmallWindowWithEveryControlReachable) {
         }
     }
     // All eight action columns side by side in sight, without scrolling sideways.
-    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("PlayButton8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("PlayButton8")->size())));
+    EXPECT_TRUE(p.rect().contains(
+        QRect(child<QWidget>("PlayButton8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("PlayButton8")->size())));
     // A large window shows everything at once.
     p.resize(1900, 1100);
     QApplication::processEvents();
-    EXPECT_TRUE(p.rect().contains(QRect(child<QWidget>("SpeedBar8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("SpeedBar8")->size())));
+    EXPECT_TRUE(p.rect().contains(
+        QRect(child<QWidget>("SpeedBar8")->mapTo(&p, QPoint(0, 0)), child<QWidget>("SpeedBar8")->size())));
 }
 
 TEST_F(AnimationPageTest, ObjectNamesAreLatin1LikeTheMapTexts) {
     AnimationPage& p = page();
-    p.setObjectNames({"1 :Dirt", "2 :Pi\xF1" "a caf\xE9", "3 :\xC4\xD6\xDC"});
+    p.setObjectNames({"1 :Dirt",
+                      "2 :Pi\xF1"
+                      "a caf\xE9",
+                      "3 :\xC4\xD6\xDC"});
     auto* list = child<QListWidget>("ListBox2");
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("2 :Pi\u00f1a caf\u00e9"));
@@ -476,9 +482,7 @@ TEST_F(AnimationPageTest, TheStripShowsAllButTheLast52ImagesAndTellsTheHoveredOn
         EXPECT_TRUE(p.imageStrip()->isRendered());
         EXPECT_EQ(p.tileSize(), c.tile);
         const int perRow = 640 / c.tile;
-        auto at = [&](int i) {
-            return shot.pixel((i % perRow) * c.tile + 1, (i / perRow) * c.tile + 1) & 0xFFFFFF;
-        };
+        auto at = [&](int i) { return shot.pixel((i % perRow) * c.tile + 1, (i / perRow) * c.tile + 1) & 0xFFFFFF; };
         if (c.firstHidden > 0) {
             EXPECT_EQ(at(c.firstHidden - 1), colourOfImage(c.firstHidden - 1) & 0xFFFFFF) << c.count;
         }

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -10,7 +11,6 @@
 #include <QTest>
 #include <QUndoStack>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

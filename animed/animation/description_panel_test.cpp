@@ -1,7 +1,7 @@
 // The description panel floats over the page; its title bar stays in reach.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include "animed/animation/description_panel.h"
 #include "common/ui/title_bar.h"
@@ -9,8 +9,8 @@
 namespace {
 
 void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  held, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 

@@ -53,7 +53,7 @@ TEST(ObjectStrip, ALargerPictureSpillsIntoTheNextCellsUntilTheyAreDrawn) {
     map.records[10].imageSlots[anim::kEditorSlot] = 3;
     map.records[12].imageSlots[anim::kEditorSlot] = 1;
     const QImage strip = anim::buildObjectStrip(library, map, 255, 32);
-    EXPECT_EQ(strip.pixel(20, 32 * 11 + 5), colourOfImage(6));   // spilled into cell 11
-    EXPECT_EQ(strip.pixel(5, 32 * 12 + 5), colourOfImage(1));    // cell 12 drawn over it
-    EXPECT_EQ(strip.pixel(20, 32 * 12 + 5), colourOfImage(6));   // beyond the 16 x 16 picture
+    EXPECT_EQ(strip.pixel(20, 32 * 11 + 5), colourOfImage(6));  // spilled into cell 11
+    EXPECT_EQ(strip.pixel(5, 32 * 12 + 5), colourOfImage(1));   // cell 12 drawn over it
+    EXPECT_EQ(strip.pixel(20, 32 * 12 + 5), colourOfImage(6));  // beyond the 16 x 16 picture
 }

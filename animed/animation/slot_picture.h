@@ -12,9 +12,9 @@ class SlotPicture : public QWidget {
     Q_OBJECT
 public:
     enum class Role {
-        Slot,            // drags its value, a drop sets its field
+        Slot,              // drags its value, a drop sets its field
         AcceptingPreview,  // accepts a drag, a drop changes nothing (action 1's preview)
-        Preview,         // refuses drags
+        Preview,           // refuses drags
     };
     SlotPicture(const TDGCImageLib& library, Role role, QWidget* parent = nullptr);
 

@@ -74,7 +74,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     // The palette draws each code's editor image and Image2 its home image, from the map.
     auto slotOf = [this](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
-        return static_cast<int>(animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
+        return static_cast<int>(
+            animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
     levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
@@ -104,7 +105,8 @@ void MainWindow::buildMenus() {
     file->setObjectName("File1");
     QAction* newMap = file->addAction("New");
     newMap->setObjectName("New1");
-    connect(newMap, &QAction::triggered, this, [this] { kit::runAction(prompts_, [this] { animationPage_->New1Click(); }); });
+    connect(newMap, &QAction::triggered, this,
+            [this] { kit::runAction(prompts_, [this] { animationPage_->New1Click(); }); });
 #ifdef KIT_OPEN_PAGES
     // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
     levels::addImportItem(file, [this] {

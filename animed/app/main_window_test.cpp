@@ -1,5 +1,6 @@
 #include "animed/app/main_window.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,13 +14,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <gtest/gtest.h>
 
 #include "animed/animation/animation_page.h"
 #include "animed/animation/description_panel.h"
@@ -84,7 +84,8 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheClosedPages) {
         const char* cover;
         QWidget* content;
         const char* control;
-    } closed[] = {{1, "LevelClosedPanel", w.levelPage(), "Button30"}, {2, "ImageLibClosedPanel", w.imageLibPage(), "btnAddImage"}};
+    } closed[] = {{1, "LevelClosedPanel", w.levelPage(), "Button30"},
+                  {2, "ImageLibClosedPanel", w.imageLibPage(), "btnAddImage"}};
     for (const auto& c : closed) {
         QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(c.tab).center());
         ASSERT_EQ(pages->currentIndex(), c.tab) << c.cover;
@@ -272,7 +273,10 @@ QString unreachable(QWidget* control, bool scrollingAllowed) {
         if (control->width() < 32 || control->height() < 32) return "too small";
     } else if (control->width() < least.width() || control->height() < least.height()) {
         return QString("squashed to %1 x %2, needs %3 x %4")
-            .arg(control->width()).arg(control->height()).arg(least.width()).arg(least.height());
+            .arg(control->width())
+            .arg(control->height())
+            .arg(least.width())
+            .arg(least.height());
     }
     QWidget* item = control;
     QRect r = control->rect();
@@ -336,7 +340,8 @@ TEST(MainWindow, FitsA1366By768ScreenAndShowsEverythingOnALargeOne) {
             ASSERT_EQ(w.pages()->currentIndex(), i);
             QWidget* page = w.pages()->currentWidget();
             EXPECT_EQ(unreachableControls(page, screen.scrollingAllowed).join('\n').toStdString(), "")
-                << w.pages()->tabText(i).toStdString() << " at " << screen.size.width() << " x " << screen.size.height();
+                << w.pages()->tabText(i).toStdString() << " at " << screen.size.width() << " x "
+                << screen.size.height();
         }
     }
 }
@@ -386,7 +391,9 @@ TEST(MainWindow, TheLevelFitsTheViewAtEveryWindowSize) {
 namespace {
 
 // The strip's pixel that the middle of a tile of cell v shows.
-QRgb stripMiddle(const QImage& strip, int v, int tile) { return strip.pixel((tile / 2) * 32 / tile, 32 * v + (tile / 2) * 32 / tile); }
+QRgb stripMiddle(const QImage& strip, int v, int tile) {
+    return strip.pixel((tile / 2) * 32 / tile, 32 * v + (tile / 2) * 32 / tile);
+}
 
 }  // namespace
 
@@ -418,7 +425,8 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 3; ++c) {
                     const int v = h.yam(p, c, r);
-                    if (page->yamBox(p)->backing().pixel(16 * c + 8, 16 * r + 8) != stripMiddle(strip, v, 16)) ++differing;
+                    if (page->yamBox(p)->backing().pixel(16 * c + 8, 16 * r + 8) != stripMiddle(strip, v, 16))
+                        ++differing;
                 }
         return differing;
     };
@@ -469,8 +477,8 @@ TEST(MainWindow, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
     QAction* redo = s.child<QAction>("Redo1");
     ASSERT_TRUE(undo && redo);
     EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    EXPECT_EQ(redo->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                      QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     EXPECT_FALSE(undo->isEnabled());
 
     // The animation page: Fill is one step, undone and redone by every key.

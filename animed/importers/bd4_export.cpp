@@ -21,9 +21,7 @@ void fillBd4Walls(levels::Level& level) {
             for (int c = 0; c < kColumns; ++c) level.grid.at(c, r) = kSolidWall;
 }
 
-bool fitsBd4(const levels::LevelHeader& header) {
-    return header.width() <= kColumns && header.height() <= kRows;
-}
+bool fitsBd4(const levels::LevelHeader& header) { return header.width() <= kColumns && header.height() <= kRows; }
 
 void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, kRecordSize> record) {
     for (int r = 0; r < kRows; ++r)
@@ -34,8 +32,8 @@ void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, kRecordS
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 3; ++c) record[at++] = Bd4ExportYamCodes[level.header.yam(p, c, r)];
     for (std::size_t mark : kMarkOffsets) record[mark] = kMarkByte;
-    const unsigned position = 64u * static_cast<unsigned>(level.header.fellowRow()) +
-                              static_cast<unsigned>(level.header.fellowColumn());
+    const unsigned position =
+        64u * static_cast<unsigned>(level.header.fellowRow()) + static_cast<unsigned>(level.header.fellowColumn());
     record[kPlayerOffset] = static_cast<std::uint8_t>(position >> 8);
     record[kPlayerOffset + 1] = static_cast<std::uint8_t>(position);
 }

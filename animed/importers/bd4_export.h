@@ -11,8 +11,8 @@
 namespace importers {
 
 namespace bd4export {
-constexpr int kRecordNumber = 82;                // counted from 1
-constexpr std::size_t kRecordSize = 2106;        // map 2048, yam 36, parameters 22
+constexpr int kRecordNumber = 82;                                         // counted from 1
+constexpr std::size_t kRecordSize = 2106;                                 // map 2048, yam 36, parameters 22
 constexpr std::size_t kRecordOffset = (kRecordNumber - 1) * kRecordSize;  // 170586
 constexpr std::size_t kYamOffset = 2048;
 constexpr std::size_t kPlayerOffset = 2084 + 12;  // big-endian 64 x row + column

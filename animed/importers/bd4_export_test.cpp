@@ -26,16 +26,16 @@ std::unique_ptr<LevelSet> fortyByTwenty() {
         for (int r = 0; r < 20; ++r) set->cell(7, c, r) = 1;
     set->cell(7, 5, 4) = kVerevaRerivu;
     h.setFellow(5, 4);
-    set->cell(7, 0, 0) = 13;               // Emerald
-    set->cell(7, 1, 0) = 10;               // Explosion
-    set->cell(7, 2, 0) = kUnknownMarker;   // no export entry: 0
+    set->cell(7, 0, 0) = 13;              // Emerald
+    set->cell(7, 1, 0) = 10;              // Explosion
+    set->cell(7, 2, 0) = kUnknownMarker;  // no export entry: 0
     set->cell(7, 3, 0) = 150;
     set->cell(7, 4, 0) = 0;
-    h.setYam(1, 2, 1, 13);  // column 2, row 1: the second byte of pattern 1
-    h.setYam(1, 1, 2, 4);   // column 1, row 2: the fourth
-    h.setYam(4, 3, 3, 74);  // the last byte of pattern 4
-    h.setYam(5, 1, 1, 13);  // pattern 5 is not exported
-    h.setYam(2, 1, 1, 200); // above 100: 0
+    h.setYam(1, 2, 1, 13);   // column 2, row 1: the second byte of pattern 1
+    h.setYam(1, 1, 2, 4);    // column 1, row 2: the fourth
+    h.setYam(4, 3, 3, 74);   // the last byte of pattern 4
+    h.setYam(5, 1, 1, 13);   // pattern 5 is not exported
+    h.setYam(2, 1, 1, 200);  // above 100: 0
     return set;
 }
 

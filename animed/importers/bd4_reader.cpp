@@ -19,12 +19,11 @@ void readParameters(std::span<const std::uint8_t> block, levels::LevelHeader& h)
     using namespace bd4param;
     const struct {
         int from, to;
-    } bytes[] = {{emeraldScore, f::emeraldScore}, {diamondScore, f::diamondScore},
-                 {robotScore, f::robotScore},     {shipScore, f::shipScore},
-                 {bugScore, f::bugScore},         {yamScore, f::yamScore},
-                 {nutScore, f::nutScore},         {dynamiteScore, f::dynamiteScore},
-                 {keyScore, f::keyScore},         {timeScore, f::timeScore},
-                 {levelTime, f::levelTime},       {diamondsToCollect, f::diamondsToCollect}};
+    } bytes[] = {
+        {emeraldScore, f::emeraldScore}, {diamondScore, f::diamondScore},   {robotScore, f::robotScore},
+        {shipScore, f::shipScore},       {bugScore, f::bugScore},           {yamScore, f::yamScore},
+        {nutScore, f::nutScore},         {dynamiteScore, f::dynamiteScore}, {keyScore, f::keyScore},
+        {timeScore, f::timeScore},       {levelTime, f::levelTime},         {diamondsToCollect, f::diamondsToCollect}};
     for (const auto& b : bytes) h.setU8(b.to, block[static_cast<std::size_t>(b.from)]);
     h.setU16(f::amoebaGrowth, block[amoebaGrowth]);
     h.setU16(f::magicTime, be16(block, magicTime));
@@ -58,7 +57,8 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
                 for (int c = 1; c <= 3; ++c)
                     h.setYam(p, c, r,
                              static_cast<std::uint8_t>(
-                                 Bd4YamCodes[record[kBd4YamOffset + static_cast<std::size_t>(9 * (p - 1) + 3 * (r - 1) + (c - 1))]]));
+                                 Bd4YamCodes[record[kBd4YamOffset +
+                                                    static_cast<std::size_t>(9 * (p - 1) + 3 * (r - 1) + (c - 1))]]));
         const auto block = record.subspan(kBd4ParameterOffset);
         readParameters(block, h);
         const int word = be16(block, bd4param::playerPosition);

@@ -36,9 +36,10 @@ ImportResult ReadBD4V2Level(std::span<const std::uint8_t> data, const std::strin
     if (!result.stopped) {
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r) {
-                const std::uint8_t* line =
-                    data.data() + kBd4TextYamOffset + kBd4TextYamLineSize * static_cast<std::size_t>(3 * (p - 1) + r - 1);
-                for (int c = 1; c <= 3; ++c) h.setYam(p, c, r, yamByte(Bd4TextCodes(line[2 * (c - 1)], line[2 * (c - 1) + 1])));
+                const std::uint8_t* line = data.data() + kBd4TextYamOffset +
+                                           kBd4TextYamLineSize * static_cast<std::size_t>(3 * (p - 1) + r - 1);
+                for (int c = 1; c <= 3; ++c)
+                    h.setYam(p, c, r, yamByte(Bd4TextCodes(line[2 * (c - 1)], line[2 * (c - 1) + 1])));
             }
     }
     set.setSourceOffset(1, static_cast<std::int32_t>(kBd4TextMapOffset));

@@ -28,7 +28,7 @@ void importBoulderoidLevel(const std::filesystem::path& file, levels::LevelSet& 
 void ImportBoulderoid(const std::filesystem::path& file, levels::LevelSet& set);
 
 struct BoulderoidImport {
-    int imported = 0;                          // files read, in order
+    int imported = 0;                         // files read, in order
     std::vector<std::filesystem::path> left;  // files not read because level 100 was filled
 };
 

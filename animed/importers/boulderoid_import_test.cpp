@@ -110,8 +110,8 @@ TEST(BoulderoidImport, NumbersAreStoredInTheirFieldsWidth) {
         std::string time, amoeba;
         int levelTime, amoebaGrowth;
     } cases[] = {
-        {"9", "7", 1, 0},          {"0", "8", 1, 1},          {"2550", "800000", 0, 100000 % 65536},
-        {"-150", "-16", 242, 65534}, {"+40", "+24", 5, 3},
+        {"9", "7", 1, 0},     {"0", "8", 1, 1}, {"2550", "800000", 0, 100000 % 65536}, {"-150", "-16", 242, 65534},
+        {"+40", "+24", 5, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time + " / " + c.amoeba);
@@ -139,7 +139,7 @@ TEST(BoulderoidImport, MapLinesShortLongAndTwoPlayers) {
     EXPECT_EQ(set->header(1).fellowColumn(), 3);  // the later one
     EXPECT_EQ(set->header(1).fellowRow(), 0);
     EXPECT_EQ(set->cell(1, 1, 1), 4);
-    EXPECT_EQ(set->cell(1, 2, 1), 77);  // beyond the short line: as it was
+    EXPECT_EQ(set->cell(1, 2, 1), 77);                                             // beyond the short line: as it was
     for (int c = 0; c < kGridColumns; ++c) EXPECT_EQ(set->cell(1, c, 2), 3) << c;  // up to the grid's edge
     EXPECT_EQ(set->header(1).width(), 4);
 }
@@ -149,7 +149,10 @@ TEST(BoulderoidImport, SizesAreHeldToTheGridAndEveryMapLineIsStillRead) {
         std::string width, height;
         int mapLines, expectWidth, expectHeight;
     } cases[] = {
-        {"100", "40", 40, 64, 32}, {"-5", "-2", 0, 1, 1}, {"0", "0", 0, 1, 1}, {"64", "32", 32, 64, 32},
+        {"100", "40", 40, 64, 32},
+        {"-5", "-2", 0, 1, 1},
+        {"0", "0", 0, 1, 1},
+        {"64", "32", 32, 64, 32},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width + " x " + c.height);
@@ -179,10 +182,8 @@ TEST(BoulderoidImport, LineEndsOfEveryKindGiveTheSameLevel) {
         BoulderoidText file;
         file.eol = eol;
         import(file, *set);
-        if (!first)
-            first = std::move(set);
-        else
-            EXPECT_EQ(*set, *first);
+        if (!first) first = std::move(set);
+        else EXPECT_EQ(*set, *first);
     }
     EXPECT_EQ(first->header(1).u8(field::levelTime), 16);
 }

@@ -22,7 +22,8 @@ std::string cave(int w, int h, const std::vector<std::string>& rows, const std::
 
 std::vector<std::string> filledRows(int w, int h, char c) { return std::vector<std::string>(h, std::string(w, c)); }
 
-ImportResult read(const std::string& file, levels::LevelSet& set, Script& script, CavesLineMode mode = CavesLineMode::Lf) {
+ImportResult read(const std::string& file, levels::LevelSet& set, Script& script,
+                  CavesLineMode mode = CavesLineMode::Lf) {
     const kit::Bytes data = text(file);
     return ReadABDLevel(data, "t.caves", mode, set, script.hooks());
 }
@@ -30,8 +31,8 @@ ImportResult read(const std::string& file, levels::LevelSet& set, Script& script
 }  // namespace
 
 TEST(CavesReader, ReadsEachLevelWithItsFixedValuesAndLeavesTheRest) {
-    const std::string file = "# header\n" + cave(3, 2, {".rd", "PXW"}) + "junk between\n" + cave(2, 1, {"  "}) +
-                             cave(1, 1, {"a"});
+    const std::string file =
+        "# header\n" + cave(3, 2, {".rd", "PXW"}) + "junk between\n" + cave(2, 1, {"  "}) + cave(1, 1, {"a"});
     auto set = markedSet();
     Script script;
     const ImportResult r = read(file, *set, script);
@@ -72,8 +73,8 @@ TEST(CavesReader, MarkerSearchConsumesTheByteThatBreaksIt) {
     };
     const std::string level = cave(2, 1, {".."});
     const std::string noMarker = "width=02\nheight=01\nmmapstart\n..\n";
-    for (const Case& c : {Case{noMarker, 5}, Case{"width=02\nheight=01\nmapstart", 5},
-                          Case{"ma" + level, 2}, Case{level, 2}}) {
+    for (const Case& c :
+         {Case{noMarker, 5}, Case{"width=02\nheight=01\nmapstart", 5}, Case{"ma" + level, 2}, Case{level, 2}}) {
         auto set = markedSet();
         Script script;
         read(c.file, *set, script);
@@ -96,7 +97,7 @@ TEST(CavesReader, ThirtyLevelsGiveTwentyFiveAndTheGaugeStopsFull) {
 TEST(CavesReader, TheLastPTakesTheVerevaRerivu) {
     auto set = markedSet();
     Script script;
-    read(cave(4, 3, {"P...", "..P.", ".P.."}) , *set, script);
+    read(cave(4, 3, {"P...", "..P.", ".P.."}), *set, script);
     EXPECT_EQ(set->cell(1, 0, 0), 2);
     EXPECT_EQ(set->cell(1, 2, 1), 2);
     EXPECT_EQ(set->header(1).fellowColumn(), 1);
@@ -141,8 +142,8 @@ TEST(CavesReader, UnknownCharactersAskUntilTheUserSaysExit) {
 
 TEST(CavesReader, LevelsBeyond64By32AreClippedAndTheFollowingOnesStayInStep) {
     std::vector<std::string> rows = filledRows(99, 99, 'r');
-    rows[0][70] = 'P';   // outside: not stored, no VerevaRerivu
-    rows[40][3] = 'Z';   // outside: not asked about
+    rows[0][70] = 'P';  // outside: not stored, no VerevaRerivu
+    rows[40][3] = 'Z';  // outside: not asked about
     rows[31][63] = 'd';
     auto set = markedSet();
     Script script;
@@ -177,7 +178,8 @@ TEST(CavesReader, ShortFilesAndMissingDigitsAreErrorsThatKeepEarlierLevels) {
     for (const Case& c :
          {Case{"width=03\nheight=02\nmapstart\nddd\ndd", "t.caves ends inside the map of level 2 (3 x 2, offset "},
           Case{"width=0x\nheight=02\nmapstart\nddd\nddd\n", "t.caves: level 2 has no digits where its width stands"},
-          Case{"width=03\nheight= 2\nmapstart\nddd\nddd\n", "t.caves: level 2 has no digits where its height stands"}}) {
+          Case{"width=03\nheight= 2\nmapstart\nddd\nddd\n",
+               "t.caves: level 2 has no digits where its height stands"}}) {
         auto set = markedSet();
         Script script;
         try {

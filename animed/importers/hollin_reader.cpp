@@ -40,9 +40,10 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 3; ++c)
-                    h.setYam(p, c, r,
-                             yamByte(HollinByteCodes[record[kHollinYamOffset +
-                                                            static_cast<std::size_t>(9 * (p - 1) + 3 * (r - 1) + (c - 1))]]));
+                    h.setYam(
+                        p, c, r,
+                        yamByte(HollinByteCodes[record[kHollinYamOffset + static_cast<std::size_t>(
+                                                                              9 * (p - 1) + 3 * (r - 1) + (c - 1))]]));
         set.setSourceOffset(i, static_cast<std::int32_t>(offset));
         session.advance(1);
     }

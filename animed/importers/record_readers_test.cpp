@@ -148,8 +148,8 @@ TEST(Bd4Reader, ParametersYamAndThePlayerComeFromEachRecord) {
     setPosition(data, 2, 0x07FF);
     setPosition(data, 3, 0xFFFF);
     setPosition(data, 4, 0x0040);
-    data[kBd4YamOffset + 0] = 1;       // pattern 1, row 1, column 1
-    data[kBd4YamOffset + 5] = 23;      // pattern 1, row 2, column 3
+    data[kBd4YamOffset + 0] = 1;           // pattern 1, row 1, column 1
+    data[kBd4YamOffset + 5] = 23;          // pattern 1, row 2, column 3
     data[kBd4YamOffset + 9 * 3 + 8] = 30;  // pattern 4, row 3, column 3: above 23
     auto set = markedSet();
     set->header(1).setYam(5, 1, 1, 88);
@@ -330,8 +330,8 @@ kit::Bytes hollin(int n, std::size_t tail = kHollinRecordSize) {
 }  // namespace
 
 TEST(HollinReader, RecordsUpToEightyEvenWhenTheLastStopsAfterItsYam) {
-    for (const auto& [data, levelsRead] : {std::pair{hollin(3), 3}, std::pair{hollin(3, kHollinUsedSize), 3},
-                                          std::pair{hollin(85), 80}}) {
+    for (const auto& [data, levelsRead] :
+         {std::pair{hollin(3), 3}, std::pair{hollin(3, kHollinUsedSize), 3}, std::pair{hollin(85), 80}}) {
         auto set = markedSet();
         Script script;
         ReadHollinLevel(data, "h.bdpc", *set, script.hooks());

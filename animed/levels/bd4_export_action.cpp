@@ -19,7 +19,9 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-std::filesystem::path toPath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
+std::filesystem::path toPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
 QString toQString(const std::filesystem::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
 }  // namespace
@@ -68,7 +70,8 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
 
     const std::filesystem::path folder = target->parent_path();
     kit::Launcher::Request request;
-    request.program = toQString(findInFolder(folder, importers::kBd4ProgramName).value_or(folder / importers::kBd4ProgramName));
+    request.program =
+        toQString(findInFolder(folder, importers::kBd4ProgramName).value_or(folder / importers::kBd4ProgramName));
     request.folder = toQString(folder);
     request.wait = false;
     if (const std::optional<QString> failure = launcher.start(request)) prompts.information(*failure);

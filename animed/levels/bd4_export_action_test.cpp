@@ -38,9 +38,7 @@ protected:
         ini.set("BD4", "Folder", folder.string());
         ini.save(settings());
     }
-    std::optional<std::string> rememberedFolder() const {
-        return kit::IniFile::load(settings()).get("BD4", "Folder");
-    }
+    std::optional<std::string> rememberedFolder() const { return kit::IniFile::load(settings()).get("BD4", "Folder"); }
     void run() {
         try {
             ExportBD4(*set, settings(), prompts, launcher);

@@ -35,7 +35,8 @@ protected:
     }
     // The import as the page runs it: Prevlevel afterwards, the failing level shown.
     void import() {
-        Import1Click(set(), prompts, [this] { page->Prevlevel(); }, [this](int n) { goTo(n); });
+        Import1Click(
+            set(), prompts, [this] { page->Prevlevel(); }, [this](int n) { goTo(n); });
     }
     QString shownLevel() { return child<QLabel>("Label8")->text(); }
 
@@ -66,8 +67,7 @@ TEST_F(BoulderoidImportActionTest, FromLevel99TheThirdFileIsNamedAsNotImported) 
     EXPECT_EQ(header(99).diamondsToCollect(), 'a');
     EXPECT_EQ(header(100).diamondsToCollect(), 'b');
     EXPECT_EQ(shownLevel(), "Level 99");
-    EXPECT_EQ(prompts.messages(),
-              QStringList{"Level 100 is the last level; these files were not imported: c.map"});
+    EXPECT_EQ(prompts.messages(), QStringList{"Level 100 is the last level; these files were not imported: c.map"});
 }
 
 TEST_F(BoulderoidImportActionTest, CancelMovesToThePreviousLevelAndOnLevel1ChangesNothing) {
@@ -88,7 +88,8 @@ TEST_F(BoulderoidImportActionTest, AFailingFileEndsTheImportAndItsLevelIsShown) 
     prompts.fileLists.push_back(three);
     import();
     ASSERT_EQ(prompts.errors().size(), 1);
-    EXPECT_TRUE(prompts.errors()[0].endsWith("b.map, line 12: '4x' is not a valid integer value")) << prompts.errors()[0].toStdString();
+    EXPECT_TRUE(prompts.errors()[0].endsWith("b.map, line 12: '4x' is not a valid integer value"))
+        << prompts.errors()[0].toStdString();
     EXPECT_EQ(header(6).width(), 3);  // stored before the bad line
     EXPECT_EQ(header(7).width(), 1);  // c.map was not read
     EXPECT_EQ(shownLevel(), "Level 6");

@@ -13,8 +13,8 @@ LevelChange diffLevels(int n, const Level& before, const Level& after) {
     for (int c = 0; c < kGridColumns; ++c)
         for (int r = 0; r < kGridRows; ++r)
             if (before.grid.at(c, r) != after.grid.at(c, r))
-                change.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), before.grid.at(c, r),
-                                        after.grid.at(c, r)});
+                change.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
+                                        before.grid.at(c, r), after.grid.at(c, r)});
     for (std::size_t i = 0; i < kHeaderSize; ++i)
         if (before.header.bytes[i] != after.header.bytes[i])
             change.header.push_back({static_cast<std::uint16_t>(i), before.header.bytes[i], after.header.bytes[i]});
@@ -41,20 +41,20 @@ bool unchanged(const LevelChange& c) {
 }  // namespace
 
 StrokeCommand::StrokeCommand(LevelPage& page, bool erase, int stroke, int level, CellChange cell)
-    : LevelCommand(page, erase ? QStringLiteral("Erase") : QStringLiteral("Paint"), LevelChange{level, {cell}, {}, false}),
-      erase_(erase), stroke_(stroke) {}
+    : LevelCommand(page, erase ? QStringLiteral("Erase") : QStringLiteral("Paint"),
+                   LevelChange{level, {cell}, {}, false}),
+      erase_(erase),
+      stroke_(stroke) {}
 
 bool StrokeCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const StrokeCommand*>(other);
     if (o->stroke_ != stroke_ || o->erase_ != erase_ || o->change_.level != change_.level) return false;
     for (const CellChange& cell : o->change_.cells) {
-        auto same = std::find_if(change_.cells.begin(), change_.cells.end(), [&](const CellChange& x) {
-            return x.column == cell.column && x.row == cell.row;
-        });
+        auto same = std::find_if(change_.cells.begin(), change_.cells.end(),
+                                 [&](const CellChange& x) { return x.column == cell.column && x.row == cell.row; });
         if (same != change_.cells.end())
             same->after = cell.after;  // a cell met again keeps the value it had before the stroke
-        else
-            change_.cells.push_back(cell);
+        else change_.cells.push_back(cell);
     }
     setObsolete(unchanged(change_));
     return true;
@@ -80,10 +80,8 @@ bool HeaderFieldCommand::mergeWith(const QUndoCommand* other) {
     for (const HeaderByteChange& b : o->change_.header) {
         auto same = std::find_if(change_.header.begin(), change_.header.end(),
                                  [&](const HeaderByteChange& x) { return x.offset == b.offset; });
-        if (same != change_.header.end())
-            same->after = b.after;
-        else
-            change_.header.push_back(b);
+        if (same != change_.header.end()) same->after = b.after;
+        else change_.header.push_back(b);
     }
     // Typed back to where it started: the step goes away.
     setObsolete(unchanged(change_));

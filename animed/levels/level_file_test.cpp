@@ -62,11 +62,10 @@ TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
         LevelFileReader reader;
     };
     kit::testing::TempDir dir;
-    for (const Case& c : {Case{"a.caves", cavesKind(), LevelFileReader::Caves},
-                          Case{"a.lev", bd4Kind(), LevelFileReader::Bd4Binary},
-                          Case{"a.bd4", bd4TextKind(), LevelFileReader::Bd4Text},
-                          Case{"a.bdpc", hollinKind(), LevelFileReader::Hollin},
-                          Case{"a.dat", supaplexKind(), LevelFileReader::Supaplex}}) {
+    for (const Case& c :
+         {Case{"a.caves", cavesKind(), LevelFileReader::Caves}, Case{"a.lev", bd4Kind(), LevelFileReader::Bd4Binary},
+          Case{"a.bd4", bd4TextKind(), LevelFileReader::Bd4Text}, Case{"a.bdpc", hollinKind(), LevelFileReader::Hollin},
+          Case{"a.dat", supaplexKind(), LevelFileReader::Supaplex}}) {
         dir.write(c.name, c.kind.content);
         auto set = markedSet();
         EXPECT_EQ(readLevelFile(dir / c.name, *set), c.reader) << c.name;
@@ -78,15 +77,14 @@ TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
         EXPECT_EQ(set->currentLevel(), 1) << c.name;
     }
     // Other spellings reach no reader, whatever the file holds; a native map only as ".map".
-    for (const Case& c : {Case{"LEVEL.BD4", bd4TextKind(), LevelFileReader::None},
-                          Case{"a.LEV", bd4Kind(), LevelFileReader::None},
-                          Case{"a.Caves", cavesKind(), LevelFileReader::None},
-                          Case{"a.DAT", supaplexKind(), LevelFileReader::None},
-                          Case{"a.BDPC", hollinKind(), LevelFileReader::None},
-                          Case{"a.MAP", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
-                          Case{"a.txt", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
-                          Case{"a", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
-                          Case{"a.map.bak", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None}}) {
+    for (const Case& c :
+         {Case{"LEVEL.BD4", bd4TextKind(), LevelFileReader::None}, Case{"a.LEV", bd4Kind(), LevelFileReader::None},
+          Case{"a.Caves", cavesKind(), LevelFileReader::None}, Case{"a.DAT", supaplexKind(), LevelFileReader::None},
+          Case{"a.BDPC", hollinKind(), LevelFileReader::None},
+          Case{"a.MAP", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+          Case{"a.txt", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+          Case{"a", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+          Case{"a.map.bak", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None}}) {
         dir.write(c.name, c.kind.content);
         auto set = markedSet();
         auto before = std::make_unique<LevelSet>(*set);

@@ -94,7 +94,8 @@ TEST_F(LevelImportTest, ClippedCavesLevelsAreNamedAndBrokenFilesStopTheOpen) {
     prompts.clear();
     open("cut.lev", kit::Bytes(100, 0));
     ASSERT_EQ(prompts.errors().size(), 1);
-    EXPECT_TRUE(prompts.errors()[0].endsWith("cut.lev ends inside level record 1: it holds 100 of the record's 2106 bytes"));
+    EXPECT_TRUE(
+        prompts.errors()[0].endsWith("cut.lev ends inside level record 1: it holds 100 of the record's 2106 bytes"));
     EXPECT_TRUE(child<QWidget>("ConvertPanel")->isHidden());
     EXPECT_EQ(page->statusText(1), "Level Width: 64") << "the open sequence stopped at the error";
 }

@@ -22,7 +22,6 @@
 #include <system_error>
 #include <utility>
 
-#include "common/ui/undo_keys.h"
 #include "animed/importers/hollin_reader.h"
 #include "animed/levels/bd4_export_action.h"
 #include "animed/levels/boulderoid_import_action.h"
@@ -43,6 +42,7 @@
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
 #include "common/ui/title_bar.h"
+#include "common/ui/undo_keys.h"
 
 namespace {
 
@@ -54,7 +54,9 @@ const QString kFellowQuestion = "You can only have 1 Little Fellow, Do you want 
 const QString kDiamondsCaption = "Diamonds to Collect";
 constexpr int kLeftColumnWidth = 112;
 
-std::filesystem::path toPath(const QString& name) { return std::filesystem::path(QFile::encodeName(name).toStdString()); }
+std::filesystem::path toPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
 
 // A small picture for a button that shows no text.
 QIcon glyph(const QString& symbol) {
@@ -477,7 +479,8 @@ void LevelPage::readChosenFile(const QString& chosen) {
     importers::ImportResult result;
     const levels::LevelFileReader reader = levels::readLevelFile(toPath(chosen), levels_, hooks, &result);
     if (!result.clippedLevels.empty())
-        deps_.prompts.information(QString::fromStdString(importers::clippedLevelsText(chosen.toStdString(), result.clippedLevels)));
+        deps_.prompts.information(
+            QString::fromStdString(importers::clippedLevelsText(chosen.toStdString(), result.clippedLevels)));
     // Exit at an unknown caves character closes the window once the level is shown.
     closeAfterOpen_ = reader == levels::LevelFileReader::Caves && result.stopped;
 }
@@ -548,7 +551,9 @@ void LevelPage::ExportBD4() {
     // that filling is a step of its own, and the view shows it.
     const int n = levels_.currentLevel();
     const levels::Level before = levels_.level(n);
-    act([this] { levels::ExportBD4(levels_, startFolder_ / levels::kAnimedSettingsName, deps_.prompts, deps_.launcher); });
+    act([this] {
+        levels::ExportBD4(levels_, startFolder_ / levels::kAnimedSettingsName, deps_.prompts, deps_.launcher);
+    });
     levels::LevelChange change = levels::diffLevels(n, before, levels_.level(n));
     if (change.empty()) return;
     change.wholeLevel = true;
@@ -593,18 +598,14 @@ void LevelPage::Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
         statusPanels_[0]->setText(QString("Co: %1,%2").arg(cursorColumn_).arg(cursorRow_));
     }
     if (modifiers != Qt::NoModifier) return;
-    if (buttons == Qt::LeftButton)
-        act([this] { paintCell(); });
-    else if (buttons == Qt::RightButton)
-        act([this] { eraseCell(); });
+    if (buttons == Qt::LeftButton) act([this] { paintCell(); });
+    else if (buttons == Qt::RightButton) act([this] { eraseCell(); });
 }
 
 void LevelPage::Drawblock(Qt::MouseButton button) {
     endStroke();
-    if (button == Qt::LeftButton)
-        act([this] { paintCell(); });
-    else if (button == Qt::RightButton)
-        act([this] { eraseCell(); });
+    if (button == Qt::LeftButton) act([this] { paintCell(); });
+    else if (button == Qt::RightButton) act([this] { eraseCell(); });
 }
 
 void LevelPage::endStroke() { ++stroke_; }
@@ -667,9 +668,9 @@ void LevelPage::eraseCell() {
 
 void LevelPage::pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after) {
     if (applying_) return;
-    undoStack_->push(new levels::StrokeCommand(
-        *this, erase, stroke_, levels_.currentLevel(),
-        {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), before, after}));
+    undoStack_->push(
+        new levels::StrokeCommand(*this, erase, stroke_, levels_.currentLevel(),
+                                  {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), before, after}));
 }
 
 void LevelPage::headerFieldEdited(const QString& caption, int offset, bool wide, std::uint16_t before,
@@ -691,9 +692,8 @@ void LevelPage::watchUndoKeys() {
     kit::leaveUndoKeysToWindow(edit1_);
     // The size fields are read by Apply only; while they hold typing of their own they undo it.
     for (kit::NumberField* f : {properties_->widthEdit(), properties_->heightEdit()})
-        kit::leaveUndoKeysToWindow(f, [f](bool redo) {
-            return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable();
-        });
+        kit::leaveUndoKeysToWindow(
+            f, [f](bool redo) { return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable(); });
 }
 
 void LevelPage::applyChange(const levels::LevelChange& change, bool after) {
@@ -705,12 +705,9 @@ void LevelPage::applyChange(const levels::LevelChange& change, bool after) {
     bool size = false, scores = false, diamonds = false;
     for (const levels::HeaderByteChange& b : change.header) {
         h.setU8(b.offset, after ? b.after : b.before);
-        if (b.offset == levels::field::width || b.offset == levels::field::height)
-            size = true;
-        else if (b.offset == levels::field::diamondsToCollect)
-            diamonds = scores = true;
-        else if (b.offset >= levels::field::levelTime && b.offset < levels::field::reservedTail)
-            scores = true;
+        if (b.offset == levels::field::width || b.offset == levels::field::height) size = true;
+        else if (b.offset == levels::field::diamondsToCollect) diamonds = scores = true;
+        else if (b.offset >= levels::field::levelTime && b.offset < levels::field::reservedTail) scores = true;
     }
     if (!viewReady_) return;
     if (n != levels_.currentLevel()) return showLevel(n);  // draws everything of that level
@@ -756,8 +753,7 @@ void LevelPage::showSelectedObject() {
     {
         QPainter p(&image2Picture_);
         const int image = homeImage_ ? homeImage_(selectedObject_) : -1;
-        if (image >= 0)
-            deps_.library.DrawImage(p, 0, 0, image);
+        if (image >= 0) deps_.library.DrawImage(p, 0, 0, image);
         else if (32 * selectedObject_ + 32 <= deps_.objectStrip.height())
             p.drawImage(QPoint(0, 0), deps_.objectStrip, QRect(0, 32 * selectedObject_, 32, 32));
     }
@@ -831,8 +827,8 @@ void LevelPage::ClearLevel() {
             for (int c = 0; c < levels::kGridColumns; ++c)
                 for (int r = 0; r < levels::kGridRows; ++r)
                     if (grid.at(c, r) != levels::kEmpty)
-                        change.cells.push_back(
-                            {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), grid.at(c, r), levels::kEmpty});
+                        change.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
+                                                grid.at(c, r), levels::kEmpty});
             grid = levels::LevelGrid{};
             if (!change.empty()) undoStack_->push(new levels::ClearLevelCommand(*this, std::move(change)));
         }

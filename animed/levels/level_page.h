@@ -47,9 +47,9 @@ public:
     struct Deps {
         kit::Prompts& prompts;
         kit::Launcher& launcher;
-        const TDGCImageLib& library;   // draws the palette pictures
-        const QImage& objectStrip;     // 32 x 8160, cell c at rows 32c..32c+31; replaced, never moved
-        int lastObjectCode;            // 255
+        const TDGCImageLib& library;  // draws the palette pictures
+        const QImage& objectStrip;    // 32 x 8160, cell c at rows 32c..32c+31; replaced, never moved
+        int lastObjectCode;           // 255
     };
     explicit LevelPage(const Deps& deps, QWidget* parent = nullptr);
     ~LevelPage() override;

@@ -1,6 +1,7 @@
 #pragma once
 // A level page built in a test: scripted prompts, a recording launcher, a three-image
 // library and an object strip whose cell c is one flat colour (cell 0 black).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "animed/levels/level_page.h"

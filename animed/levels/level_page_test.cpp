@@ -17,12 +17,13 @@ class LevelPageTest : public PageTest {};
 
 TEST_F(LevelPageTest, PageHoldsEveryNamedControlWithItsFirstState) {
     for (const char* name :
-         {"Panel20", "SpinEdit1", "Button30", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7", "BitBtn8",
-          "BitBtn9", "Button28", "Label8", "Edit1", "Image2", "ListBox1", "Panel14", "SpeedButton1", "SpeedButton2",
-          "SpeedButton3", "SpeedButton4", "Label24", "Button31", "ScrollBox1", "Background", "ConvertPanel", "Gauge1",
-          "StatusBar1", "PaintBox2", "PaintBox3", "PaintBox4", "PaintBox5", "Panel4", "KeyEdit", "CollectEdit",
-          "PropertiesPanel", "Panel6", "Image4", "WidthEdit", "HeightEdit", "Button6", "Button7", "AboutPanel",
-          "Button32"})
+         {"Panel20",         "SpinEdit1", "Button30",   "BitBtn1",      "BitBtn2",      "BitBtn3",      "BitBtn4",
+          "BitBtn5",         "BitBtn7",   "BitBtn8",    "BitBtn9",      "Button28",     "Label8",       "Edit1",
+          "Image2",          "ListBox1",  "Panel14",    "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+          "Label24",         "Button31",  "ScrollBox1", "Background",   "ConvertPanel", "Gauge1",       "StatusBar1",
+          "PaintBox2",       "PaintBox3", "PaintBox4",  "PaintBox5",    "Panel4",       "KeyEdit",      "CollectEdit",
+          "PropertiesPanel", "Panel6",    "Image4",     "WidthEdit",    "HeightEdit",   "Button6",      "Button7",
+          "AboutPanel",      "Button32"})
         EXPECT_NE(page->findChild<QWidget*>(name), nullptr) << name;
 
     auto* spin = child<kit::NumberField>("SpinEdit1");
@@ -92,8 +93,8 @@ TEST_F(LevelPageTest, UnreadableChoicesStillGoBackToLevelOne) {
     set().setCurrentLevel(3);
     page->ListBox1Click(9);
     // An upper-case extension matches no reader; Cancel reads nothing either.
-    for (const auto& choice : {std::optional<QString>(QString::fromStdString((dir / "LEVEL.BD4").string())),
-                        std::optional<QString>()}) {
+    for (const auto& choice :
+         {std::optional<QString>(QString::fromStdString((dir / "LEVEL.BD4").string())), std::optional<QString>()}) {
         set().setCurrentLevel(3);
         page->ListBox1Click(9);
         set().cell(1, 0, 0) = 4;
@@ -263,7 +264,8 @@ TEST_F(LevelPageTest, ClicksOutsideTheLevelChangeNothing) {
     openWithLevel1(10, 5);  // tile 84 wide, 99 high: 84
     page->ListBox1Click(6);
     const levels::LevelSet before = set();
-    for (QPoint p : {QPoint(10 * 84 + 1, 1), QPoint(1, 5 * 84 + 1), QPoint(-30, 10), QPoint(10, -30), QPoint(5000, 9000)}) {
+    for (QPoint p :
+         {QPoint(10 * 84 + 1, 1), QPoint(1, 5 * 84 + 1), QPoint(-30, 10), QPoint(10, -30), QPoint(5000, 9000)}) {
         page->Mouse(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
         page->Drawblock(Qt::LeftButton);
         page->Drawblock(Qt::RightButton);

@@ -26,8 +26,8 @@ constexpr int width = 0, height = 1, fellowColumn = 2, fellowRow = 3, diamondsTo
 constexpr int yamContents = 5;  // 72 bytes: 8 patterns of 3 x 3, column by column
 constexpr int levelTime = 77;
 constexpr int magicTime = 78, wheelTime = 80, amoebaGrowth = 82;  // 16-bit
-constexpr int emeraldScore = 84, diamondScore = 85, reserved86 = 86, dynamiteScore = 87, nutScore = 88,
-              robotScore = 89, shipScore = 90, yamScore = 91, timeScore = 92, bugScore = 93, keyScore = 94;
+constexpr int emeraldScore = 84, diamondScore = 85, reserved86 = 86, dynamiteScore = 87, nutScore = 88, robotScore = 89,
+              shipScore = 90, yamScore = 91, timeScore = 92, bugScore = 93, keyScore = 94;
 constexpr int reservedTail = 95;  // 263 bytes
 }  // namespace field
 
@@ -58,7 +58,9 @@ struct LevelHeader {
     int diamondsToCollect() const { return u8(field::diamondsToCollect); }
 
     // Yam pattern p (1..8), column c (1..3), row r (1..3).
-    static constexpr int yamOffset(int p, int c, int r) { return field::yamContents + 9 * (p - 1) + 3 * (c - 1) + (r - 1); }
+    static constexpr int yamOffset(int p, int c, int r) {
+        return field::yamContents + 9 * (p - 1) + 3 * (c - 1) + (r - 1);
+    }
     std::uint8_t yam(int p, int c, int r) const { return u8(yamOffset(p, c, r)); }
     void setYam(int p, int c, int r, std::uint8_t code) { setU8(yamOffset(p, c, r), code); }
 

@@ -33,9 +33,9 @@ TEST_F(LevelToolsTest, PaletteDrawsEditorImagesAndTheClickShowsTheHomeImage) {
     entry.fill(Qt::white);
     {
         QPainter p(&entry);
-        list->drawItem(p, 4, QRect(0, 40, 40, 40));  // library image 1 at its own size
-        list->drawItem(p, 5, QRect(0, 80, 40, 40));  // no such image: nothing
-        list->drawItem(p, 6, QRect(0, 120, 40, 40)); // no animation record known: the strip cell
+        list->drawItem(p, 4, QRect(0, 40, 40, 40));   // library image 1 at its own size
+        list->drawItem(p, 5, QRect(0, 80, 40, 40));   // no such image: nothing
+        list->drawItem(p, 6, QRect(0, 120, 40, 40));  // no animation record known: the strip cell
     }
     EXPECT_EQ(entry.pixel(0, 40), libraryColor(1));
     EXPECT_EQ(entry.pixel(31, 71), libraryColor(1));
@@ -92,10 +92,8 @@ TEST_F(LevelToolsTest, ScoreBoxesStoreTheirLowBits) {
     // Every box is tied to its own field, and a refresh shows the current level.
     for (std::size_t i = 0; i < ScorePanel::kBoxes.size(); ++i) {
         const auto& b = ScorePanel::kBoxes[i];
-        if (b.wide)
-            header(2).setU16(b.offset, static_cast<std::uint16_t>(1000 + i));
-        else
-            header(2).setU8(b.offset, static_cast<std::uint8_t>(100 + i));
+        if (b.wide) header(2).setU16(b.offset, static_cast<std::uint16_t>(1000 + i));
+        else header(2).setU8(b.offset, static_cast<std::uint8_t>(100 + i));
     }
     page->nextlevel();
     for (std::size_t i = 0; i < ScorePanel::kBoxes.size(); ++i) {
@@ -184,7 +182,7 @@ TEST_F(LevelToolsTest, ClearAsksBeforeEmptyingTheLevel) {
 }
 
 TEST_F(LevelToolsTest, PropertiesPanelSizesTheLevel) {
-    openWithLevel1(10, 5);  // tile 84
+    openWithLevel1(10, 5);      // tile 84
     set().cell(1, 30, 20) = 7;  // outside the level until it grows
     auto* panel = page->propertiesPanel();
     EXPECT_EQ(panel->findChild<QLabel*>("Panel6")->text(), "   Properties");

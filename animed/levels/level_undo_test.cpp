@@ -114,7 +114,8 @@ const StepCase kSteps[] = {
          s.page->ListBox1Click(9);
          QTest::mouseClick(s.page->yamBox(2), Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
      }},
-    {"Set Key Score", [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("KeyEdit"), "300"); }},
+    {"Set Key Score",
+     [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("KeyEdit"), "300"); }},
     {"Set Magic Time",
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("MagicTimeEdit"), "1234"); }},
     {"Set Level Time",

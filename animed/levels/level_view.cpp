@@ -59,7 +59,8 @@ void ScaledStrip::copyRow(int v, int ty, QRgb* dst, int from, int n) {
     const qint64 t = tile_;
     const int sy = static_cast<int>(static_cast<qint64>(ty) * kStripCell / t);
     if (t <= kMaxCachedTile) {
-        std::memcpy(dst, cachedRows(v) + static_cast<std::ptrdiff_t>(sy) * t + from, static_cast<std::size_t>(n) * sizeof(QRgb));
+        std::memcpy(dst, cachedRows(v) + static_cast<std::ptrdiff_t>(sy) * t + from,
+                    static_cast<std::size_t>(n) * sizeof(QRgb));
         return;
     }
     // Each strip pixel sx covers the tile columns x with x * 32 / t == sx: fill them as runs.
@@ -154,11 +155,10 @@ bool LevelView::render(const QRect& part) {
         for (std::size_t i = 0; i < columns && x < W; ++i, x += t) {
             const int left = std::max(x, 0), right = std::min(x + t, W);
             if (rows[i])
-                std::memcpy(line + left, rows[i] + rowStart + (left - x), static_cast<std::size_t>(right - left) * sizeof(QRgb));
-            else if (codes[i] >= 0)
-                scaled_.copyRow(codes[i], ty, line + left, left - x, right - left);
-            else
-                std::fill(line + left, line + right, kBlack);
+                std::memcpy(line + left, rows[i] + rowStart + (left - x),
+                            static_cast<std::size_t>(right - left) * sizeof(QRgb));
+            else if (codes[i] >= 0) scaled_.copyRow(codes[i], ty, line + left, left - x, right - left);
+            else std::fill(line + left, line + right, kBlack);
         }
         if (x < W) std::fill(line + std::max(x, 0), line + W, kBlack);
     }
@@ -172,10 +172,8 @@ void LevelView::blitCell(int column, int row, int v) {
     const int left = square.left() - window_.left(), n = square.width();
     for (int vy = square.top(); vy <= square.bottom(); ++vy) {
         auto* dst = reinterpret_cast<QRgb*>(backing_.scanLine(vy - window_.top())) + left;
-        if (v < 0 || v >= scaled_.cellCount())
-            std::fill(dst, dst + n, kBlack);
-        else
-            scaled_.copyRow(v, vy - y0, dst, square.left() - x0, n);
+        if (v < 0 || v >= scaled_.cellCount()) std::fill(dst, dst + n, kBlack);
+        else scaled_.copyRow(v, vy - y0, dst, square.left() - x0, n);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     qint64 key_ = -1;
     int tile_ = -1;
     int count_ = 0;
-    QImage source_;  // the strip in 32-bit colour
+    QImage source_;                           // the strip in 32-bit colour
     std::vector<std::vector<QRgb>> rows_;     // per cell: 32 scaled rows of tile pixels
     std::vector<std::vector<QRgb>> squares_;  // per cell: the whole tile, made by cell()
     qint64 cachedBytes_ = 0;
@@ -112,7 +112,7 @@ private:
     int lastObjectCode_;
     const levels::Level* level_ = nullptr;
     int tileSize_ = 0;
-    QRect window_;   // the part of the view the backing holds
+    QRect window_;  // the part of the view the backing holds
     QImage backing_;
     ScaledStrip scaled_;
     bool failed_ = false;

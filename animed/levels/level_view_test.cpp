@@ -50,7 +50,8 @@ TEST_F(LevelViewTest, FiveZoomsOnAFullLevelStayUnderTheBoundAndScrollIntoSight) 
         QApplication::processEvents();
         const QImage seen = box->viewport()->grab().toImage();
         const QPoint origin = page->view()->mapFrom(box->viewport(), QPoint(0, 0));
-        for (QPoint p : {QPoint(5, 5), QPoint(seen.width() / 2, seen.height() / 3), QPoint(seen.width() - 5, seen.height() - 5)}) {
+        for (QPoint p :
+             {QPoint(5, 5), QPoint(seen.width() / 2, seen.height() / 3), QPoint(seen.width() - 5, seen.height() - 5)}) {
             const QPoint v = origin + p;
             const int c = v.x() / t, r = v.y() / t;
             const QRgb want = c < 64 && r < 32 ? stripColor(1 + (c + 3 * r) % 250) : qRgb(0, 0, 0);
@@ -108,7 +109,8 @@ TEST(LevelView, ScalesEveryTileSizeByNearestPixelWithinTheBound) {
             ASSERT_FALSE(part.isEmpty());
             EXPECT_LE(part.width(), box.viewport()->width());
             for (int i = 0; i < 40; ++i) {
-                const int x = part.left() + (part.width() - 1) * i / 39, y = part.top() + (part.height() - 1) * (39 - i) / 39;
+                const int x = part.left() + (part.width() - 1) * i / 39,
+                          y = part.top() + (part.height() - 1) * (39 - i) / 39;
                 const int v = level.grid.at(x / k.tile, y / k.tile);
                 ASSERT_EQ(view->pixelAt({x, y}), expected(v, k.tile, x, y)) << k.tile << " at " << x << "," << y;
             }

@@ -21,9 +21,8 @@ constexpr std::size_t kFirstRecord = 16;  // the magic and two line feeds
 std::string levelText(int n) { return "level " + std::to_string(n); }
 
 [[noreturn]] void throwTooLarge(const std::string& name, int n, int width, int height) {
-    throw kit::Error(name + ": " + levelText(n) + " is " + std::to_string(width) + " x " +
-                     std::to_string(height) + "; a level is at most " + std::to_string(kMaxWidth) + " x " +
-                     std::to_string(kMaxHeight));
+    throw kit::Error(name + ": " + levelText(n) + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                     "; a level is at most " + std::to_string(kMaxWidth) + " x " + std::to_string(kMaxHeight));
 }
 
 // The grid has room for 64 x 32 cells; a file that says more is refused before anything in
@@ -46,7 +45,8 @@ void writeHeader(kit::ByteWriter& w) {
 }
 
 void checkWritable(const LevelHeader& h, int n) {
-    if (h.width() > kMaxWidth || h.height() > kMaxHeight) throwTooLarge("Cannot write the levels", n, h.width(), h.height());
+    if (h.width() > kMaxWidth || h.height() > kMaxHeight)
+        throwTooLarge("Cannot write the levels", n, h.width(), h.height());
 }
 
 void writeLevel(kit::ByteWriter& w, const Level& level) {
@@ -138,7 +138,8 @@ void readNativeMap(std::span<const std::uint8_t> data, const std::string& name, 
         } else {
             // A short record: the complete rows go in, then the first short row is reported.
             for (int row = 0; row < height; ++row) {
-                require(static_cast<std::size_t>(width), [&] { return "row " + std::to_string(row) + " of " + levelText(n); });
+                require(static_cast<std::size_t>(width),
+                        [&] { return "row " + std::to_string(row) + " of " + levelText(n); });
                 const auto cells = r.view(static_cast<std::size_t>(width));
                 for (int c = 0; c < width; ++c) level.grid.at(c, row) = cells[static_cast<std::size_t>(c)];
             }

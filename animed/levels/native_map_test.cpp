@@ -119,7 +119,7 @@ TEST(NativeMap, FileLayout) {
     EXPECT_EQ(bytes[level3], 40);
     EXPECT_EQ(bytes[level3 + 78], 300 & 0xFF);
     EXPECT_EQ(bytes[level3 + 79], 300 >> 8);
-    EXPECT_EQ(bytes[level3 + kHeaderSize + 1], 4);            // row 0, column 1
+    EXPECT_EQ(bytes[level3 + kHeaderSize + 1], 4);               // row 0, column 1
     EXPECT_EQ(bytes[level3 + kHeaderSize + 21 * 40 + 39], 255);  // -1 in the last cell
     EXPECT_EQ(bytes.size(), 35916u + 40 * 22 - 1);
 }
@@ -129,9 +129,9 @@ TEST(NativeMap, OnlyTheFirst12BytesTellANativeFile) {
         std::string first;
         bool native;
     };
-    for (const Case& c : {Case{"MirkBoulderMap", true}, Case{"MirkBoulderMX..", true}, Case{"MirkBoulderM", true},
-                          Case{"# Boulderoid", false}, Case{"mirkBoulderMap", false}, Case{"MirkBoulder", false},
-                          Case{"", false}}) {
+    for (const Case& c :
+         {Case{"MirkBoulderMap", true}, Case{"MirkBoulderMX..", true}, Case{"MirkBoulderM", true},
+          Case{"# Boulderoid", false}, Case{"mirkBoulderMap", false}, Case{"MirkBoulder", false}, Case{"", false}}) {
         const kit::Bytes b(c.first.begin(), c.first.end());
         EXPECT_EQ(isNativeMap(b), c.native) << c.first;
     }

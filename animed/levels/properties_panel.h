@@ -18,7 +18,7 @@ class PropertiesTitleBar : public kit::TitleBar {
     Q_OBJECT
 public:
     using kit::TitleBar::TitleBar;
-    std::function<void(QPoint)> onPress;    // pointer position on the screen
+    std::function<void(QPoint)> onPress;  // pointer position on the screen
     std::function<void(QPoint)> onMove;
     std::function<void()> onRelease;
 

@@ -59,10 +59,8 @@ void ScorePanel::EditChange(int i) {
     const int v = box(i)->textValue();
     levels::LevelHeader& h = current_();
     const std::uint16_t before = b.wide ? h.u16(b.offset) : h.u8(b.offset);
-    if (b.wide)
-        h.setU16(b.offset, static_cast<std::uint16_t>(v));
-    else
-        h.setU8(b.offset, static_cast<std::uint8_t>(v));
+    if (b.wide) h.setU16(b.offset, static_cast<std::uint16_t>(v));
+    else h.setU8(b.offset, static_cast<std::uint8_t>(v));
     const std::uint16_t after = b.wide ? h.u16(b.offset) : h.u8(b.offset);
     if (after != before && onChanged) onChanged(i, before, after);
 }

@@ -16,10 +16,10 @@ class ScorePanel : public QWidget {
     Q_OBJECT
 public:
     struct Box {
-        const char* name;     // the field's control name
+        const char* name;  // the field's control name
         const char* caption;
-        int offset;           // header byte
-        bool wide;            // 16-bit field
+        int offset;  // header byte
+        bool wide;   // 16-bit field
     };
     static const std::array<Box, 15> kBoxes;
 

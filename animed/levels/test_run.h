@@ -21,8 +21,7 @@ QString runtimeProgram(const std::filesystem::path& startFolder);
 // the file made when missing), the runtime started and waited for with `window` taking
 // no input meanwhile, then Testing=0. Throws kit::Error at the failing step: a runtime
 // that cannot be started leaves Testing at 1.
-void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher,
-               QWidget* window);
+void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window);
 
 // The request that opens a text file of the kit in an editor without waiting: notepad.exe
 // where there is one, else the desktop's own way to open a file (xdg-open).

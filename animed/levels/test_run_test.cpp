@@ -1,21 +1,21 @@
 // The test run in the game runtime, the Development menu and the About panel.
 #include <QAction>
 #include <QApplication>
-#include <QMenuBar>
-#include <QStandardPaths>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 
 #include "animed/levels/level_page_fixture.h"
 #include "animed/levels/native_map.h"
-#include "animed/levels/test_run.h"
-#include "common/core/ini_file.h"
 #include "animed/levels/properties_panel.h"
+#include "animed/levels/test_run.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
+#include "common/core/ini_file.h"
 #include "common/ui/launcher.h"
 
 using namespace levels_test;
@@ -46,7 +46,8 @@ protected:
 };
 
 const std::string kSettings =
-    "; runtime options\r\n[Screen]\r\nMode=2\r\n\r\n[Messages]\r\nTesting=0\r\nGreeting=hello\r\n[Sound]\r\nVolume=7\r\n";
+    "; runtime "
+    "options\r\n[Screen]\r\nMode=2\r\n\r\n[Messages]\r\nTesting=0\r\nGreeting=hello\r\n[Sound]\r\nVolume=7\r\n";
 
 TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
     writeRuntime();
@@ -78,7 +79,8 @@ TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
     const auto ini = kit::IniFile::parse(after);
     EXPECT_EQ(ini.get("Messages", "Testing", ""), "0");
     EXPECT_EQ(ini.get("Messages", "TestLevel", ""), "0");
-    for (const char* kept : {"; runtime options\r\n", "[Screen]\r\nMode=2\r\n", "Greeting=hello\r\n", "[Sound]\r\nVolume=7\r\n"})
+    for (const char* kept :
+         {"; runtime options\r\n", "[Screen]\r\nMode=2\r\n", "Greeting=hello\r\n", "[Sound]\r\nVolume=7\r\n"})
         EXPECT_NE(after.find(kept), std::string::npos) << kept;
     EXPECT_TRUE(p.isEnabled());
 }
@@ -113,7 +115,10 @@ TEST_F(TestRunTest, InputDuringTheRunIsDroppedAndTheWindowsTimersHold) {
     QTimer playback(&window);  // as the animation page's playback timer
     int ticks = 0, ticksDuringRun = 0;
     bool running = false;
-    QObject::connect(&playback, &QTimer::timeout, [&] { ++ticks; if (running) ++ticksDuringRun; });
+    QObject::connect(&playback, &QTimer::timeout, [&] {
+        ++ticks;
+        if (running) ++ticksDuringRun;
+    });
     playback.start(10);
     auto* clear = p.findChild<QToolButton*>("BitBtn8");
     ASSERT_NE(clear, nullptr);
@@ -215,8 +220,8 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
         const char* action;
         const char* file;
     };
-    for (const Case& c : {Case{"EditReadme1", "readme.txt"}, Case{"EditGameTech1", "Gametech.txt"},
-                          Case{"EditIdeas1", "Ideas.txt"}}) {
+    for (const Case& c :
+         {Case{"EditReadme1", "readme.txt"}, Case{"EditGameTech1", "Gametech.txt"}, Case{"EditIdeas1", "Ideas.txt"}}) {
         auto* action = bar.findChild<QAction*>(c.action);
         ASSERT_NE(action, nullptr) << c.action;
         action->trigger();

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
@@ -54,7 +54,7 @@ TEST(ImageLibraryContainer, DrawsOpaqueWithColourZeroBlackAndIgnoresBadIndexes) 
     }
     EXPECT_EQ(canvas.pixel(29, 9), qRgb(255, 0, 0));
     EXPECT_EQ(canvas.pixel(30, 9), qRgb(255, 255, 255));  // only 30 of the 32 stored columns
-    EXPECT_EQ(canvas.pixel(35, 10), qRgb(0, 0, 0));        // value 0 is black, not palette entry 0
+    EXPECT_EQ(canvas.pixel(35, 10), qRgb(0, 0, 0));       // value 0 is black, not palette entry 0
     EXPECT_EQ(canvas.pixel(36, 10), qRgb(255, 0, 0));
 }
 

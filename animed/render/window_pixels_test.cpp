@@ -30,7 +30,8 @@ Difference compare(const QImage& window, const render::RgbImage& ours) {
     const QImage w = window.convertToFormat(QImage::Format_RGB32);
     if (w.width() != ours.width() || w.height() != ours.height()) {
         d.count = -1;
-        d.first = QString("sizes %1 x %2 and %3 x %4").arg(w.width()).arg(w.height()).arg(ours.width()).arg(ours.height());
+        d.first =
+            QString("sizes %1 x %2 and %3 x %4").arg(w.width()).arg(w.height()).arg(ours.width()).arg(ours.height());
         return d;
     }
     for (int y = 0; y < w.height(); ++y)
@@ -92,19 +93,22 @@ TEST(WindowPixels, DemoLevelsMatchTheLevelView) {
 TEST(WindowPixels, WideTallAndMissingPicturesMatchTheAnimationPagesStrip) {
     imagelib::ImageLibrary lib;
     for (int i = 0; i < 256; ++i)
-        lib.header.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5),
-                                                           static_cast<std::uint8_t>(255 - i), 1};
+        lib.header.palette[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 5), static_cast<std::uint8_t>(255 - i), 1};
     auto pattern = [](int w, int h, int seed) {
         std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h));
-        for (std::size_t p = 0; p < px.size(); ++p) px[p] = static_cast<std::uint8_t>((p * 13 + static_cast<std::size_t>(seed)) % 256);
+        for (std::size_t p = 0; p < px.size(); ++p)
+            px[p] = static_cast<std::uint8_t>((p * 13 + static_cast<std::size_t>(seed)) % 256);
         return imagelib::makeImage(w, h, "p", px);
     };
     lib.images = {pattern(16, 16, 1), pattern(16, 16, 2), pattern(45, 70, 3), pattern(7, 5, 4), pattern(33, 33, 5)};
     lib.images.push_back(imagelib::makeImage(0, 4, "empty", {}));
     anim::AnimationMap map;
     const int editorImages[] = {0, 2, 1, -1, 3, 2, 70000, 4, 5, 4, 2, 1};
-    for (std::size_t c = 0; c < std::size(editorImages); ++c) map.records[c].imageSlots[anim::kEditorSlot] = editorImages[c];
-    for (std::size_t c = std::size(editorImages); c < 256; ++c) map.records[c].imageSlots[anim::kEditorSlot] = static_cast<int>(c % 7) - 1;
+    for (std::size_t c = 0; c < std::size(editorImages); ++c)
+        map.records[c].imageSlots[anim::kEditorSlot] = editorImages[c];
+    for (std::size_t c = std::size(editorImages); c < 256; ++c)
+        map.records[c].imageSlots[anim::kEditorSlot] = static_cast<int>(c % 7) - 1;
 
     TDGCImageLib library;
     library.Images().ReadData(imagelib::writeLibrary(lib), "fixture.iml");

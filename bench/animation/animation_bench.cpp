@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 // 500 sprites of the tile size and 56 small fixed images, as the sprite editor writes them.
 TDGCImageLib makeLibrary(int tile) {
     imagelib::ImageLibrary lib;
-    for (int i = 1; i < 256; ++i) lib.header.palette[static_cast<std::size_t>(i)] = {std::uint8_t(i), std::uint8_t(255 - i), 7, 1};
+    for (int i = 1; i < 256; ++i)
+        lib.header.palette[static_cast<std::size_t>(i)] = {std::uint8_t(i), std::uint8_t(255 - i), 7, 1};
     std::vector<std::uint8_t> px(static_cast<std::size_t>(tile * tile));
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 31);
     for (int i = 0; i < 500; ++i) lib.images.push_back(imagelib::makeImage(tile, tile, "s" + std::to_string(i), px));
@@ -57,7 +58,8 @@ double blitSeconds(int w, int h) {
 void BM_ObjectStrip(benchmark::State& state) {
     const TDGCImageLib library = makeLibrary(16);
     anim::AnimationMap map;
-    for (int c = 0; c < anim::kRecordCount; ++c) map.records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
+    for (int c = 0; c < anim::kRecordCount; ++c)
+        map.records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
     const double blit = blitSeconds(32, 32 * 255);
     const auto t0 = Clock::now();
     std::int64_t n = 0;

@@ -20,7 +20,8 @@ imagelib::ImageLibrary makeLibrary(int cell) {
     for (int i = 0; i < 256; ++i) lib.header.palette[i] = {std::uint8_t(i), std::uint8_t(255 - i), 7, 1};
     std::vector<std::uint8_t> px(cell * cell);
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 31);
-    for (int i = 0; i < 500; ++i) lib.images.push_back(imagelib::makeImage(cell, cell, "image" + std::to_string(i), px));
+    for (int i = 0; i < 500; ++i)
+        lib.images.push_back(imagelib::makeImage(cell, cell, "image" + std::to_string(i), px));
     // 56 more images with the byte total of the real fixed images (29,804 or 31,724 bytes
     // with the header): spread over 56 images.
     const std::size_t fixedBytes = (cell == 16 ? 29804u : 31724u) - 1036u - 56u * 20u;
@@ -35,7 +36,6 @@ imagelib::ImageLibrary makeLibrary(int cell) {
 }
 
 std::filesystem::path tempFile(const char* name) { return std::filesystem::temp_directory_path() / name; }
-
 
 void BM_Library(benchmark::State& state, int cell, bool write) {
     const imagelib::ImageLibrary lib = makeLibrary(cell);

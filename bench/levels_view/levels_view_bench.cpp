@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
-#include <fstream>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "animed/levels/level_page.h"
@@ -113,7 +113,7 @@ void BM_Drawlevel(benchmark::State& state) {
     }
     const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["blit_us"] = blit * 1e6;
-    state.counters["ratio_to_blit"] = full / blit;  // target: at most 4
+    state.counters["ratio_to_blit"] = full / blit;                            // target: at most 4
     state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;  // bound: 64 MiB
     state.counters["rss_MB"] = residentMB();
 }

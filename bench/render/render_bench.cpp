@@ -22,15 +22,16 @@ struct Content {
     std::unique_ptr<levels::LevelSet> set = std::make_unique<levels::LevelSet>();
     Content() {
         for (int i = 0; i < 256; ++i)
-            library.header.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i),
-                                                                   static_cast<std::uint8_t>(i * 3),
-                                                                   static_cast<std::uint8_t>(i * 7), 1};
+            library.header.palette[static_cast<std::size_t>(i)] = {
+                static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3), static_cast<std::uint8_t>(i * 7), 1};
         for (int i = 0; i < 300; ++i) {
             std::vector<std::uint8_t> px(256);
-            for (int p = 0; p < 256; ++p) px[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((i * 31 + p * 7) & 255);
+            for (int p = 0; p < 256; ++p)
+                px[static_cast<std::size_t>(p)] = static_cast<std::uint8_t>((i * 31 + p * 7) & 255);
             library.images.push_back(imagelib::makeImage(16, 16, "b", px));
         }
-        for (int c = 0; c < anim::kRecordCount; ++c) map->records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
+        for (int c = 0; c < anim::kRecordCount; ++c)
+            map->records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
         for (int n = 1; n <= levels::kLevelCount; ++n) {
             set->header(n).setWidth(64);
             set->header(n).setHeight(32);

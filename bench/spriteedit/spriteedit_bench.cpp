@@ -21,8 +21,10 @@ SpriteSheet sampleSheet(int cellSize) {
     SpriteSheet s;
     s.cellSize = cellSize;
     for (int n = 0; n < kCellCount; ++n)
-        for (int i = 0; i < kBufferSide * kBufferSide; ++i) s.cells[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n * 31 + i);
-    for (int i = 0; i < 256; ++i) s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 2), 9};
+        for (int i = 0; i < kBufferSide * kBufferSide; ++i)
+            s.cells[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n * 31 + i);
+    for (int i = 0; i < 256; ++i)
+        s.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 2), 9};
     s.loaded = true;
     return s;
 }
@@ -33,7 +35,8 @@ double seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void compare(benchmark::State& state, double target, const std::function<void()>& op, const std::function<void()>& baseline) {
+void compare(benchmark::State& state, double target, const std::function<void()>& op,
+             const std::function<void()>& baseline) {
     double opTotal = 0, baseTotal = 0;
     for (auto _ : state) {
         const double t = seconds(op);
@@ -51,8 +54,13 @@ void BM_LoadSheet(benchmark::State& state) {
     const std::string path = (dir / "s.bmp").string();
     saveSheet(path, sampleSheet(cs));
     SpriteSheet sheet;  // the window's sheet, loaded again and again
-    compare(state, 3.0, [&] { loadSheetInto(path, sheet); benchmark::DoNotOptimize(sheet.cells.data()); },
-            [&] { benchmark::DoNotOptimize(kit::readFile(path)); });
+    compare(
+        state, 3.0,
+        [&] {
+            loadSheetInto(path, sheet);
+            benchmark::DoNotOptimize(sheet.cells.data());
+        },
+        [&] { benchmark::DoNotOptimize(kit::readFile(path)); });
 }
 
 void BM_SaveSheet(benchmark::State& state) {
@@ -61,7 +69,8 @@ void BM_SaveSheet(benchmark::State& state) {
     const SpriteSheet sheet = sampleSheet(cs);
     const kit::Bytes bytes = encodeSheet(sheet);
     const std::string path = (dir / "s.bmp").string(), raw = (dir / "raw.bmp").string();
-    compare(state, 3.0, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
+    compare(
+        state, 3.0, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
 }
 
 // "Refresh All": the map brought up to date with the sheet and copied to the screen.
@@ -73,16 +82,17 @@ void BM_SpriteMapRedraw(benchmark::State& state) {
     QImage screen(640, 1280, QImage::Format_RGB32);
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
-    compare(state, 3.0,
-            [&] {
-                renderer.render(backing, sheet, true);
-                QPainter p(&screen);
-                p.drawImage(0, 0, backing);
-            },
-            [&] {
-                QPainter p(&screen);
-                p.drawImage(0, 0, same);
-            });
+    compare(
+        state, 3.0,
+        [&] {
+            renderer.render(backing, sheet, true);
+            QPainter p(&screen);
+            p.drawImage(0, 0, backing);
+        },
+        [&] {
+            QPainter p(&screen);
+            p.drawImage(0, 0, same);
+        });
 }
 
 // The rebuild after a load or a palette change: all 800 cells expanded through the palette.
@@ -96,17 +106,18 @@ void BM_SpriteMapRebuild(benchmark::State& state) {
     QImage screen(640, 1280, QImage::Format_RGB32);
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
-    compare(state, 3.0,
-            [&] {
-                renderer.invalidate();
-                renderer.render(backing, sheet, true);
-                QPainter p(&screen);
-                p.drawImage(0, 0, backing);
-            },
-            [&] {
-                QPainter p(&screen);
-                p.drawImage(0, 0, same);
-            });
+    compare(
+        state, 3.0,
+        [&] {
+            renderer.invalidate();
+            renderer.render(backing, sheet, true);
+            QPainter p(&screen);
+            p.drawImage(0, 0, backing);
+        },
+        [&] {
+            QPainter p(&screen);
+            p.drawImage(0, 0, same);
+        });
     state.counters["vector"] = renderer.vectorCode() ? 1 : 0;
 }
 
@@ -116,16 +127,17 @@ void BM_ShowCellZoom40(benchmark::State& state) {
     QImage screen(1312, 1312, QImage::Format_RGB32);
     const QImage cell = cellPicture(sheet.cells[5], 32, colours);
     const QRect view(0, 0, 1312, 1312);
-    compare(state, 2.0,
-            [&] {
-                const QImage shown = cellPicture(sheet.cells[5], 32, sheetColours(sheet));
-                QPainter p(&screen);
-                p.drawImage(view, shown);
-            },
-            [&] {
-                QPainter p(&screen);
-                p.drawImage(view, cell);
-            });
+    compare(
+        state, 2.0,
+        [&] {
+            const QImage shown = cellPicture(sheet.cells[5], 32, sheetColours(sheet));
+            QPainter p(&screen);
+            p.drawImage(view, shown);
+        },
+        [&] {
+            QPainter p(&screen);
+            p.drawImage(view, cell);
+        });
 }
 
 // Undo and redo of a stroke over a whole 32-pixel cell (1,024 pixels), beside drawing those
@@ -142,16 +154,17 @@ void BM_UndoStroke(benchmark::State& state) {
         }
     stroke.redo();  // as pushed: painted already
     const QList<QRgb> colours = sheetColours(sheet);
-    compare(state, 2.0,
-            [&] {
-                stroke.undo();
-                stroke.redo();
-                benchmark::DoNotOptimize(sheet.working.data());
-            },
-            [&] {
-                benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
-                benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
-            });
+    compare(
+        state, 2.0,
+        [&] {
+            stroke.undo();
+            stroke.redo();
+            benchmark::DoNotOptimize(sheet.working.data());
+        },
+        [&] {
+            benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
+            benchmark::DoNotOptimize(cellPicture(sheet.working, 32, colours));
+        });
 }
 
 }  // namespace

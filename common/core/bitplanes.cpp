@@ -71,7 +71,9 @@ void decodeFourPlanesSse2(const std::uint8_t* src, std::uint8_t* out, std::ptrdi
     const __m128i nibble = _mm_set1_epi8(0x0F);
     for (int half = 0; half < 2; ++half) {
         const std::uint8_t* at = src + 16 * half;
-        auto plane = [&](int p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kPlaneBytes * static_cast<std::size_t>(p))); };
+        auto plane = [&](int p) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kPlaneBytes * static_cast<std::size_t>(p)));
+        };
         const __m128i p0 = plane(0), p1 = plane(1), p2 = plane(2), p3 = plane(3);
         const __m128i a_l = _mm_unpacklo_epi8(p3, p2), a_h = _mm_unpackhi_epi8(p3, p2);
         const __m128i b_l = _mm_unpacklo_epi8(p1, p0), b_h = _mm_unpackhi_epi8(p1, p0);
@@ -99,7 +101,9 @@ void decodeAnyPlanesSse2(const std::uint8_t* src, std::uint8_t* out, std::ptrdif
     for (int half = 0; half < 2; ++half) {
         const std::uint8_t* at = src + 16 * half;
         auto plane = [&](int p) {
-            return p < Planes ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kPlaneBytes * static_cast<std::size_t>(p))) : zero;
+            return p < Planes ? _mm_loadu_si128(
+                                    reinterpret_cast<const __m128i*>(at + kPlaneBytes * static_cast<std::size_t>(p)))
+                              : zero;
         };
         const __m128i w0 = plane(7), w1 = plane(6), w2 = plane(5), w3 = plane(4);
         const __m128i w4 = plane(3), w5 = plane(2), w6 = plane(1), w7 = plane(0);
@@ -196,7 +200,8 @@ void decode(Kernel kernel, const std::uint8_t* src, int planes, std::uint8_t* ou
 void decodeMany(Kernel kernel, const std::uint8_t* src, int planes, int count, std::uint8_t* out) {
     const std::size_t size = kPlaneBytes * static_cast<std::size_t>(heldPlanes(planes));
     for (int k = 0; k < count; ++k)
-        decode(kernel, src + size * static_cast<std::size_t>(k), planes, out + 256 * static_cast<std::size_t>(k), kSide);
+        decode(kernel, src + size * static_cast<std::size_t>(k), planes, out + 256 * static_cast<std::size_t>(k),
+               kSide);
 }
 
 void encode(const std::uint8_t* pixels, int planes, std::uint8_t* out) {

@@ -12,7 +12,8 @@ void decodeAvx2(const std::uint8_t* src, int planes, std::uint8_t* out, std::ptr
 void decodeGfni(const std::uint8_t* src, int planes, std::uint8_t* out, std::ptrdiff_t stride) {
     if (planes != 4) return decodeAvx2(src, planes, out, stride);
     const __m256i pick = _mm256_set1_epi64x(0x0102040810204080LL);
-    decodeFourPlanes<Turn::Whole>(src, out, stride, [pick](__m256i x) { return _mm256_gf2p8affine_epi64_epi8(pick, x, 0); });
+    decodeFourPlanes<Turn::Whole>(src, out, stride,
+                                  [pick](__m256i x) { return _mm256_gf2p8affine_epi64_epi8(pick, x, 0); });
 }
 
 }  // namespace kit::bitplanes::detail

@@ -72,7 +72,7 @@ TEST(Bitplanes, EveryDecoderFollowsTheBitRuleForEveryPlaneCountAndStride) {
 
 TEST(Bitplanes, SpotChecksOfTheRule) {
     kit::Bytes src(128, 0);
-    src[0] = 0x80;        // plane 0, row 0, left byte, first pixel
+    src[0] = 0x80;            // plane 0, row 0, left byte, first pixel
     src[3 * 32 + 31] = 0x01;  // plane 3, row 15, right byte, last pixel
     std::uint8_t out[256];
     decode(src.data(), 4, out, 16);
@@ -88,7 +88,8 @@ TEST(Bitplanes, ManyPicturesAndTheEncoderRoundTrip) {
         for (auto& v : pixels) v = static_cast<std::uint8_t>(random() % (1u << planes));
         const std::size_t size = kPlaneBytes * static_cast<std::size_t>(planes);
         kit::Bytes raw(3 * size);
-        for (int k = 0; k < 3; ++k) encode(pixels.data() + 256 * k, planes, raw.data() + size * static_cast<std::size_t>(k));
+        for (int k = 0; k < 3; ++k)
+            encode(pixels.data() + 256 * k, planes, raw.data() + size * static_cast<std::size_t>(k));
         for (Kernel kernel : availableKernels()) {
             std::vector<std::uint8_t> back(3 * 256 + 8, 0xA5);
             decodeMany(kernel, raw.data(), planes, 3, back.data());

@@ -46,8 +46,10 @@ inline void decodeFourPlanes(const std::uint8_t* raw, std::uint8_t* out, std::pt
             second = _mm256_unpackhi_epi32(high, low);
         }
         if (stride == 16) {  // rows back to back: two rows a store
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * y), _mm256_permute2x128_si256(first, second, 0x20));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * (y + 8)), _mm256_permute2x128_si256(first, second, 0x31));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * y),
+                                _mm256_permute2x128_si256(first, second, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16 * (y + 8)),
+                                _mm256_permute2x128_si256(first, second, 0x31));
         } else {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + y * stride), _mm256_castsi256_si128(first));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (y + 1) * stride), _mm256_castsi256_si128(second));

@@ -30,7 +30,8 @@ Bytes encodeBmp8(int width, int height, const Palette256& palette, const std::ui
         w.u8(0);
     }
     for (int y = height - 1; y >= 0; --y) {
-        w.write(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), static_cast<std::size_t>(width));
+        w.write(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                static_cast<std::size_t>(width));
         w.zeros(stride - static_cast<std::uint32_t>(width));
     }
     return w.take();

@@ -6,12 +6,9 @@
 
 namespace kit {
 
-ByteReader::ByteReader(std::span<const std::uint8_t> data, std::string name)
-    : data_(data), name_(std::move(name)) {}
+ByteReader::ByteReader(std::span<const std::uint8_t> data, std::string name) : data_(data), name_(std::move(name)) {}
 
-void ByteReader::fail(const char* what) const {
-    throw Error(name_ + " ends before " + what + " is complete");
-}
+void ByteReader::fail(const char* what) const { throw Error(name_ + " ends before " + what + " is complete"); }
 
 void ByteReader::require(std::size_t n, const char* what) const {
     if (n > remaining()) fail(what);
@@ -70,8 +67,7 @@ void ByteReader::read(std::uint8_t* out, std::size_t n, const char* what) {
 
 Bytes ByteReader::bytes(std::size_t n, const char* what) {
     require(n, what);
-    Bytes b(data_.begin() + static_cast<std::ptrdiff_t>(pos_),
-            data_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    Bytes b(data_.begin() + static_cast<std::ptrdiff_t>(pos_), data_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
     pos_ += n;
     return b;
 }

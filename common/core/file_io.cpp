@@ -1,13 +1,13 @@
 #include "common/core/file_io.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <limits>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/core/error.h"
 
@@ -58,8 +58,8 @@ namespace {
 void saveFileAtomic(const std::filesystem::path& path, const Bytes& data) {
     const std::string name = path.string();
     std::filesystem::path dir = path.parent_path();
-    std::string tmpl = (dir.empty() ? std::string(".") : dir.string()) + "/." +
-                       path.filename().string() + ".saving-XXXXXX";
+    std::string tmpl =
+        (dir.empty() ? std::string(".") : dir.string()) + "/." + path.filename().string() + ".saving-XXXXXX";
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
     tmpName.push_back('\0');
     int fd = ::mkstemp(tmpName.data());

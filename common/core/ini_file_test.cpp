@@ -6,7 +6,8 @@
 
 TEST(IniFile, ChangesOnlyTheKeysItIsAskedToChange) {
     const std::string before =
-        "; game settings\r\n[Video]\r\nMode=2\r\n\r\n[Messages]\r\nTesting=0\r\n# keep me\r\nLevel=3\r\n[Other]\r\nx=1\r\n";
+        "; game settings\r\n[Video]\r\nMode=2\r\n\r\n[Messages]\r\nTesting=0\r\n# keep "
+        "me\r\nLevel=3\r\n[Other]\r\nx=1\r\n";
     auto ini = kit::IniFile::parse(before);
     ini.set("messages", "testing", "1");  // names match in any letter case
     ini.set("Messages", "Level", "test.tmp");
@@ -37,8 +38,8 @@ TEST(IniFile, MissingFileLoadsEmptyAndIsCreatedOnSave) {
 }
 
 TEST(IniFile, KeepsEveryLineEndAsRead) {
-    for (const std::string text : {"[S]\r\nk=1\r", "[S]\nk=1\r", "[S]\r\nk=1", "[S]\nk=1\r\nx=2\n\r", "a\rb\nc\r\n",
-                                   "\r", "\n\n", ""}) {
+    for (const std::string text :
+         {"[S]\r\nk=1\r", "[S]\nk=1\r", "[S]\r\nk=1", "[S]\nk=1\r\nx=2\n\r", "a\rb\nc\r\n", "\r", "\n\n", ""}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(kit::IniFile::parse(text).text(), text);
     }
@@ -59,9 +60,24 @@ TEST(IniFile, KeepsEveryLineEndAsRead) {
 
 TEST(IniFile, NumbersAreAnOptionalSignAndDigits) {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12}, {"+12", 12}, {"-12", -12}, {"007", 7}, {"-0", 0}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"+-5", 500}, {"-+5", 500}, {"--5", 500}, {"+", 500}, {"-", 500}, {"5x", 500}, {"0x10", 500}, {"1 2", 500},
-        {"2147483648", 500}, {"99999999999999999999", 500}, {"many", 500},
+        {"12", 12},
+        {"+12", 12},
+        {"-12", -12},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"+-5", 500},
+        {"-+5", 500},
+        {"--5", 500},
+        {"+", 500},
+        {"-", 500},
+        {"5x", 500},
+        {"0x10", 500},
+        {"1 2", 500},
+        {"2147483648", 500},
+        {"99999999999999999999", 500},
+        {"many", 500},
     };
     for (const auto& [value, want] : cases) {
         const auto ini = kit::IniFile::parse(std::string("[S]\nk=") + value + "\n");

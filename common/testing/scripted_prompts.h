@@ -49,7 +49,7 @@ private:
 class RecordingLauncher : public Launcher {
 public:
     std::vector<Request> requests;
-    std::optional<QString> result;  // what start() returns
+    std::optional<QString> result;                // what start() returns
     std::function<void(const Request&)> onStart;  // runs "while the program runs"
 
     std::optional<QString> start(const Request& request) override {

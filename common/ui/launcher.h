@@ -12,10 +12,10 @@ public:
     virtual ~Launcher() = default;
 
     struct Request {
-        QString program;      // a path, or a name looked up on the search path
+        QString program;  // a path, or a name looked up on the search path
         QStringList arguments;
-        QString folder;       // working folder of the program; empty: ours
-        bool wait = false;    // block until it ends (the event loop keeps running)
+        QString folder;     // working folder of the program; empty: ours
+        bool wait = false;  // block until it ends (the event loop keeps running)
     };
     // nullopt when started (and, with wait, ended); otherwise the reason it could not start.
     virtual std::optional<QString> start(const Request& request) = 0;

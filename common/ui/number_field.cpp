@@ -5,13 +5,9 @@
 
 namespace kit {
 
-NumberField::NumberField(QWidget* parent) : QSpinBox(parent) {
-    setUnbounded();
-}
+NumberField::NumberField(QWidget* parent) : QSpinBox(parent) { setUnbounded(); }
 
-NumberField::NumberField(int minimum, int maximum, QWidget* parent) : QSpinBox(parent) {
-    setRange(minimum, maximum);
-}
+NumberField::NumberField(int minimum, int maximum, QWidget* parent) : QSpinBox(parent) { setRange(minimum, maximum); }
 
 void NumberField::setUnbounded() {
     unbounded_ = true;

@@ -1,9 +1,9 @@
 #include "common/ui/number_field.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
 #include <climits>
-#include <gtest/gtest.h>
 
 TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
     struct Case {
@@ -12,12 +12,13 @@ TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
         const char* typed;
         int expected;
     } cases[] = {
-        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5},  {0, 64, false, "70", 64},
-        {0, 64, false, "12", 12}, {0, 0, true, "zz", 0},    {0, 0, true, "-300", -300},
+        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5}, {0, 64, false, "70", 64},
+        {0, 64, false, "12", 12}, {0, 0, true, "zz", 0},   {0, 0, true, "-300", -300},
     };
     for (const auto& c : cases) {
         kit::NumberField f;
-        if (c.unbounded) f.setUnbounded(); else f.setRange(c.min, c.max);
+        if (c.unbounded) f.setUnbounded();
+        else f.setRange(c.min, c.max);
         f.setValue(c.min + 1);
         f.editor()->selectAll();
         QTest::keyClicks(f.editor(), c.typed);
@@ -35,8 +36,9 @@ TEST(NumberField, ArrowsStepWithinTheRange) {
 }
 
 TEST(NumberField, ShowsPlainDigitsInEveryLocale) {
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale(QLocale::Hindi, QLocale::India)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::Hindi, QLocale::India)}) {
         kit::NumberField unbounded;
         unbounded.setLocale(locale);
         for (int v : {INT_MIN, -1234567, 123456789, INT_MAX}) {

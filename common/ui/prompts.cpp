@@ -17,7 +17,8 @@ void prepare(QFileDialog& dialog, const Prompts::FileRequest& r) {
     const QStringList filters = QtPrompts::qtFilter(r.filter).split(";;", Qt::SkipEmptyParts);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        if (r.selectedFilter >= 0 && r.selectedFilter < filters.size()) dialog.selectNameFilter(filters[r.selectedFilter]);
+        if (r.selectedFilter >= 0 && r.selectedFilter < filters.size())
+            dialog.selectNameFilter(filters[r.selectedFilter]);
     }
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
 }

@@ -20,12 +20,12 @@ public:
     virtual void error(const QString& text) = 0;
 
     struct FileRequest {
-        QString title;         // caption of the dialog; empty for the default
-        QString startFolder;   // empty: the current folder
-        QString filter;        // "Text|*.ext|..." ; empty: no filter
-        int selectedFilter = 0;  // index of the filter shown first
-        QString fileName;      // the file name the dialog offers first; empty: none
-        QString defaultSuffix; // without the dot; empty: none
+        QString title;                 // caption of the dialog; empty for the default
+        QString startFolder;           // empty: the current folder
+        QString filter;                // "Text|*.ext|..." ; empty: no filter
+        int selectedFilter = 0;        // index of the filter shown first
+        QString fileName;              // the file name the dialog offers first; empty: none
+        QString defaultSuffix;         // without the dot; empty: none
         bool confirmOverwrite = true;  // save dialogs only
     };
     // Cancelled: nullopt / empty list.

@@ -21,7 +21,9 @@ public:
     // Moves the target to `pos` in its parent, or as near to it as keeps the strip inside.
     void moveTargetTo(QPoint pos);
     // Moves the target back inside as above.
-    void keepInside() { if (QWidget* t = target()) moveTargetTo(t->pos()); }
+    void keepInside() {
+        if (QWidget* t = target()) moveTargetTo(t->pos());
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

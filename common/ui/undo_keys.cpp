@@ -12,8 +12,7 @@ namespace kit {
 
 UndoKey undoKeyOf(const QKeyEvent& e) {
     const QKeyCombination combo = e.keyCombination();
-    if (combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) || e.matches(QKeySequence::Undo))
-        return UndoKey::Undo;
+    if (combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) || e.matches(QKeySequence::Undo)) return UndoKey::Undo;
     if (combo == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
         combo == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) || e.matches(QKeySequence::Redo))
         return UndoKey::Redo;

@@ -44,8 +44,10 @@ std::optional<fs::path> installedDemoFolder(const fs::path& executable) {
 
 fs::path userFolder(const Environment& env) {
     // Relative values of the XDG variables are to be ignored.
-    if (!env.xdgDataHome.empty() && fs::path(env.xdgDataHome).is_absolute()) return fs::path(env.xdgDataHome) / kKitName;
-    if (!env.home.empty() && fs::path(env.home).is_absolute()) return fs::path(env.home) / ".local" / "share" / kKitName;
+    if (!env.xdgDataHome.empty() && fs::path(env.xdgDataHome).is_absolute())
+        return fs::path(env.xdgDataHome) / kKitName;
+    if (!env.home.empty() && fs::path(env.home).is_absolute())
+        return fs::path(env.home) / ".local" / "share" / kKitName;
     throw kit::Error("The folder for your kit files cannot be found: HOME is not set");
 }
 

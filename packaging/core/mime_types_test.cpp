@@ -1,8 +1,8 @@
 // The shared-mime-info types as a file manager sees them: the database is built from our XML
 // with update-mime-database in a scratch data folder, then asked through Qt's reader of it.
+#include <gtest/gtest.h>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,12 +34,13 @@ TEST(MimeTypes, KitFilesAreKnownByNameAndContent) {
         const char* type;
     };
     QMimeDatabase db;
-    for (const Case& c : {Case{"Library.iml", "application/x-tilekit-image-library"},
-                          Case{"library-without-extension", "application/x-tilekit-image-library"},
-                          Case{"Anim.bam", "application/x-tilekit-animation-map"},
-                          Case{"levels.map", "application/x-tilekit-level-map"},
-                          Case{"levels", "application/x-tilekit-level-map"}}) {
-        EXPECT_EQ(db.mimeTypeForFile(QString::fromStdString((data / c.file).string())).name().toStdString(), c.type) << c.file;
+    for (const Case& c :
+         {Case{"Library.iml", "application/x-tilekit-image-library"},
+          Case{"library-without-extension", "application/x-tilekit-image-library"},
+          Case{"Anim.bam", "application/x-tilekit-animation-map"},
+          Case{"levels.map", "application/x-tilekit-level-map"}, Case{"levels", "application/x-tilekit-level-map"}}) {
+        EXPECT_EQ(db.mimeTypeForFile(QString::fromStdString((data / c.file).string())).name().toStdString(), c.type)
+            << c.file;
     }
     EXPECT_NE(db.mimeTypeForFile(QString::fromStdString((data / "other.map").string())).name().toStdString(),
               "application/x-tilekit-level-map");

@@ -35,7 +35,9 @@ bool inRoundedRect(double x, double y, double x0, double y0, double x1, double y
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
 }
 
-bool inRect(double x, double y, double x0, double y0, double x1, double y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+bool inRect(double x, double y, double x0, double y0, double x1, double y1) {
+    return x >= x0 && x < x1 && y >= y0 && y < y1;
+}
 
 bool inDiamond(double x, double y, double cx, double cy, double r) { return std::abs(x - cx) + std::abs(y - cy) <= r; }
 
@@ -53,12 +55,12 @@ bool inDigit(double x, double y, int digit, double x0, double y0, double w, doub
     const unsigned on = kSegments[static_cast<std::size_t>(digit)];
     const double h = 2 * w;
     const bool seg[7] = {
-        inRect(x, y, x0, y0, x0 + w, y0 + s),                          // a: top
-        inRect(x, y, x0 + w - s, y0, x0 + w, y0 + h / 2 + s / 2),      // b: upper right
-        inRect(x, y, x0 + w - s, y0 + h / 2 - s / 2, x0 + w, y0 + h),  // c: lower right
-        inRect(x, y, x0, y0 + h - s, x0 + w, y0 + h),                  // d: bottom
-        inRect(x, y, x0, y0 + h / 2 - s / 2, x0 + s, y0 + h),          // e: lower left
-        inRect(x, y, x0, y0, x0 + s, y0 + h / 2 + s / 2),              // f: upper left
+        inRect(x, y, x0, y0, x0 + w, y0 + s),                              // a: top
+        inRect(x, y, x0 + w - s, y0, x0 + w, y0 + h / 2 + s / 2),          // b: upper right
+        inRect(x, y, x0 + w - s, y0 + h / 2 - s / 2, x0 + w, y0 + h),      // c: lower right
+        inRect(x, y, x0, y0 + h - s, x0 + w, y0 + h),                      // d: bottom
+        inRect(x, y, x0, y0 + h / 2 - s / 2, x0 + s, y0 + h),              // e: lower left
+        inRect(x, y, x0, y0, x0 + s, y0 + h / 2 + s / 2),                  // f: upper left
         inRect(x, y, x0, y0 + h / 2 - s / 2, x0 + w, y0 + h / 2 + s / 2),  // g: middle
     };
     for (int i = 0; i < 7; ++i)
@@ -123,7 +125,8 @@ Rgba importer(double x, double y, int digit, Rgba fill) {
     const Rgba b = base(x, y, fill);
     if (b.a == 0) return b;
     if (inRoundedRect(x, y, 0.18, 0.18, 0.82, 0.82, 0.04)) {
-        if (inRect(x, y, 0.34, 0.18, 0.66, 0.36)) return inRect(x, y, 0.54, 0.21, 0.61, 0.33) ? rgb(40, 40, 50) : rgb(190, 190, 200);
+        if (inRect(x, y, 0.34, 0.18, 0.66, 0.36))
+            return inRect(x, y, 0.54, 0.21, 0.61, 0.33) ? rgb(40, 40, 50) : rgb(190, 190, 200);
         if (inRect(x, y, 0.26, 0.44, 0.74, 0.82)) {
             if (inDigit(x, y, digit, 0.41, 0.49, 0.18, 0.055)) return rgb(200, 30, 30);
             return rgb(245, 245, 235);
@@ -150,7 +153,9 @@ std::vector<std::uint8_t> render(const Scene& scene, int size) {
                     b += c.b * c.a;
                     a += c.a;
                 }
-            std::uint8_t* p = &out[(static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)) * 4];
+            std::uint8_t* p =
+                &out[(static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)) *
+                     4];
             auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
             if (a > 0) {
                 p[0] = byte(r / a);

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QTabWidget>
 
-#include "animed/app/main_window.h"
 #include "animed/animation/animation_page.h"
+#include "animed/app/main_window.h"
 #include "animed/levels/level_page.h"
 #include "common/ui/run_action.h"
 #include "packaging/ui/program_start.h"
@@ -26,7 +26,8 @@ void openInAnimed(MainWindow& window, CommandLinePrompts& prompts, const QString
     QString library = file;
     if (suffix == "bam") library = info.path() + "/" + info.completeBaseName() + ".iml";
     window.pages()->setCurrentWidget(window.animationPage());
-    prompts.openWith(library, [&] { kit::runAction(prompts, [&] { window.animationPage()->LoadImageLibrary1Click(); }); });
+    prompts.openWith(library,
+                     [&] { kit::runAction(prompts, [&] { window.animationPage()->LoadImageLibrary1Click(); }); });
 }
 
 }  // namespace kit::install

@@ -46,8 +46,8 @@ std::optional<QString> startProgram(QApplication& app, const StartOptions& optio
         file = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
 
     try {
-        const auto chosen = chooseWorkingFolder(std::filesystem::current_path(), currentExecutable(), processEnvironment(),
-                                                defaultFiles(options.program.toStdString()));
+        const auto chosen = chooseWorkingFolder(std::filesystem::current_path(), currentExecutable(),
+                                                processEnvironment(), defaultFiles(options.program.toStdString()));
         if (chosen.moved) std::filesystem::current_path(chosen.folder);
     } catch (const std::exception& e) {
         prompts.warning(QString::fromStdString(e.what()));

@@ -34,9 +34,9 @@ private:
 };
 
 struct StartOptions {
-    QString program;          // animed, spriteedit, ...
-    QString summary;          // one line for --help
-    bool takesFile = false;   // a FILE argument is accepted
+    QString program;         // animed, spriteedit, ...
+    QString summary;         // one line for --help
+    bool takesFile = false;  // a FILE argument is accepted
 };
 
 // Reads the command line (--help, --version, an optional FILE, made absolute against the

@@ -1,9 +1,9 @@
 #include "packaging/ui/program_start.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTabWidget>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "animed/app/main_window.h"
 #include "animed/levels/level_page.h"

@@ -5,7 +5,7 @@
 
 namespace demo {
 
-constexpr int kPicturedCodes = 228;   // codes 1..228 have a picture of their own
+constexpr int kPicturedCodes = 228;  // codes 1..228 have a picture of their own
 constexpr int kFellow = 2;
 constexpr int kDiamond = 4;
 constexpr int kWalkLeftFirst = 300;

@@ -68,7 +68,8 @@ SpriteSheet sheet32() {
         for (const auto& strip : f.strips)
             for (int y = 0; y < strip.height; ++y)
                 for (int x = 0; x < strip.width; ++x)
-                    piece[static_cast<std::size_t>(y * f.width + strip.destX + x)] = small.pixel(strip.x + x, strip.y + y);
+                    piece[static_cast<std::size_t>(y * f.width + strip.destX + x)] =
+                        small.pixel(strip.x + x, strip.y + y);
         const auto& t = to[i];
         const int sx = t.width / f.width, sy = t.height / f.height;
         const auto& dest = t.strips.front();

@@ -11,9 +11,9 @@ namespace demo {
 namespace {
 
 const kit::Rgb kArt[] = {
-    {255, 255, 255}, {192, 192, 192}, {128, 128, 128}, {72, 72, 72},   {150, 90, 40},  {96, 56, 24},
-    {210, 170, 110}, {220, 30, 30},   {130, 10, 10},   {250, 140, 20}, {250, 230, 30}, {255, 250, 170},
-    {40, 190, 40},   {10, 100, 20},   {150, 240, 130}, {60, 230, 240}, {20, 130, 150}, {40, 80, 230},
+    {255, 255, 255}, {192, 192, 192}, {128, 128, 128}, {72, 72, 72},   {150, 90, 40},   {96, 56, 24},
+    {210, 170, 110}, {220, 30, 30},   {130, 10, 10},   {250, 140, 20}, {250, 230, 30},  {255, 250, 170},
+    {40, 190, 40},   {10, 100, 20},   {150, 240, 130}, {60, 230, 240}, {20, 130, 150},  {40, 80, 230},
     {20, 30, 120},   {140, 190, 255}, {150, 60, 200},  {230, 40, 200}, {255, 160, 200}, {240, 190, 150},
     {110, 130, 150}, {24, 24, 24},    {200, 170, 80},  {16, 24, 64},
 };
@@ -92,10 +92,10 @@ struct Canvas : Tile {
         for (int k = 0; k < 3; ++k)
             for (int s = -k; s <= k; ++s) {
                 switch (d) {
-                case Dir::Left: set(cx - 1 + k, cy + s, c); break;
-                case Dir::Right: set(cx + 1 - k, cy + s, c); break;
-                case Dir::Up: set(cx + s, cy - 1 + k, c); break;
-                case Dir::Down: set(cx + s, cy + 1 - k, c); break;
+                    case Dir::Left: set(cx - 1 + k, cy + s, c); break;
+                    case Dir::Right: set(cx + 1 - k, cy + s, c); break;
+                    case Dir::Up: set(cx + s, cy - 1 + k, c); break;
+                    case Dir::Down: set(cx + s, cy + 1 - k, c); break;
                 }
             }
     }
@@ -108,10 +108,16 @@ Canvas facing(const Canvas& left, Dir d) {
         for (int x = 0; x < kTile; ++x) {
             int sx = x, sy = y;
             switch (d) {
-            case Dir::Left: break;
-            case Dir::Right: sx = kTile - 1 - x; break;
-            case Dir::Up: sx = y; sy = kTile - 1 - x; break;      // turned a quarter clockwise
-            case Dir::Down: sx = kTile - 1 - y; sy = x; break;    // a quarter anticlockwise
+                case Dir::Left: break;
+                case Dir::Right: sx = kTile - 1 - x; break;
+                case Dir::Up:
+                    sx = y;
+                    sy = kTile - 1 - x;
+                    break;  // turned a quarter clockwise
+                case Dir::Down:
+                    sx = kTile - 1 - y;
+                    sy = x;
+                    break;  // a quarter anticlockwise
             }
             out.set(x, y, left.get(sx, sy));
         }
@@ -119,7 +125,8 @@ Canvas facing(const Canvas& left, Dir d) {
 }
 
 unsigned hash(int x, int y, int seed) {
-    unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663) ^ static_cast<unsigned>(seed * 83492791);
+    unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663) ^
+                 static_cast<unsigned>(seed * 83492791);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     return h ^ (h >> 15);
@@ -159,16 +166,16 @@ Canvas steel() {
 Canvas fellow(int frame, Dir d) {
     Canvas c;
     c.disc(7.5, 3.5, 2.8, Skin);
-    c.set(5, 3, NearBlack);                      // eye on the facing side (left)
-    c.rect(5, 1, 6, 1, DarkBrown);              // hair
-    c.rect(5, 7, 6, 4, Blue);                   // shirt
-    c.rect(3 + (frame % 2), 8, 2, 1, Skin);     // arm swinging
+    c.set(5, 3, NearBlack);                  // eye on the facing side (left)
+    c.rect(5, 1, 6, 1, DarkBrown);           // hair
+    c.rect(5, 7, 6, 4, Blue);                // shirt
+    c.rect(3 + (frame % 2), 8, 2, 1, Skin);  // arm swinging
     c.rect(11 - (frame % 2), 8, 2, 1, Skin);
-    const int step = frame % 4;                 // legs: apart, together, apart, together
+    const int step = frame % 4;  // legs: apart, together, apart, together
     const int spread = step == 0 ? 2 : step == 2 ? 1 : 0;
     c.rect(6 - spread, 11, 2, 4, DarkBlue);
     c.rect(8 + spread, 11, 2, 4, DarkBlue);
-    c.rect(5 - spread, 15, 3, 1, NearBlack);    // shoes point left
+    c.rect(5 - spread, 15, 3, 1, NearBlack);  // shoes point left
     c.rect(7 + spread, 15, 3, 1, NearBlack);
     return d == Dir::Right ? facing(c, Dir::Right) : c;
 }
@@ -215,7 +222,7 @@ Canvas bug(Dir d) {
     Canvas c;
     c.disc(8.5, 8, 5, Orange);
     c.disc(8.5, 8, 3, Red);
-    c.disc(3.5, 8, 2.5, Orange);              // head on the left
+    c.disc(3.5, 8, 2.5, Orange);  // head on the left
     c.set(2, 7, NearBlack);
     for (int x : {6, 9, 12}) c.line(x, 2, x + 1, 4, DarkBrown), c.line(x, 14, x + 1, 12, DarkBrown);
     c.line(2, 5, 0, 3, DarkBrown), c.line(2, 11, 0, 13, DarkBrown);  // feelers
@@ -227,7 +234,7 @@ Canvas door(int colour, bool open) {
     c.frame(1, 0, 14, 16, DarkGray);
     if (open) {
         c.rect(2, 1, 12, 15, NearBlack);
-        c.rect(2, 1, 3, 15, colour);          // the door stands open against the frame
+        c.rect(2, 1, 3, 15, colour);  // the door stands open against the frame
         c.rect(4, 1, 1, 15, DarkGray);
     } else {
         c.rect(2, 1, 12, 15, colour);
@@ -306,8 +313,8 @@ Canvas ship(Dir d) {
     }
     c.line(1, 8, 14, 4, Steel), c.line(1, 8, 14, 12, Steel);
     c.rect(14, 4, 1, 9, Steel);
-    c.rect(15, 6, 1, 5, Orange);  // flame behind
-    c.disc(6, 8, 1.2, LightBlue); // cockpit towards the nose
+    c.rect(15, 6, 1, 5, Orange);   // flame behind
+    c.disc(6, 8, 1.2, LightBlue);  // cockpit towards the nose
     return facing(c, d);
 }
 
@@ -323,7 +330,7 @@ Canvas electron(Dir d) {
 Canvas yam(Dir d) {
     Canvas c;
     c.disc(9, 8, 6.5, Purple);
-    for (int x = 0; x < 9; ++x)                  // mouth opening to the left
+    for (int x = 0; x < 9; ++x)  // mouth opening to the left
         for (int y = 8 - (9 - x) / 2; y <= 8 + (9 - x) / 2; ++y) c.set(x, y, 0);
     for (int x = 3; x < 9; x += 2) c.set(x, 8 - (9 - x) / 2, White), c.set(x, 8 + (9 - x) / 2, White);
     c.disc(10, 4, 1.3, Yellow);
@@ -364,19 +371,19 @@ Canvas crumbleWall(int n) {
 }
 
 Canvas patternWall(int n) {
-    static const int colours[][2] = {{Gray, DarkGray},   {Red, DarkRed},      {Blue, DarkBlue}, {Green, DarkGreen},
-                                     {Orange, Brown},    {Purple, Navy},      {Cyan, DarkCyan}, {Yellow, Brown},
-                                     {Pink, Magenta},    {LightGray, Steel},  {Tan, DarkBrown}};
+    static const int colours[][2] = {{Gray, DarkGray}, {Red, DarkRed},     {Blue, DarkBlue}, {Green, DarkGreen},
+                                     {Orange, Brown},  {Purple, Navy},     {Cyan, DarkCyan}, {Yellow, Brown},
+                                     {Pink, Magenta},  {LightGray, Steel}, {Tan, DarkBrown}};
     const int a = colours[n - 1][0], b = colours[n - 1][1];
     Canvas c;
     for (int y = 0; y < kTile; ++y)
         for (int x = 0; x < kTile; ++x) {
             bool on = false;
             switch (n % 4) {
-            case 1: on = (x / 4 + y / 4) % 2 == 0; break;
-            case 2: on = (x + y) % 4 < 2; break;
-            case 3: on = y % 4 < 2; break;
-            default: on = x % 4 < 2; break;
+                case 1: on = (x / 4 + y / 4) % 2 == 0; break;
+                case 2: on = (x + y) % 4 < 2; break;
+                case 3: on = y % 4 < 2; break;
+                default: on = x % 4 < 2; break;
             }
             c.set(x, y, on ? a : b);
         }
@@ -419,291 +426,407 @@ Canvas faint(const Canvas& from) {  // an invisible thing: only every other pixe
 Canvas drawObject(int code) {
     Canvas c;
     switch (code) {
-    case 1: return dirt();
-    case 2: return fellow(0, Dir::Left);
-    case 3: return rock();
-    case 4: return diamond();
-    case 5: return bug(Dir::Left);
-    case 6: return steel();
-    case 7: case 8: {
-        c = door(code == 7 ? DarkRed : Green, code == 8);
-        c.rect(2, 1, 12, 3, code == 7 ? Red : LightGreen);
-        c.glyph(3, 1, 'E', White);
-        return c;
-    }
-    case 9:
-        c.disc(7, 9, 5.5, NearBlack);
-        c.disc(5, 7, 1.3, Gray);
-        c.line(10, 4, 13, 1, Tan);
-        c.set(14, 0, Yellow), c.set(13, 0, Orange);
-        return c;
-    case 10:
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * 3.14159265 / 4;
-            c.line(8, 8, 8 + static_cast<int>(std::lround(7 * std::cos(a))), 8 + static_cast<int>(std::lround(7 * std::sin(a))), Orange);
+        case 1: return dirt();
+        case 2: return fellow(0, Dir::Left);
+        case 3: return rock();
+        case 4: return diamond();
+        case 5: return bug(Dir::Left);
+        case 6: return steel();
+        case 7:
+        case 8: {
+            c = door(code == 7 ? DarkRed : Green, code == 8);
+            c.rect(2, 1, 12, 3, code == 7 ? Red : LightGreen);
+            c.glyph(3, 1, 'E', White);
+            return c;
         }
-        c.disc(8, 8, 3.5, Yellow);
-        c.disc(8, 8, 1.5, White);
-        return c;
-    case 11:
-        c.disc(6, 7, 5, Green), c.disc(10, 10, 4.5, Green), c.disc(11, 5, 3, Green);
-        c.disc(5, 6, 1.5, LightGreen), c.disc(10, 10, 1.5, DarkGreen);
-        return c;
-    case 12:
-        c.disc(7.5, 7.5, 6.5, Tan);
-        c.disc(7.5, 7.5, 5, Brown);
-        c.line(4, 7, 11, 7, DarkBrown), c.line(4, 9, 11, 9, DarkBrown);
-        c.set(5, 5, Tan);
-        return c;
-    case 13: return emerald();
-    case 14: c = yam(Dir::Left); c.glyph(10, 8, '?', White); return c;
-    case 15:
-        c.disc(7.5, 8, 7, Green);
-        c.disc(5, 6, 2, White), c.disc(10, 6, 2, White);
-        c.set(5, 6, NearBlack), c.set(10, 6, NearBlack);
-        c.rect(4, 11, 8, 2, DarkRed);
-        c.rect(2, 0, 2, 3, Green), c.rect(12, 0, 2, 3, Green);
-        return c;
-    case 16: case 18:
-        c = bricks(Purple, Navy);
-        c.set(4, 5, White), c.set(11, 9, White), c.set(7, 13, LightBlue), c.set(12, 2, LightBlue);
-        if (code == 18) c.disc(7.5, 8, 3.5, Gray), c.disc(6.5, 7, 1, LightGray);
-        return c;
-    case 17: return crumbleWall(1);
-    case 19:
-        c.rect(1, 1, 14, 11, DarkGray);
-        c.rect(2, 2, 12, 8, NearBlack);
-        c.rect(3, 3, 6, 1, LightGreen), c.rect(3, 5, 8, 1, LightGreen), c.rect(3, 7, 4, 1, LightGreen);
-        c.rect(4, 12, 8, 3, Gray);
-        return c;
-    case 31: case 32: case 33: case 34: return crumbleWall(code - 29);
-    case 35: return tubeEnd(Dir::Left);
-    case 36: return tubeEnd(Dir::Right);
-    case 37: return tubeEnd(Dir::Up);
-    case 38: return tubeEnd(Dir::Down);
-    case 39: case 159: c = tube(false, false, true, true); if (code == 159) c.frame(3, 0, 10, 16, Orange); return c;
-    case 40: case 160: c = tube(true, true, false, false); if (code == 160) c.frame(0, 3, 16, 10, Orange); return c;
-    case 41: case 158: c = tube(true, true, true, true); if (code == 158) c.disc(8, 8, 2, Orange); return c;
-    case 42: c.rect(1, 7, 3, 2, Gray), c.rect(5, 7, 3, 2, Gray), c.rect(9, 7, 3, 2, Gray), c.rect(13, 7, 3, 2, Gray); return c;
-    case 43: case 44: case 45: case 46: {
-        static const Dir dirs[] = {Dir::Left, Dir::Right, Dir::Up, Dir::Down};
-        c = tubeEnd(dirs[code - 43]);
-        c.rect(0, 0, 7, 9, NearBlack);
-        c.glyph(1, 1, 'G', Magenta);
-        return c;
-    }
-    case 47: return door(Green, true);
-    case 48: return door(Blue, true);
-    case 49: return door(Yellow, true);
-    case 50: return door(Red, true);
-    case 51: return door(Gray, true);
-    case 52: return door(Green, false);
-    case 53: return door(Blue, false);
-    case 54: return door(Yellow, false);
-    case 55: return door(Red, false);
-    case 56: return grayDoor(Green);
-    case 57: return key(Green);
-    case 58: return key(Blue);
-    case 59: return key(Yellow);
-    case 60: return key(Red);
-    case 61:
-        c.rect(3, 4, 10, 9, Gray);
-        c.frame(3, 4, 10, 9, LightGray);
-        c.rect(5, 6, 2, 2, Red), c.rect(9, 6, 2, 2, Red);
-        c.rect(5, 10, 6, 1, NearBlack);
-        c.rect(7, 1, 2, 3, LightGray), c.set(7, 0, Red), c.set(8, 0, Red);
-        c.rect(4, 13, 3, 3, DarkGray), c.rect(9, 13, 3, 3, DarkGray);
-        return c;
-    case 62: return acid();
-    case 63: return acidBox(true, false);
-    case 64: return acidBox(false, false);
-    case 65: return acidBox(true, true);
-    case 66: return acidBox(false, true);
-    case 67: c = acid(); c.rect(0, 0, kTile, 5, 0); c.rect(0, 11, kTile, 5, Steel); c.frame(0, 11, kTile, 5, LightGray); return c;
-    case 68: return faint(steel());
-    case 69: case 77:
-        c.fill(Sand);
-        for (int y = 0; y < kTile; ++y)
-            for (int x = 0; x < kTile; ++x)
-                if (hash(x, y, 7) % 5 == 0) c.set(x, y, Tan);
-        if (code == 69) c.disc(7.5, 7, 4.5, Gray), c.disc(6, 5.5, 1.2, LightGray);
-        return c;
-    case 70: return ship(Dir::Left);
-    case 71: case 73:
-        c.rect(4, 5, 8, 10, Red);
-        c.rect(4, 7, 8, 1, DarkRed), c.rect(4, 12, 8, 1, DarkRed);
-        c.line(8, 4, 11, 1, Tan);
-        if (code == 73) c.disc(12, 1, 1.5, Yellow), c.set(12, 1, White), c.rect(6, 9, 4, 2, Yellow);
-        return c;
-    case 72: case 186:
-        c.ring(7.5, 7.5, 7, code == 72 ? Brown : Blue);
-        c.line(2, 2, 13, 13, code == 72 ? Tan : LightBlue), c.line(13, 2, 2, 13, code == 72 ? Tan : LightBlue);
-        c.line(7, 1, 7, 14, code == 72 ? Tan : LightBlue), c.line(1, 7, 14, 7, code == 72 ? Tan : LightBlue);
-        c.disc(7.5, 7.5, 1.5, Gray);
-        return c;
-    case 74: c.disc(7.5, 10, 4.5, Green); c.line(7, 1, 5, 7, Green), c.line(8, 1, 10, 7, Green); c.rect(7, 2, 2, 5, Green); return c;
-    case 75: c = drawObject(11); c.frame(0, 0, kTile, kTile, DarkGreen); return c;
-    case 76: c = acid(); c.rect(0, 3, kTile, 2, Steel); return c;
-    case 78:
-        for (int y = 0; y < kTile; ++y)
-            for (int x = 0; x < kTile; ++x)
-                if (rock().get(x, y) != 0 && (x / 2 + y / 2) % 2 == 0) c.set(x, y, Gray);
-        c.glyph(6, 4, '?', White);
-        return c;
-    case 79: return grayDoor(Blue);
-    case 80: return grayDoor(Yellow);
-    case 81: return grayDoor(Red);
-    case 82: return bug(Dir::Up);
-    case 83: return bug(Dir::Right);
-    case 84: return bug(Dir::Down);
-    case 85: return ship(Dir::Up);
-    case 86: return ship(Dir::Right);
-    case 87: return ship(Dir::Down);
-    case 88: return yam(Dir::Left);
-    case 89: return yam(Dir::Up);
-    case 90: return yam(Dir::Right);
-    case 91: return yam(Dir::Down);
-    case 92:
-        c.rect(2, 2, 12, 12, DarkBlue);
-        c.rect(4, 2, 7, 4, LightGray), c.rect(8, 3, 2, 2, DarkBlue);
-        c.rect(4, 8, 8, 6, White);
-        c.rect(5, 10, 6, 1, Red);
-        return c;
-    case 93: return electron(Dir::Left);
-    case 94: return electron(Dir::Up);
-    case 95: return electron(Dir::Right);
-    case 96: return electron(Dir::Down);
-    case 97: case 98:
-        c.rect(1, 12, 14, 4, DarkGray);
-        for (int x = 1; x < 15; x += 3) {
-            const int h = code == 98 ? 10 : 3;
-            c.line(x, 12, x + 1, 12 - h, code == 98 ? White : Gray);
+        case 9:
+            c.disc(7, 9, 5.5, NearBlack);
+            c.disc(5, 7, 1.3, Gray);
+            c.line(10, 4, 13, 1, Tan);
+            c.set(14, 0, Yellow), c.set(13, 0, Orange);
+            return c;
+        case 10:
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 3.14159265 / 4;
+                c.line(8, 8, 8 + static_cast<int>(std::lround(7 * std::cos(a))),
+                       8 + static_cast<int>(std::lround(7 * std::sin(a))), Orange);
+            }
+            c.disc(8, 8, 3.5, Yellow);
+            c.disc(8, 8, 1.5, White);
+            return c;
+        case 11:
+            c.disc(6, 7, 5, Green), c.disc(10, 10, 4.5, Green), c.disc(11, 5, 3, Green);
+            c.disc(5, 6, 1.5, LightGreen), c.disc(10, 10, 1.5, DarkGreen);
+            return c;
+        case 12:
+            c.disc(7.5, 7.5, 6.5, Tan);
+            c.disc(7.5, 7.5, 5, Brown);
+            c.line(4, 7, 11, 7, DarkBrown), c.line(4, 9, 11, 9, DarkBrown);
+            c.set(5, 5, Tan);
+            return c;
+        case 13: return emerald();
+        case 14:
+            c = yam(Dir::Left);
+            c.glyph(10, 8, '?', White);
+            return c;
+        case 15:
+            c.disc(7.5, 8, 7, Green);
+            c.disc(5, 6, 2, White), c.disc(10, 6, 2, White);
+            c.set(5, 6, NearBlack), c.set(10, 6, NearBlack);
+            c.rect(4, 11, 8, 2, DarkRed);
+            c.rect(2, 0, 2, 3, Green), c.rect(12, 0, 2, 3, Green);
+            return c;
+        case 16:
+        case 18:
+            c = bricks(Purple, Navy);
+            c.set(4, 5, White), c.set(11, 9, White), c.set(7, 13, LightBlue), c.set(12, 2, LightBlue);
+            if (code == 18) c.disc(7.5, 8, 3.5, Gray), c.disc(6.5, 7, 1, LightGray);
+            return c;
+        case 17: return crumbleWall(1);
+        case 19:
+            c.rect(1, 1, 14, 11, DarkGray);
+            c.rect(2, 2, 12, 8, NearBlack);
+            c.rect(3, 3, 6, 1, LightGreen), c.rect(3, 5, 8, 1, LightGreen), c.rect(3, 7, 4, 1, LightGreen);
+            c.rect(4, 12, 8, 3, Gray);
+            return c;
+        case 31:
+        case 32:
+        case 33:
+        case 34: return crumbleWall(code - 29);
+        case 35: return tubeEnd(Dir::Left);
+        case 36: return tubeEnd(Dir::Right);
+        case 37: return tubeEnd(Dir::Up);
+        case 38: return tubeEnd(Dir::Down);
+        case 39:
+        case 159:
+            c = tube(false, false, true, true);
+            if (code == 159) c.frame(3, 0, 10, 16, Orange);
+            return c;
+        case 40:
+        case 160:
+            c = tube(true, true, false, false);
+            if (code == 160) c.frame(0, 3, 16, 10, Orange);
+            return c;
+        case 41:
+        case 158:
+            c = tube(true, true, true, true);
+            if (code == 158) c.disc(8, 8, 2, Orange);
+            return c;
+        case 42:
+            c.rect(1, 7, 3, 2, Gray), c.rect(5, 7, 3, 2, Gray), c.rect(9, 7, 3, 2, Gray), c.rect(13, 7, 3, 2, Gray);
+            return c;
+        case 43:
+        case 44:
+        case 45:
+        case 46: {
+            static const Dir dirs[] = {Dir::Left, Dir::Right, Dir::Up, Dir::Down};
+            c = tubeEnd(dirs[code - 43]);
+            c.rect(0, 0, 7, 9, NearBlack);
+            c.glyph(1, 1, 'G', Magenta);
+            return c;
         }
-        return c;
-    case 99:
-        c.disc(7, 9, 5.5, DarkRed);
-        c.line(10, 4, 13, 1, Tan);
-        c.set(14, 0, Yellow);
-        c.glyph(5, 6, 'S', White);
-        return c;
-    case 136: c = letterTile(0); c.glyph(5, 4, '.', Yellow); return c;
-    case 137: c = letterTile(0); c.glyph(5, 4, ',', Yellow); return c;
-    case 138: return letterTile('?');
-    case 139: return letterTile('!');
-    case 140: return letterTile('/');
-    case 141: case 142: case 143: case 144: {
-        static const Dir dirs[] = {Dir::Left, Dir::Up, Dir::Right, Dir::Down};
-        c = letterTile(0);
-        const Dir d = dirs[code - 141];
-        if (d == Dir::Left || d == Dir::Right) c.rect(4, 7, 8, 2, Yellow); else c.rect(7, 4, 2, 8, Yellow);
-        c.arrow(d == Dir::Left ? 3 : d == Dir::Right ? 12 : 7, d == Dir::Up ? 3 : d == Dir::Down ? 12 : 7, d, Yellow);
-        if (d == Dir::Up || d == Dir::Down) c.arrow(8, d == Dir::Up ? 3 : 12, d, Yellow);
-        else c.arrow(d == Dir::Left ? 3 : 12, 8, d, Yellow);
-        return c;
-    }
-    case 145: c = letterTile('C'); c.ring(7.5, 7.5, 7, Yellow); return c;
-    case 146: case 147: case 148: case 149: return c;  // no name, no picture
-    case 150: return snikSnak(Dir::Left);
-    case 151: return snikSnak(Dir::Up);
-    case 152: return snikSnak(Dir::Right);
-    case 153: return snikSnak(Dir::Down);
-    case 154: case 155: case 156:
-        c = bricks(Gray, DarkGray);
-        if (code != 156) c.arrow(1, 8, Dir::Left, Yellow), c.arrow(14, 8, Dir::Right, Yellow);
-        if (code != 155) c.arrow(8, 1, Dir::Up, Yellow), c.arrow(8, 14, Dir::Down, Yellow);
-        return c;
-    case 157: c.disc(7.5, 9, 6, LightYellow); c.disc(4, 4, 2.5, LightYellow); c.disc(12, 5, 2, LightYellow); c.disc(9, 9, 2, Yellow); return c;
-    case 161: return tube(false, true, true, true);
-    case 162: return tube(true, true, false, true);
-    case 163: return tube(true, false, true, true);
-    case 164: return tube(true, true, true, false);
-    case 165: return tube(false, true, false, true);
-    case 166: return tube(true, false, false, true);
-    case 167: return tube(false, true, true, false);
-    case 168: return tube(true, false, true, false);
-    case 169: c = fellow(0, Dir::Left); c.disc(12, 12, 3.5, LightYellow); c.disc(3, 13, 2.5, LightYellow); return c;
-    case 170: c.disc(7.5, 7.5, 6, LightGray); c.disc(7, 7, 4.5, White); c.disc(5, 5, 1.5, Pink); return c;
-    case 171: c.rhombus(7.5, 7.5, 7, Blue); c.rhombus(7.5, 7.5, 5, LightBlue); c.line(5, 7, 7, 5, White); return c;
-    case 172: return gemWall(diamond());
-    case 173: return gemWall(emerald());
-    case 174: return gemWall(drawObject(170));
-    case 175: return gemWall(drawObject(171));
-    case 176: return door(White, false);
-    case 177: return door(White, true);
-    case 178: return grayDoor(White);
-    case 179: return key(White);
-    case 180:
-        for (int y = 0; y < kTile; ++y)
-            for (int x = 0; x < kTile; ++x) c.set(x, y, (x + y / 2) % 4 == 0 ? LightBlue : (x + y / 2) % 4 == 2 ? Blue : 0);
-        return c;
-    case 181:
-        c.disc(7.5, 8.5, 6.5, White);
-        c.ring(7.5, 8.5, 6.5, Red);
-        c.line(7, 9, 7, 4, NearBlack), c.line(7, 9, 10, 9, NearBlack);
-        c.rect(6, 0, 4, 2, Red);
-        return c;
-    case 182: case 183: case 220: {
-        const bool open = code != 183;
-        const int col = code == 220 ? Blue : Orange;
-        c.rect(0, 0, 3, kTile, col), c.rect(13, 0, 3, kTile, col);
-        if (!open) for (int x = 4; x < 13; x += 3) c.rect(x, 0, 1, kTile, Gray);
-        if (open) c.rect(3, 0, 10, 2, col);
-        return c;
-    }
-    case 184: c.rect(3, 11, 10, 4, DarkGray); c.line(6, 11, 11, 4, Orange); c.disc(11, 4, 2, Orange); return c;
-    case 185: c.rect(0, 0, 3, kTile, Blue), c.rect(13, 0, 3, kTile, Blue); for (int x = 4; x < 13; x += 3) c.rect(x, 0, 1, kTile, LightBlue); return c;
-    case 187: return conveyor(Green, 0);
-    case 188: return conveyor(Green, 1);
-    case 189: return conveyor(Green, 2);
-    case 190: return conveyor(Green, 3);
-    case 191: return conveyor(Red, 0);
-    case 192: return conveyor(Red, 1);
-    case 193: return conveyor(Red, 2);
-    case 194: return conveyor(Red, 3);
-    case 195: return conveyor(Blue, 0);
-    case 196: return conveyor(Blue, 1);
-    case 197: return conveyor(Blue, 2);
-    case 198: return conveyor(Blue, 3);
-    case 199:
-        c.disc(7.5, 7.5, 4.5, DarkGray);
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * 3.14159265 / 4;
-            c.set(8 + static_cast<int>(std::lround(6.5 * std::cos(a))), 8 + static_cast<int>(std::lround(6.5 * std::sin(a))), Gray);
+        case 47: return door(Green, true);
+        case 48: return door(Blue, true);
+        case 49: return door(Yellow, true);
+        case 50: return door(Red, true);
+        case 51: return door(Gray, true);
+        case 52: return door(Green, false);
+        case 53: return door(Blue, false);
+        case 54: return door(Yellow, false);
+        case 55: return door(Red, false);
+        case 56: return grayDoor(Green);
+        case 57: return key(Green);
+        case 58: return key(Blue);
+        case 59: return key(Yellow);
+        case 60: return key(Red);
+        case 61:
+            c.rect(3, 4, 10, 9, Gray);
+            c.frame(3, 4, 10, 9, LightGray);
+            c.rect(5, 6, 2, 2, Red), c.rect(9, 6, 2, 2, Red);
+            c.rect(5, 10, 6, 1, NearBlack);
+            c.rect(7, 1, 2, 3, LightGray), c.set(7, 0, Red), c.set(8, 0, Red);
+            c.rect(4, 13, 3, 3, DarkGray), c.rect(9, 13, 3, 3, DarkGray);
+            return c;
+        case 62: return acid();
+        case 63: return acidBox(true, false);
+        case 64: return acidBox(false, false);
+        case 65: return acidBox(true, true);
+        case 66: return acidBox(false, true);
+        case 67:
+            c = acid();
+            c.rect(0, 0, kTile, 5, 0);
+            c.rect(0, 11, kTile, 5, Steel);
+            c.frame(0, 11, kTile, 5, LightGray);
+            return c;
+        case 68: return faint(steel());
+        case 69:
+        case 77:
+            c.fill(Sand);
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x)
+                    if (hash(x, y, 7) % 5 == 0) c.set(x, y, Tan);
+            if (code == 69) c.disc(7.5, 7, 4.5, Gray), c.disc(6, 5.5, 1.2, LightGray);
+            return c;
+        case 70: return ship(Dir::Left);
+        case 71:
+        case 73:
+            c.rect(4, 5, 8, 10, Red);
+            c.rect(4, 7, 8, 1, DarkRed), c.rect(4, 12, 8, 1, DarkRed);
+            c.line(8, 4, 11, 1, Tan);
+            if (code == 73) c.disc(12, 1, 1.5, Yellow), c.set(12, 1, White), c.rect(6, 9, 4, 2, Yellow);
+            return c;
+        case 72:
+        case 186:
+            c.ring(7.5, 7.5, 7, code == 72 ? Brown : Blue);
+            c.line(2, 2, 13, 13, code == 72 ? Tan : LightBlue), c.line(13, 2, 2, 13, code == 72 ? Tan : LightBlue);
+            c.line(7, 1, 7, 14, code == 72 ? Tan : LightBlue), c.line(1, 7, 14, 7, code == 72 ? Tan : LightBlue);
+            c.disc(7.5, 7.5, 1.5, Gray);
+            return c;
+        case 74:
+            c.disc(7.5, 10, 4.5, Green);
+            c.line(7, 1, 5, 7, Green), c.line(8, 1, 10, 7, Green);
+            c.rect(7, 2, 2, 5, Green);
+            return c;
+        case 75:
+            c = drawObject(11);
+            c.frame(0, 0, kTile, kTile, DarkGreen);
+            return c;
+        case 76:
+            c = acid();
+            c.rect(0, 3, kTile, 2, Steel);
+            return c;
+        case 78:
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x)
+                    if (rock().get(x, y) != 0 && (x / 2 + y / 2) % 2 == 0) c.set(x, y, Gray);
+            c.glyph(6, 4, '?', White);
+            return c;
+        case 79: return grayDoor(Blue);
+        case 80: return grayDoor(Yellow);
+        case 81: return grayDoor(Red);
+        case 82: return bug(Dir::Up);
+        case 83: return bug(Dir::Right);
+        case 84: return bug(Dir::Down);
+        case 85: return ship(Dir::Up);
+        case 86: return ship(Dir::Right);
+        case 87: return ship(Dir::Down);
+        case 88: return yam(Dir::Left);
+        case 89: return yam(Dir::Up);
+        case 90: return yam(Dir::Right);
+        case 91: return yam(Dir::Down);
+        case 92:
+            c.rect(2, 2, 12, 12, DarkBlue);
+            c.rect(4, 2, 7, 4, LightGray), c.rect(8, 3, 2, 2, DarkBlue);
+            c.rect(4, 8, 8, 6, White);
+            c.rect(5, 10, 6, 1, Red);
+            return c;
+        case 93: return electron(Dir::Left);
+        case 94: return electron(Dir::Up);
+        case 95: return electron(Dir::Right);
+        case 96: return electron(Dir::Down);
+        case 97:
+        case 98:
+            c.rect(1, 12, 14, 4, DarkGray);
+            for (int x = 1; x < 15; x += 3) {
+                const int h = code == 98 ? 10 : 3;
+                c.line(x, 12, x + 1, 12 - h, code == 98 ? White : Gray);
+            }
+            return c;
+        case 99:
+            c.disc(7, 9, 5.5, DarkRed);
+            c.line(10, 4, 13, 1, Tan);
+            c.set(14, 0, Yellow);
+            c.glyph(5, 6, 'S', White);
+            return c;
+        case 136:
+            c = letterTile(0);
+            c.glyph(5, 4, '.', Yellow);
+            return c;
+        case 137:
+            c = letterTile(0);
+            c.glyph(5, 4, ',', Yellow);
+            return c;
+        case 138: return letterTile('?');
+        case 139: return letterTile('!');
+        case 140: return letterTile('/');
+        case 141:
+        case 142:
+        case 143:
+        case 144: {
+            static const Dir dirs[] = {Dir::Left, Dir::Up, Dir::Right, Dir::Down};
+            c = letterTile(0);
+            const Dir d = dirs[code - 141];
+            if (d == Dir::Left || d == Dir::Right) c.rect(4, 7, 8, 2, Yellow);
+            else c.rect(7, 4, 2, 8, Yellow);
+            c.arrow(d == Dir::Left    ? 3
+                    : d == Dir::Right ? 12
+                                      : 7,
+                    d == Dir::Up     ? 3
+                    : d == Dir::Down ? 12
+                                     : 7,
+                    d, Yellow);
+            if (d == Dir::Up || d == Dir::Down) c.arrow(8, d == Dir::Up ? 3 : 12, d, Yellow);
+            else c.arrow(d == Dir::Left ? 3 : 12, 8, d, Yellow);
+            return c;
         }
-        c.set(7, 7, Red);
-        return c;
-    case 200:
-        c.disc(5, 12, 2.5, NearBlack), c.rect(7, 2, 1, 10, NearBlack), c.line(8, 2, 12, 5, NearBlack);
-        c.rect(0, 0, kTile, kTile, 0);
-        c.disc(5, 12, 2.5, White), c.rect(7, 2, 1, 10, White), c.line(8, 2, 12, 5, White), c.line(8, 3, 12, 6, White);
-        return c;
-    case 201: c.rect(4, 2, 8, 12, LightGray); c.frame(4, 2, 8, 12, Gray); c.rect(7, 4, 2, 4, Yellow); c.rect(7, 8, 2, 4, DarkGray); return c;
-    case 212: case 213: case 214: case 215: case 216: case 217: case 218: case 219:
-        c.rect(7, 8, 2, 8, Brown);
-        c.rect(2, 1, 12, 8, Tan);
-        c.frame(2, 1, 12, 8, DarkBrown);
-        c.smallDigit(7, 3, code - 211, NearBlack);
-        return c;
-    case 221: return mole(Dir::Left);
-    case 222: return mole(Dir::Up);
-    case 223: return mole(Dir::Right);
-    case 224: return mole(Dir::Down);
-    case 225:
-        c = steel();
-        for (int y = 0; y < kTile; ++y)
-            for (int x = 0; x < kTile; ++x)
-                if (x + y < 15) c.set(x, y, 0);
-        c.line(0, 15, 15, 0, LightGray);
-        return c;
-    case 226: return faint(dirt());
-    case 227: { Canvas s; s.frame(0, 0, kTile, kTile, Steel); s.frame(1, 1, 14, 14, Steel); return s; }
-    case 228:
-        c.disc(7.5, 7.5, 7, DarkGray);
-        c.disc(7.5, 7.5, 5.5, Steel);
-        c.rect(2, 7, 12, 2, LightGray), c.rect(7, 2, 2, 12, LightGray);
-        c.disc(7.5, 7.5, 1.5, Yellow);
-        return c;
-    default: break;
+        case 145:
+            c = letterTile('C');
+            c.ring(7.5, 7.5, 7, Yellow);
+            return c;
+        case 146:
+        case 147:
+        case 148:
+        case 149: return c;  // no name, no picture
+        case 150: return snikSnak(Dir::Left);
+        case 151: return snikSnak(Dir::Up);
+        case 152: return snikSnak(Dir::Right);
+        case 153: return snikSnak(Dir::Down);
+        case 154:
+        case 155:
+        case 156:
+            c = bricks(Gray, DarkGray);
+            if (code != 156) c.arrow(1, 8, Dir::Left, Yellow), c.arrow(14, 8, Dir::Right, Yellow);
+            if (code != 155) c.arrow(8, 1, Dir::Up, Yellow), c.arrow(8, 14, Dir::Down, Yellow);
+            return c;
+        case 157:
+            c.disc(7.5, 9, 6, LightYellow);
+            c.disc(4, 4, 2.5, LightYellow);
+            c.disc(12, 5, 2, LightYellow);
+            c.disc(9, 9, 2, Yellow);
+            return c;
+        case 161: return tube(false, true, true, true);
+        case 162: return tube(true, true, false, true);
+        case 163: return tube(true, false, true, true);
+        case 164: return tube(true, true, true, false);
+        case 165: return tube(false, true, false, true);
+        case 166: return tube(true, false, false, true);
+        case 167: return tube(false, true, true, false);
+        case 168: return tube(true, false, true, false);
+        case 169:
+            c = fellow(0, Dir::Left);
+            c.disc(12, 12, 3.5, LightYellow);
+            c.disc(3, 13, 2.5, LightYellow);
+            return c;
+        case 170:
+            c.disc(7.5, 7.5, 6, LightGray);
+            c.disc(7, 7, 4.5, White);
+            c.disc(5, 5, 1.5, Pink);
+            return c;
+        case 171:
+            c.rhombus(7.5, 7.5, 7, Blue);
+            c.rhombus(7.5, 7.5, 5, LightBlue);
+            c.line(5, 7, 7, 5, White);
+            return c;
+        case 172: return gemWall(diamond());
+        case 173: return gemWall(emerald());
+        case 174: return gemWall(drawObject(170));
+        case 175: return gemWall(drawObject(171));
+        case 176: return door(White, false);
+        case 177: return door(White, true);
+        case 178: return grayDoor(White);
+        case 179: return key(White);
+        case 180:
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x)
+                    c.set(x, y, (x + y / 2) % 4 == 0 ? LightBlue : (x + y / 2) % 4 == 2 ? Blue : 0);
+            return c;
+        case 181:
+            c.disc(7.5, 8.5, 6.5, White);
+            c.ring(7.5, 8.5, 6.5, Red);
+            c.line(7, 9, 7, 4, NearBlack), c.line(7, 9, 10, 9, NearBlack);
+            c.rect(6, 0, 4, 2, Red);
+            return c;
+        case 182:
+        case 183:
+        case 220: {
+            const bool open = code != 183;
+            const int col = code == 220 ? Blue : Orange;
+            c.rect(0, 0, 3, kTile, col), c.rect(13, 0, 3, kTile, col);
+            if (!open)
+                for (int x = 4; x < 13; x += 3) c.rect(x, 0, 1, kTile, Gray);
+            if (open) c.rect(3, 0, 10, 2, col);
+            return c;
+        }
+        case 184:
+            c.rect(3, 11, 10, 4, DarkGray);
+            c.line(6, 11, 11, 4, Orange);
+            c.disc(11, 4, 2, Orange);
+            return c;
+        case 185:
+            c.rect(0, 0, 3, kTile, Blue), c.rect(13, 0, 3, kTile, Blue);
+            for (int x = 4; x < 13; x += 3) c.rect(x, 0, 1, kTile, LightBlue);
+            return c;
+        case 187: return conveyor(Green, 0);
+        case 188: return conveyor(Green, 1);
+        case 189: return conveyor(Green, 2);
+        case 190: return conveyor(Green, 3);
+        case 191: return conveyor(Red, 0);
+        case 192: return conveyor(Red, 1);
+        case 193: return conveyor(Red, 2);
+        case 194: return conveyor(Red, 3);
+        case 195: return conveyor(Blue, 0);
+        case 196: return conveyor(Blue, 1);
+        case 197: return conveyor(Blue, 2);
+        case 198: return conveyor(Blue, 3);
+        case 199:
+            c.disc(7.5, 7.5, 4.5, DarkGray);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * 3.14159265 / 4;
+                c.set(8 + static_cast<int>(std::lround(6.5 * std::cos(a))),
+                      8 + static_cast<int>(std::lround(6.5 * std::sin(a))), Gray);
+            }
+            c.set(7, 7, Red);
+            return c;
+        case 200:
+            c.disc(5, 12, 2.5, NearBlack), c.rect(7, 2, 1, 10, NearBlack), c.line(8, 2, 12, 5, NearBlack);
+            c.rect(0, 0, kTile, kTile, 0);
+            c.disc(5, 12, 2.5, White), c.rect(7, 2, 1, 10, White), c.line(8, 2, 12, 5, White),
+                c.line(8, 3, 12, 6, White);
+            return c;
+        case 201:
+            c.rect(4, 2, 8, 12, LightGray);
+            c.frame(4, 2, 8, 12, Gray);
+            c.rect(7, 4, 2, 4, Yellow);
+            c.rect(7, 8, 2, 4, DarkGray);
+            return c;
+        case 212:
+        case 213:
+        case 214:
+        case 215:
+        case 216:
+        case 217:
+        case 218:
+        case 219:
+            c.rect(7, 8, 2, 8, Brown);
+            c.rect(2, 1, 12, 8, Tan);
+            c.frame(2, 1, 12, 8, DarkBrown);
+            c.smallDigit(7, 3, code - 211, NearBlack);
+            return c;
+        case 221: return mole(Dir::Left);
+        case 222: return mole(Dir::Up);
+        case 223: return mole(Dir::Right);
+        case 224: return mole(Dir::Down);
+        case 225:
+            c = steel();
+            for (int y = 0; y < kTile; ++y)
+                for (int x = 0; x < kTile; ++x)
+                    if (x + y < 15) c.set(x, y, 0);
+            c.line(0, 15, 15, 0, LightGray);
+            return c;
+        case 226: return faint(dirt());
+        case 227: {
+            Canvas s;
+            s.frame(0, 0, kTile, kTile, Steel);
+            s.frame(1, 1, 14, 14, Steel);
+            return s;
+        }
+        case 228:
+            c.disc(7.5, 7.5, 7, DarkGray);
+            c.disc(7.5, 7.5, 5.5, Steel);
+            c.rect(2, 7, 12, 2, LightGray), c.rect(7, 2, 2, 12, LightGray);
+            c.disc(7.5, 7.5, 1.5, Yellow);
+            return c;
+        default: break;
     }
     if (code >= 20 && code <= 30) return patternWall(code - 19);
     if (code >= 100 && code <= 125) return letterTile(static_cast<char>('A' + code - 100));

@@ -13,15 +13,41 @@ struct Tile {
     std::array<std::uint8_t, kTile * kTile> px{};
     std::uint8_t get(int x, int y) const { return px[static_cast<std::size_t>(y * kTile + x)]; }
     void set(int x, int y, int c) {
-        if (x >= 0 && x < kTile && y >= 0 && y < kTile) px[static_cast<std::size_t>(y * kTile + x)] = static_cast<std::uint8_t>(c);
+        if (x >= 0 && x < kTile && y >= 0 && y < kTile)
+            px[static_cast<std::size_t>(y * kTile + x)] = static_cast<std::uint8_t>(c);
     }
 };
 
 // Palette indices of the art; 0..31 are left to the interface picture's colours.
 enum Colour : std::uint8_t {
-    White = 32, LightGray, Gray, DarkGray, Brown, DarkBrown, Tan, Red, DarkRed, Orange, Yellow, LightYellow,
-    Green, DarkGreen, LightGreen, Cyan, DarkCyan, Blue, DarkBlue, LightBlue, Purple, Magenta, Pink, Skin,
-    Steel, NearBlack, Sand, Navy,
+    White = 32,
+    LightGray,
+    Gray,
+    DarkGray,
+    Brown,
+    DarkBrown,
+    Tan,
+    Red,
+    DarkRed,
+    Orange,
+    Yellow,
+    LightYellow,
+    Green,
+    DarkGreen,
+    LightGreen,
+    Cyan,
+    DarkCyan,
+    Blue,
+    DarkBlue,
+    LightBlue,
+    Purple,
+    Magenta,
+    Pink,
+    Skin,
+    Steel,
+    NearBlack,
+    Sand,
+    Navy,
     kArtColourEnd
 };
 

@@ -21,7 +21,8 @@ struct Tile {
     std::array<std::uint8_t, v4::kObjectPixels> px{};
 
     void set(int x, int y, int c) {
-        if (x >= 0 && y >= 0 && x < 16 && y < 16) px[static_cast<std::size_t>(16 * y + x)] = static_cast<std::uint8_t>(c);
+        if (x >= 0 && y >= 0 && x < 16 && y < 16)
+            px[static_cast<std::size_t>(16 * y + x)] = static_cast<std::uint8_t>(c);
     }
     int get(int x, int y) const { return px[static_cast<std::size_t>(16 * y + x)]; }
     void fill(int x0, int y0, int w, int h, int c) {
@@ -59,8 +60,24 @@ struct Tile {
 };
 
 // Colours of paletteA.
-enum { Black = 0, White = 1, Green = 2, DarkGreen = 3, Silver = 4, Brown = 5, Cream = 6, Gold = 7,
-       Grey = 8, Leaf = 9, DarkGrey = 10, Red = 11, DarkRed = 12, Cyan = 13, Blue = 14, Navy = 15 };
+enum {
+    Black = 0,
+    White = 1,
+    Green = 2,
+    DarkGreen = 3,
+    Silver = 4,
+    Brown = 5,
+    Cream = 6,
+    Gold = 7,
+    Grey = 8,
+    Leaf = 9,
+    DarkGrey = 10,
+    Red = 11,
+    DarkRed = 12,
+    Cyan = 13,
+    Blue = 14,
+    Navy = 15
+};
 // Colours of paletteB, used by the player's objects.
 enum { BSkin = 15, BShirt = 2, BShirtDark = 3, BTrousers = 7, BLight = 10, BHair = 5, BEye = 0 };
 
@@ -215,10 +232,15 @@ Tile base(int n) {
     if (named(n, "exclamation")) return glyph('!', Cream);
     if (named(n, "double dot")) return glyph(':', Cream);
     if (named(n, "questionmark")) return glyph('?', White);
-    if (named(n, "explosion") || named(n, "dyna explode")) return ring(frameNumber(n) + 1, frameNumber(n) % 2 ? Gold : Red);
+    if (named(n, "explosion") || named(n, "dyna explode"))
+        return ring(frameNumber(n) + 1, frameNumber(n) % 2 ? Gold : Red);
     if (named(n, "sparkle")) return sparkle(frameNumber(n) % 4, named(n, "sapphire") ? Cyan : Green);
     if (named(n, "acid") || named(n, "ameuba")) return acid(n);
-    const int colour = named(n, "red") ? Red : named(n, "yellow") ? Gold : named(n, "blue") ? Blue : named(n, "green") ? Green : Grey;
+    const int colour = named(n, "red")      ? Red
+                       : named(n, "yellow") ? Gold
+                       : named(n, "blue")   ? Blue
+                       : named(n, "green")  ? Green
+                                            : Grey;
     if (named(n, "key ")) return key(colour, false);
     if (named(n, "door")) return key(colour, true);
     if (named(n, "dirt") && !named(n, "eat dirt")) return dirt(n);
@@ -270,7 +292,8 @@ int main(int argc, char** argv) {
         kit::Bytes data(static_cast<std::size_t>(v4::kNamedObjects) * v4::kObjectBytes, 0);
         for (int n = 0; n < v4::kNamedObjects; ++n) {
             const Tile t = object(n);
-            v4::encodeObject(t.px, std::span<std::uint8_t, v4::kObjectBytes>(data.data() + static_cast<std::size_t>(n) * v4::kObjectBytes, v4::kObjectBytes));
+            v4::encodeObject(t.px, std::span<std::uint8_t, v4::kObjectBytes>(
+                                       data.data() + static_cast<std::size_t>(n) * v4::kObjectBytes, v4::kObjectBytes));
         }
         kit::saveFileAtomic(std::filesystem::path(argv[1]) / "obj", data);
     } catch (const std::exception& e) {

@@ -20,7 +20,8 @@ constexpr int kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x7
 struct Canvas {
     SpritePixels p{};
     void set(int x, int y, int c) {
-        if (x >= 0 && y >= 0 && x < 16 && y < 16) p[static_cast<std::size_t>(16 * y + x)] = static_cast<std::uint8_t>(c);
+        if (x >= 0 && y >= 0 && x < 16 && y < 16)
+            p[static_cast<std::size_t>(16 * y + x)] = static_cast<std::uint8_t>(c);
     }
 };
 
@@ -83,12 +84,12 @@ void blast(Canvas& c, int phase) {
 void figure(Canvas& c, int phase) {
     const int swing = phase % 4 - 2;
     for (int y = 1; y < 5; ++y)
-        for (int x = 6; x < 10; ++x) c.set(x, y, 7);          // head
+        for (int x = 6; x < 10; ++x) c.set(x, y, 7);  // head
     c.set(7, 2, 0);
     c.set(8, 2, 0);
     for (int y = 5; y < 11; ++y) c.set(7, y, 2), c.set(8, y, 3);  // body
     for (int i = 0; i < 4; ++i) {
-        c.set(6 - i, 6 + (i * swing) / 2 + i / 2, 2);            // arms
+        c.set(6 - i, 6 + (i * swing) / 2 + i / 2, 2);  // arms
         c.set(9 + i, 6 - (i * swing) / 2 + i / 2, 2);
     }
     for (int i = 0; i < 5; ++i) {

@@ -62,10 +62,11 @@ Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name)
     bmp.colorsRead = static_cast<int>(colors);
 
     if (h.width <= 0 || h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min())
-        throw kit::Error(name + " has no usable size (" + std::to_string(h.width) + " x " +
-                         std::to_string(h.height) + " pixels)");
+        throw kit::Error(name + " has no usable size (" + std::to_string(h.width) + " x " + std::to_string(h.height) +
+                         " pixels)");
     const std::uint64_t stride = static_cast<std::uint64_t>(RowStride(h.width));
-    const std::uint64_t rows = static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : std::int64_t{h.height});
+    const std::uint64_t rows =
+        static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : std::int64_t{h.height});
     const std::uint64_t count = stride * rows;  // at most about 2^62
     r.seek(std::min<std::uint64_t>(pixelOffset, data.size() + 1ull), "the pixel data");
     r.require(count, "the pixel data");

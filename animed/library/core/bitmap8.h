@@ -38,9 +38,9 @@ struct BitmapInfo {
 };
 
 struct Bitmap8 {
-    BitmapInfo info;              // height always negative (top-down) once loaded
+    BitmapInfo info;                 // height always negative (top-down) once loaded
     std::vector<std::uint8_t> bits;  // RowStride(width) * |height| bytes, top row first
-    int colorsRead = 0;           // colour-table entries taken from the file
+    int colorsRead = 0;              // colour-table entries taken from the file
 
     int width() const { return info.header.width; }
     int rows() const { return -info.header.height; }

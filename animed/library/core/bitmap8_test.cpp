@@ -69,7 +69,8 @@ TEST(LoadBitmap8, ColourTableFollowsTheHeaderAndPixelsTheOffset) {
         s.headerSize = headerSize;
         s.colorsUsed = 16;
         s.colors.clear();
-        for (int i = 0; i < 16; ++i) s.colors.push_back(rgb(static_cast<std::uint8_t>(i * 16 + 1), static_cast<std::uint8_t>(255 - i), 7));
+        for (int i = 0; i < 16; ++i)
+            s.colors.push_back(rgb(static_cast<std::uint8_t>(i * 16 + 1), static_cast<std::uint8_t>(255 - i), 7));
         s.gap = 37;  // pixel data away from the colour table
         const Bitmap8 b = ReadBitmap8(makeBmp(s), "pic.bmp");
         EXPECT_EQ(b.colorsRead, 16);
@@ -96,7 +97,9 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
     kit::Bytes cut = makeBmp(small());
     cut.resize(cut.size() - 1);
     const kit::Bytes whole = makeBmp(small());
-    auto prefix = [&](std::size_t n) { return kit::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)); };
+    auto prefix = [&](std::size_t n) {
+        return kit::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+    };
     kit::Bytes lowestHeight = makeBmp(small());
     lowestHeight[22] = lowestHeight[23] = lowestHeight[24] = 0, lowestHeight[25] = 0x80;  // -2^31
     kit::Bytes badOffset = makeBmp(small());
@@ -108,7 +111,8 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
         {with([](BmpLayout& s) { s.bitCount = 24; }), "The image must be an 8bpp (256 color) image"},
         {with([](BmpLayout& s) { s.bitCount = 24, s.compression = 1; }), "The image must be an 8bpp (256 color) image"},
         {with([](BmpLayout& s) { s.compression = 1; }), "The image must be uncompressed (RGB encoded)"},
-        {with([](BmpLayout& s) { s.colorsUsed = 257; }), "pic.bmp says it uses 257 colours; a 256-colour bitmap has at most 256"},
+        {with([](BmpLayout& s) { s.colorsUsed = 257; }),
+         "pic.bmp says it uses 257 colours; a 256-colour bitmap has at most 256"},
         {with([](BmpLayout& s) { s.width = 0; }), "pic.bmp has no usable size (0 x 2 pixels)"},
         {with([](BmpLayout& s) { s.width = -3; }), "pic.bmp has no usable size (-3 x 2 pixels)"},
         {with([](BmpLayout& s) { s.height = 0; }), "pic.bmp has no usable size (3 x 0 pixels)"},

@@ -77,7 +77,8 @@ TEST(EditorLibrary, AddFitsColoursIntoThePalette) {
 
 TEST(EditorLibrary, FullAndClearedPalettes) {
     EditorLibrary lib = resetLibrary();
-    for (int i = 1; i < 256; ++i) lib.header.palette[static_cast<std::size_t>(i)] = {0, 0, static_cast<std::uint8_t>(i), 1};
+    for (int i = 1; i < 256; ++i)
+        lib.header.palette[static_cast<std::size_t>(i)] = {0, 0, static_cast<std::uint8_t>(i), 1};
     const imagelib::Palette before = lib.header.palette;
     library::AddImage(lib, redBitmap(), "x", {});
     EXPECT_EQ(lib.header.palette, before);
@@ -98,7 +99,10 @@ TEST(EditorLibrary, NamesComeFromTheFileName) {
     EXPECT_EQ(library::ImageNameFromPath("/some/folder/LongNameSample.bmp"), "LongName");
     EXPECT_EQ(library::ImageNameFromPath("short.BMP"), "short");
     EXPECT_EQ(library::ImageNameFromPath("a.b.bmp"), "a.b");
-    EXPECT_EQ(library::ImageNameFromPath("Gr\xC3\xBC\xC3\x9F" "e\xE2\x82\xAC.bmp"), "Gr\xFC\xDF" "e?");
+    EXPECT_EQ(library::ImageNameFromPath("Gr\xC3\xBC\xC3\x9F"
+                                         "e\xE2\x82\xAC.bmp"),
+              "Gr\xFC\xDF"
+              "e?");
 }
 
 TEST(EditorLibrary, LoadIsWholeOrRefused) {

@@ -17,7 +17,7 @@ imagelib::PaletteEntry entry(int r, int g, int b, int used = 1) {
 TEST(FindOrAddColor, FindsAddsAndFallsBackToTheNearest) {
     imagelib::Palette p{};
     for (int i = 1; i <= 9; ++i) p[static_cast<std::size_t>(i)] = entry(i * 20, i, 0);
-    p[0] = entry(70, 7, 0);  // entry 0 is never found, even with the same colour
+    p[0] = entry(70, 7, 0);        // entry 0 is never found, even with the same colour
     p[12] = entry(99, 99, 99, 0);  // free entries are not searched
     EXPECT_EQ(FindOrAddColor(p, 140, 7, 0), (ColorMatch{7, library::kColorFound}));
     EXPECT_EQ(FindOrAddColor(p, 99, 99, 99), (ColorMatch{10, library::kColorAdded}));

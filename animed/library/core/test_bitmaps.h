@@ -48,12 +48,12 @@ inline kit::Bytes makeBmp(const BmpLayout& s) {
     w.u32le(s.colorsUsed);
     w.u32le(s.colorsUsed);
     if (s.headerSize >= 108) {
-        w.zeros(16);              // channel masks, unused without bit fields
-        w.u32le(0x73524742);      // colour space "sRGB"
-        w.zeros(36 + 12);         // end points and gamma
+        w.zeros(16);          // channel masks, unused without bit fields
+        w.u32le(0x73524742);  // colour space "sRGB"
+        w.zeros(36 + 12);     // end points and gamma
         if (s.headerSize >= 124) {
-            w.u32le(4);           // rendering intent: pictures
-            w.zeros(12);          // no profile
+            w.u32le(4);   // rendering intent: pictures
+            w.zeros(12);  // no profile
         }
         w.zeros(s.headerSize - (s.headerSize >= 124 ? 124 : 108));
     } else if (s.headerSize > 40) {
@@ -70,7 +70,8 @@ inline kit::Bytes makeBmp(const BmpLayout& s) {
     for (std::uint32_t k = 0; k < rows; ++k) {
         const std::uint32_t row = s.height > 0 ? rows - 1 - k : k;  // the file's k-th row
         for (int x = 0; x < s.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(s.width) + static_cast<std::size_t>(x);
+            const std::size_t i =
+                static_cast<std::size_t>(row) * static_cast<std::size_t>(s.width) + static_cast<std::size_t>(x);
             w.u8(i < s.pixels.size() ? s.pixels[i] : 0);
         }
         w.zeros(stride - static_cast<std::uint32_t>(s.width));

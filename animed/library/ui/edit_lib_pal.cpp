@@ -103,10 +103,8 @@ void TfrmEditLibPal::PaintBox1MouseDown(int x, int y) {
     const int entry = ((y - 2) / kCell) * 16 + ((x - 2) / kCell);
     selected_ = static_cast<std::uint8_t>(((entry % 256) + 256) % 256);
     indexLabel_->setText(QString("Index: %1").arg(selected_));
-    if (selected_ == 0)
-        statusLabel_->setText("(Transparent)");
-    else
-        statusLabel_->setText(palette_[selected_].used != 0 ? "(Used)" : "(Not Used)");
+    if (selected_ == 0) statusLabel_->setText("(Transparent)");
+    else statusLabel_->setText(palette_[selected_].used != 0 ? "(Used)" : "(Not Used)");
     placeFrame();
 }
 

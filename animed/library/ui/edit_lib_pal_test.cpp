@@ -1,9 +1,9 @@
 #include "animed/library/ui/edit_lib_pal.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "animed/library/core/editor_library.h"
 #include "common/testing/scripted_prompts.h"
@@ -49,16 +49,20 @@ TEST(EditLibPal, ClicksSelectByTheGridFormula) {
         const char* status;
     };
     const Case cases[] = {
-        {30, 17, 18, "(Not Used)"},  {2, 2, 0, "(Transparent)"},  {100, 2, 7, "(Used)"},
-        {227, 5, 16, "(Not Used)"},  {227, 215, 0, "(Transparent)"}, {0, 0, 0, "(Transparent)"},
-        {3 + 14 * 6, 3 + 14 * 15, 246, "(Used)"}, {3 + 14 * 5, 3 + 14 * 15, 245, "(Not Used)"},
+        {30, 17, 18, "(Not Used)"},
+        {2, 2, 0, "(Transparent)"},
+        {100, 2, 7, "(Used)"},
+        {227, 5, 16, "(Not Used)"},
+        {227, 215, 0, "(Transparent)"},
+        {0, 0, 0, "(Transparent)"},
+        {3 + 14 * 6, 3 + 14 * 15, 246, "(Used)"},
+        {3 + 14 * 5, 3 + 14 * 15, 245, "(Not Used)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         if (c.x == 0 && c.y == 0)
             d.dialog->PaintBox1MouseDown(0, 0);  // QTest takes (0, 0) for the middle of the widget
-        else
-            d.click(c.x, c.y);
+        else d.click(c.x, c.y);
         EXPECT_EQ(d.dialog->selected(), c.entry);
         EXPECT_EQ(d.index(), QString("Index: %1").arg(c.entry));
         EXPECT_EQ(d.status(), c.status);

@@ -96,10 +96,8 @@ void LibraryPicture::draw(const QImage& picture, bool stretch, bool overDrawing)
         p.fillRect(backing_.rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
     }
     if (!picture.isNull()) {
-        if (stretch)
-            p.drawImage(backing_.rect(), picture);  // nearest pixel: no smoothing is asked for
-        else
-            p.drawImage(0, 0, picture);
+        if (stretch) p.drawImage(backing_.rect(), picture);  // nearest pixel: no smoothing is asked for
+        else p.drawImage(0, 0, picture);
     }
     p.end();
     update();
@@ -237,10 +235,12 @@ void ImageLibPage::buildMenus() {
 
     QMenu* file = menu("&File", "LibFile1");
     item(file, "&New Sprite && Animation Lib", "NewSpriteAnimationLib1", [this] { NewSpriteAnimationLib1Click(); });
-    item(file, "Open &Image Lib", "OpenImageLib1", [this] { OpenImageLib1Click(); }, QKeySequence(Qt::Key_F5));
+    item(
+        file, "Open &Image Lib", "OpenImageLib1", [this] { OpenImageLib1Click(); }, QKeySequence(Qt::Key_F5));
     item(file, "Open Sprite && &Animation Lib", "OpenSpriteAnimationLib1", {}, QKeySequence(Qt::Key_F3));
-    item(file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { SaveSpriteAnimationLib1Click(); },
-         QKeySequence(Qt::Key_F2));
+    item(
+        file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { SaveSpriteAnimationLib1Click(); },
+        QKeySequence(Qt::Key_F2));
     file->addSeparator();
     item(file, "E&xit", "Exit1", {});
 
@@ -386,7 +386,8 @@ void ImageLibPage::ShowImage(int index) {
     PaletteToColorTable(lib_.header.palette, table);
     display_ = MakeBitmap(table, img.bits.data(), img.width(), img.height());
     displayIsLibraryImage_ = true;
-    setStatus(QString("W=%1").arg(img.width()), QString("H=%1").arg(img.height()), QString::fromLatin1(img.header.name()));
+    setStatus(QString("W=%1").arg(img.width()), QString("H=%1").arg(img.height()),
+              QString::fromLatin1(img.header.name()));
     repaintPicture();
     setRemoveEnabled(true);
 }
@@ -531,25 +532,22 @@ void ImageLibPage::showStep(const library::LibraryStep& step) {
     int target = current;
     selecting_ = true;
     switch (step.kind) {
-    case library::LibraryStep::ImageAppeared:
-        imagesBox_->insertItem(step.index,
-                               QString::fromLatin1(lib_.images[static_cast<std::size_t>(step.index)].header.name()));
-        target = step.index;
-        break;
-    case library::LibraryStep::ImageGone:
-        delete imagesBox_->takeItem(step.index);
-        target = current == step.index ? -1 : current > step.index ? current - 1 : current;
-        break;
-    case library::LibraryStep::PaletteChanged:
-        break;
+        case library::LibraryStep::ImageAppeared:
+            imagesBox_->insertItem(
+                step.index, QString::fromLatin1(lib_.images[static_cast<std::size_t>(step.index)].header.name()));
+            target = step.index;
+            break;
+        case library::LibraryStep::ImageGone:
+            delete imagesBox_->takeItem(step.index);
+            target = current == step.index ? -1 : current > step.index ? current - 1 : current;
+            break;
+        case library::LibraryStep::PaletteChanged: break;
     }
     imagesBox_->setCurrentRow(target);
     selecting_ = false;
     if (target >= 0 && target < lib_.count()) {
-        if (loaded_)
-            setRemoveEnabled(true);
-        else
-            ShowImage(target);  // in the palette as it now is
+        if (loaded_) setRemoveEnabled(true);
+        else ShowImage(target);  // in the palette as it now is
         return;
     }
     setRemoveEnabled(false);

@@ -1,5 +1,6 @@
 #include "animed/library/ui/image_lib_page.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -7,12 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
-#include "animed/library/ui/library_page_fixture.h"
 #include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_page_fixture.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 
@@ -42,9 +42,11 @@ TEST(ImageLibPage, StartsWithAResetLibraryAndItsMenus) {
         for (QAction* a : m->actions()) out << (a->isSeparator() ? "-" : a->text());
         return out;
     };
-    EXPECT_EQ(texts(p.page->menus()[0]), (QStringList{"&New Sprite && Animation Lib", "Open &Image Lib",
-                                                       "Open Sprite && &Animation Lib", "&Save Sprite && Animation Lib", "-", "E&xit"}));
-    EXPECT_EQ(texts(p.page->menus()[1]), (QStringList{"&Edit Palette...", "Black Palette", "-", "&Add Image", "&Remove Image"}));
+    EXPECT_EQ(texts(p.page->menus()[0]),
+              (QStringList{"&New Sprite && Animation Lib", "Open &Image Lib", "Open Sprite && &Animation Lib",
+                           "&Save Sprite && Animation Lib", "-", "E&xit"}));
+    EXPECT_EQ(texts(p.page->menus()[1]),
+              (QStringList{"&Edit Palette...", "Black Palette", "-", "&Add Image", "&Remove Image"}));
     EXPECT_EQ(texts(p.page->menus()[2]), (QStringList{"&Open...", "&Batch Add...", "-", "&Edit Palette..."}));
     EXPECT_EQ(texts(p.page->menus()[3]), (QStringList{"&Stretch Image"}));
     EXPECT_EQ(p.action("OpenImageLib1")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -113,7 +115,8 @@ TEST(ImageLibPage, ABitmapThatFailsLeavesNoLoadedBitmap) {
     deep.bitCount = 24;
     p.openBitmap(p.file("deep.bmp", makeBmp(deep)));
     p.openBitmap(p.file("notes.bmp", kit::Bytes{'n', 'o', 't', 'e', 's'}));
-    EXPECT_EQ(p.prompts.errors(), (QStringList{"The image must be an 8bpp (256 color) image", "Not a valid bitmap file"}));
+    EXPECT_EQ(p.prompts.errors(),
+              (QStringList{"The image must be an 8bpp (256 color) image", "Not a valid bitmap file"}));
     EXPECT_FALSE(p.page->hasLoadedBitmap());
     EXPECT_FALSE(p.addButton()->isEnabled());
     // A cancelled dialog changes nothing.

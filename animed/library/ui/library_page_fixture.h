@@ -1,11 +1,11 @@
 #pragma once
 // The image library page in a test: scripted prompts, a temporary folder and the named
 // controls, plus a small red bitmap file.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "animed/library/core/test_bitmaps.h"

@@ -1,10 +1,10 @@
 // Undo and redo of the image library page's edits: every step undone gives back the library
 // byte for byte as it was before, and redone as it was after.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
-#include <gtest/gtest.h>
 
 #include "animed/library/ui/edit_lib_pal.h"
 #include "animed/library/ui/library_page_fixture.h"
@@ -210,11 +210,13 @@ TEST(LibraryUndo, UndoRedrawsThePictureAndKeepsAnOpenedBitmap) {
 }
 
 TEST(LibraryUndo, ThePageLeavesTheUndoKeysToTheWindow) {
-    const QList<QKeySequence> undoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+    const QList<QKeySequence> undoKeys{QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                        QKeySequence(Qt::CTRL | Qt::Key_Y)};
     Page p;
     for (QAction* a : p.page->findChildren<QAction*>())
-        for (const QKeySequence& key : a->shortcuts()) EXPECT_FALSE(undoKeys.contains(key)) << a->objectName().toStdString();
+        for (const QKeySequence& key : a->shortcuts())
+            EXPECT_FALSE(undoKeys.contains(key)) << a->objectName().toStdString();
 
     // A window's Ctrl+Z reaches the page's steps while the image list has the focus.
     QWidget window;

@@ -19,7 +19,8 @@ void checkTile(int tile) {
 
 // A side of a picture in pixels, refused when it does not fit the picture limit.
 int side(long long pixels) {
-    if (pixels > (1LL << 24)) throw kit::Error("The picture would be " + std::to_string(pixels) + " pixels across, too large");
+    if (pixels > (1LL << 24))
+        throw kit::Error("The picture would be " + std::to_string(pixels) + " pixels across, too large");
     return static_cast<int>(pixels);
 }
 

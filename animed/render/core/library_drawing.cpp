@@ -25,8 +25,8 @@ void drawImage(RgbImage& canvas, int x, int y, const imagelib::Image& image, con
     const long long right = std::min<long long>(static_cast<long long>(x) + w, canvas.width());
     const long long bottom = std::min<long long>(static_cast<long long>(y) + h, canvas.height());
     for (long long yy = top; yy < bottom; ++yy) {
-        const std::uint8_t* src = image.bits.data() + static_cast<std::size_t>(yy - y) * stride +
-                                  static_cast<std::size_t>(left - x);
+        const std::uint8_t* src =
+            image.bits.data() + static_cast<std::size_t>(yy - y) * stride + static_cast<std::size_t>(left - x);
         std::uint8_t* dst = canvas.row(static_cast<int>(yy)) + static_cast<std::size_t>(left) * 3;
         for (long long xx = left; xx < right; ++xx, dst += 3) {
             const Rgb c = colours[*src++];
@@ -43,8 +43,6 @@ void drawImage(RgbImage& canvas, int x, int y, const imagelib::ImageLibrary& lib
     drawImage(canvas, x, y, library.images[static_cast<std::size_t>(index)], colours);
 }
 
-int tileWidth(const imagelib::ImageLibrary& library) {
-    return library.count() < 2 ? 0 : library.images[1].width();
-}
+int tileWidth(const imagelib::ImageLibrary& library) { return library.count() < 2 ? 0 : library.images[1].width(); }
 
 }  // namespace render

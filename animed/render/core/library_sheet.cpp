@@ -13,7 +13,8 @@ constexpr int kPaletteBlock = kPaletteSide * kSwatchSize + (kPaletteSide - 1) * 
 constexpr int kPaletteMargin = 4 * kSheetGap;
 
 int checkedSide(long long pixels) {
-    if (pixels > (1LL << 24)) throw kit::Error("The picture would be " + std::to_string(pixels) + " pixels across, too large");
+    if (pixels > (1LL << 24))
+        throw kit::Error("The picture would be " + std::to_string(pixels) + " pixels across, too large");
     return static_cast<int>(pixels);
 }
 }  // namespace
@@ -30,7 +31,8 @@ SheetLayout sheetLayout(const imagelib::ImageLibrary& library, int columns) {
     l.rows = (count + l.columns - 1) / l.columns;
     long long gridWidth = 0, gridHeight = 0;
     if (count > 0) {
-        gridWidth = static_cast<long long>(l.columns) * l.placeWidth + static_cast<long long>(l.columns - 1) * kSheetGap;
+        gridWidth =
+            static_cast<long long>(l.columns) * l.placeWidth + static_cast<long long>(l.columns - 1) * kSheetGap;
         gridHeight = static_cast<long long>(l.rows) * l.placeHeight + static_cast<long long>(l.rows - 1) * kSheetGap;
     }
     l.paletteLeft = checkedSide(gridWidth > 0 ? gridWidth + kPaletteMargin : 0);

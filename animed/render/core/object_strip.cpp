@@ -85,7 +85,8 @@ const std::uint8_t* ObjectStrip::scaledCell(int c, int tile) {
         std::uint8_t* out = pixels.data();
         for (int y = 0; y < tile; ++y) {
             const std::uint8_t* line = src + static_cast<std::size_t>(y * kStripCell / tile) * kStripCell * 3;
-            for (int x = 0; x < tile; ++x, out += 3) std::memcpy(out, line + static_cast<std::size_t>(x * kStripCell / tile) * 3, 3);
+            for (int x = 0; x < tile; ++x, out += 3)
+                std::memcpy(out, line + static_cast<std::size_t>(x * kStripCell / tile) * 3, 3);
         }
     }
     return pixels.data();
@@ -93,8 +94,7 @@ const std::uint8_t* ObjectStrip::scaledCell(int c, int tile) {
 
 RgbImage ObjectStrip::picture() {
     RgbImage out(kStripCell, kStripCell * cellCount());
-    for (int c = 0; c < cellCount(); ++c)
-        std::memcpy(out.row(kStripCell * c), cell(c), kCellBytes);
+    for (int c = 0; c < cellCount(); ++c) std::memcpy(out.row(kStripCell * c), cell(c), kCellBytes);
     return out;
 }
 

@@ -16,10 +16,10 @@ namespace {
 // libpng reports errors by a long jump back into the function that set it up; the handlers
 // below keep its message, and no C++ object lives in the frames that jump skips.
 struct PngState {
-    kit::Bytes* out = nullptr;               // writing
-    std::span<const std::uint8_t> in;        // reading
+    kit::Bytes* out = nullptr;         // writing
+    std::span<const std::uint8_t> in;  // reading
     std::size_t pos = 0;
-    std::vector<png_bytep> rows;             // reading: into the caller's picture
+    std::vector<png_bytep> rows;  // reading: into the caller's picture
     char message[200] = "";
 };
 
@@ -124,17 +124,21 @@ int readPng(PngState& state, RgbImage& out) {
 kit::Bytes encodePng(const RgbImage& picture) {
     if (picture.width() < 1 || picture.height() < 1) throw kit::Error("A PNG picture needs at least one pixel");
     std::vector<png_bytep> rows(static_cast<std::size_t>(picture.height()));
-    for (int y = 0; y < picture.height(); ++y) rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(picture.row(y));
+    for (int y = 0; y < picture.height(); ++y)
+        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(picture.row(y));
     kit::Bytes out;
     out.reserve(picture.pixels().size() / 4 + 1024);
     PngState state;
     state.out = &out;
     if (!writePng(state, picture, rows.data()))
-        throw kit::Error(std::string("Cannot make the PNG picture: ") + (state.message[0] ? state.message : "out of memory"));
+        throw kit::Error(std::string("Cannot make the PNG picture: ") +
+                         (state.message[0] ? state.message : "out of memory"));
     return out;
 }
 
-void savePng(const std::filesystem::path& path, const RgbImage& picture) { kit::saveFileAtomic(path, encodePng(picture)); }
+void savePng(const std::filesystem::path& path, const RgbImage& picture) {
+    kit::saveFileAtomic(path, encodePng(picture));
+}
 
 RgbImage decodePng(std::span<const std::uint8_t> data, const std::string& name) {
     static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -12,7 +12,9 @@ render::RgbImage gradient(int w, int h) {
     render::RgbImage pic(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            pic.setPixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13), static_cast<std::uint8_t>(x ^ y)});
+            pic.setPixel(x, y,
+                         {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 13),
+                          static_cast<std::uint8_t>(x ^ y)});
     return pic;
 }
 

@@ -34,7 +34,8 @@ imagelib::ImageLibrary squares(int count, int size) {
 // Code c shows image c.
 std::unique_ptr<anim::AnimationMap> identityMap() {
     auto map = std::make_unique<anim::AnimationMap>();
-    for (int c = 0; c < anim::kRecordCount; ++c) map->records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
+    for (int c = 0; c < anim::kRecordCount; ++c)
+        map->records[static_cast<std::size_t>(c)].imageSlots[anim::kEditorSlot] = c;
     return map;
 }
 
@@ -113,7 +114,8 @@ TEST(LevelPicture, ScalesEachCellByNearestPixelAsTheViewDoes) {
     auto lib = squares(4, 32);
     // Image 1: every pixel its own colour from its column and row.
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) lib.images[1].bits[static_cast<std::size_t>(y * 32 + x)] = static_cast<std::uint8_t>(1 + (x + 8 * y) % 255);
+        for (int x = 0; x < 32; ++x)
+            lib.images[1].bits[static_cast<std::size_t>(y * 32 + x)] = static_cast<std::uint8_t>(1 + (x + 8 * y) % 255);
     const auto map = identityMap();
     render::ObjectStrip strip(lib, *map, 255, 32);
     auto level = std::make_unique<levels::Level>();
@@ -150,9 +152,9 @@ TEST(LevelIndex, PlacesLevel37InRow3Column6AtTheSizeOfTheLargestLevel) {
     ASSERT_EQ(pic.width(), 10 * 10 + 9 * render::kIndexGap);
     ASSERT_EQ(pic.height(), 10 * 4 + 9 * render::kIndexGap);
     EXPECT_EQ(pic.pixel(l.left(37) + 1, l.top(37) + 1), colourOf(38));
-    EXPECT_EQ(pic.pixel(l.left(37) + 2, l.top(37) + 3), kBlack);                        // inside level 37
-    EXPECT_EQ(pic.pixel(l.left(37) + 6, l.top(37)), render::kIndexBackground);          // right of it
-    EXPECT_EQ(pic.pixel(l.left(37) - 1, l.top(37)), render::kIndexBackground);          // the gap
+    EXPECT_EQ(pic.pixel(l.left(37) + 2, l.top(37) + 3), kBlack);                // inside level 37
+    EXPECT_EQ(pic.pixel(l.left(37) + 6, l.top(37)), render::kIndexBackground);  // right of it
+    EXPECT_EQ(pic.pixel(l.left(37) - 1, l.top(37)), render::kIndexBackground);  // the gap
     EXPECT_EQ(pic.pixel(l.left(100) + 1, l.top(100) + 1), colourOf(101));
     EXPECT_EQ(pic.pixel(0, 0), colourOf(2));
 }
@@ -169,7 +171,7 @@ TEST(LibrarySheet, EveryImageInItsPlaceAndThePaletteBeside) {
     ASSERT_EQ(pic.width(), l.paletteLeft + 16 * render::kSwatchSize + 15 * render::kSheetGap);
     EXPECT_EQ(l.paletteLeft, 2 * 12 + render::kSheetGap + 4 * render::kSheetGap);
     EXPECT_EQ(pic.pixel(l.left(3) + 7, l.top(3) + 7), colourOf(4));
-    EXPECT_EQ(pic.pixel(l.left(3) + 8, l.top(3)), kBlack);  // the place is larger than the image
+    EXPECT_EQ(pic.pixel(l.left(3) + 8, l.top(3)), kBlack);       // the place is larger than the image
     EXPECT_EQ(pic.pixel(l.left(2) + 11, l.top(2) + 2), kBlack);  // colour 0 drawn black
     EXPECT_EQ(pic.pixel(l.left(4), l.top(4)), colourOf(5));
     EXPECT_EQ(pic.pixel(l.left(1) + 13, 0), render::kSheetBackground);
