@@ -1,7 +1,7 @@
 // Seeds of bd4_fuzz: BoulderDash 4 level files of known map bytes.
 #include "animed/importers/bd4_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/level_seed_support.h"
+#include "fuzz/level_reader_support.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

@@ -3,7 +3,7 @@
 
 #include "animed/importers/caves_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/level_seed_support.h"
+#include "fuzz/level_reader_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Seeds of hollin_fuzz: Hollin files of known map and yam bytes after the file header.
 #include "animed/importers/hollin_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/level_seed_support.h"
+#include "fuzz/level_reader_support.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

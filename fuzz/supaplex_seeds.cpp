@@ -1,7 +1,7 @@
 // Seeds of supaplex_fuzz: Supaplex files of known map bytes, whole and cut short.
 #include "animed/importers/supaplex_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/level_seed_support.h"
+#include "fuzz/level_reader_support.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

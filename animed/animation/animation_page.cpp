@@ -31,6 +31,7 @@
 #include "animed/library/DGCILib.h"
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
+#include "common/core/flag_scope.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
@@ -42,18 +43,7 @@ constexpr const char* kAdjustHint = "Adjust the frames to The base frame.";
 
 std::size_t panelIndex(anim::PanelField f) { return static_cast<std::size_t>(f); }
 
-// Sets a flag for the length of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = was_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
+using kit::FlagScope;
 
 QPushButton* toolButton(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);

@@ -37,6 +37,7 @@
 #include "animed/levels/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
+#include "common/core/flag_scope.h"
 #include "common/ui/launcher.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
@@ -91,18 +92,7 @@ std::optional<int> wholeNumber(const QString& text) {
     return v;
 }
 
-// Sets a flag for the length of a scope.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = was_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
+using kit::FlagScope;
 
 }  // namespace
 
