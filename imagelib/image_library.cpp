@@ -81,8 +81,9 @@ ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& 
         if (img.header.nameLength > kMaxNameLength) throw kit::Error(which() + " has a name longer than 8 characters");
         const auto stride = static_cast<std::uint64_t>(rowStride(img.header.width));
         const std::uint64_t size = stride * static_cast<std::uint64_t>(img.header.height);
-        if (size > r.remaining()) r.require(r.remaining() + 1, "the pixels of an image");
-        const auto pixels = r.view(static_cast<std::size_t>(size), "the pixels of an image");
+        const std::string block = "the pixel block of image " + std::to_string(i);
+        if (size > r.remaining()) r.require(r.remaining() + 1, block.c_str());
+        const auto pixels = r.view(static_cast<std::size_t>(size), block.c_str());
         img.bits.assign(pixels.begin(), pixels.end());
         lib.images.push_back(std::move(img));
     }

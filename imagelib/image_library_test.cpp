@@ -47,7 +47,7 @@ TEST(ImageLibrary, RowStrideRoundsTheWidthUpToFour) {
 TEST(ImageLibrary, WidthWhoseStrideWrapsIn32BitsIsRefused) {
     const kit::Bytes b = imagelib::testing::wrappingWidthLibrary();
     ASSERT_EQ(b.size(), 1060u);
-    EXPECT_EQ(errorOf(b), "t.iml ends before the pixels of an image is complete");
+    EXPECT_EQ(errorOf(b), "t.iml ends before the pixel block of image 0 is complete");
 }
 
 TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
@@ -106,11 +106,11 @@ TEST(ImageLibrary, BadFilesFailClearly) {
     EXPECT_EQ(errorOf(setI32(4, -1)), "Not a valid Image Library File");
     EXPECT_EQ(errorOf(setI32(4, 2000000000)), "t.iml ends before its last image is complete");
     EXPECT_EQ(errorOf(setI32(1036, -3)), "Image 0 of t.iml has a negative size");
-    EXPECT_EQ(errorOf(setI32(1036 + 4, 0x7FFFFFFF)), "t.iml ends before the pixels of an image is complete");
+    EXPECT_EQ(errorOf(setI32(1036 + 4, 0x7FFFFFFF)), "t.iml ends before the pixel block of image 0 is complete");
     EXPECT_EQ(errorOf(with(1036 + 8, 9)), "Image 0 of t.iml has a name longer than 8 characters");
     EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.begin() + 1000)),
               "t.iml ends before the library header is complete");
     EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.end() - 1)),
-              "t.iml ends before the pixels of an image is complete");
+              "t.iml ends before the pixel block of image 2 is complete");
     EXPECT_EQ(errorOf(setI32(4, 4)), "t.iml ends before an image header is complete");
 }

@@ -48,7 +48,7 @@ TEST(KitconvInfo, LibraryWhoseStrideWrapsIn32BitsIsRefused) {
     dir.write("wrap.iml", imagelib::testing::wrappingWidthLibrary());
     const KitconvRun r = runKitconv("info " + (dir / "wrap.iml").string());
     EXPECT_EQ(r.status, 1) << r.all();
-    EXPECT_NE(r.all().find("ends before the pixels of an image is complete"), std::string::npos) << r.all();
+    EXPECT_NE(r.all().find("ends before the pixel block of image 0 is complete"), std::string::npos) << r.all();
 }
 
 TEST(KitconvInfo, AnimationMapSummary) {

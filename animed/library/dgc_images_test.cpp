@@ -83,7 +83,8 @@ TEST(ImageLibraryContainer, WidthWhoseStrideWrapsIn32BitsIsRefused) {
         lib.LoadFromFile((dir / "Emerald.iml").string());
         FAIL();
     } catch (const kit::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("ends before the pixels of an image"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("ends before the pixel block of image 0 is complete"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(lib.Count(), 0);
 }
