@@ -12,6 +12,7 @@
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "kitconv/commands.h"
+#include "kitconv/level_number.h"
 
 namespace {
 
@@ -19,18 +20,6 @@ constexpr const char* kUsage =
     "boulderoid OUT.map LEVEL FILE... [--into BASE.map]   import Boulderoid levels from level LEVEL on";
 
 [[noreturn]] void usage() { throw kit::Error(std::string("usage: kitconv ") + kUsage); }
-
-int levelNumber(const std::string& text) {
-    int value = 0;
-    bool ok = !text.empty() && text.size() <= 3;
-    for (char c : text) {
-        ok = ok && c >= '0' && c <= '9';
-        if (ok) value = value * 10 + (c - '0');
-    }
-    if (!ok || value < 1 || value > levels::kLevelCount)
-        throw kit::Error("LEVEL must be a level number from 1 to 100, not '" + text + "'");
-    return value;
-}
 
 int runBoulderoid(const std::vector<std::string>& args) {
     std::vector<std::string> rest;
@@ -45,7 +34,7 @@ int runBoulderoid(const std::vector<std::string>& args) {
     }
     if (rest.size() < 3) usage();
     const std::string& out = rest[0];
-    const int first = levelNumber(rest[1]);
+    const int first = kitconv::levelNumber(rest[1]);
     const std::vector<std::filesystem::path> files(rest.begin() + 2, rest.end());
 
     auto set = std::make_unique<levels::LevelSet>();
