@@ -11,23 +11,11 @@
 
 using library::testing::BmpLayout;
 using library::testing::makeBmp;
-using library::testing::rgb;
+using library::testing::redBmp;
 
 namespace {
 
 std::string arg(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-// 3 x 2: values 0 5 5 / 5 2 0; 5 a red outside the system colours, 0 white.
-kit::Bytes redBmp(std::uint32_t headerSize = 40) {
-    BmpLayout s;
-    s.width = 3;
-    s.height = 2;
-    s.headerSize = headerSize;
-    s.colorsUsed = 6;
-    s.colors = {rgb(255, 255, 255), rgb(1, 1, 1), rgb(0, 0, 128), rgb(3, 3, 3), rgb(4, 4, 4), rgb(250, 0, 0)};
-    s.pixels = {0, 5, 5, 5, 2, 0};
-    return makeBmp(s);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "animed/levels/level_page.h"
 #include "animed/levels/level_view.h"
 #include "animed/library/DGCILib.h"
+#include "bench/level_page_support.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/ui/prompts.h"
 
@@ -21,27 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCells = 500;
 constexpr int kTile = 21;
 
-QImage makeStrip() {
-    QImage strip(32, 32 * 255, QImage::Format_RGB32);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < 32; ++x) line[x] = qRgb((y / 32) & 255, (x * 8) & 255, (y * 3) & 255);
-    }
-    return strip;
-}
-
-// Nothing is asked while painting; any question would be answered No.
-class SilentPrompts : public kit::Prompts {
-public:
-    bool askYesNo(const QString&) override { return false; }
-    void information(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString&) override {}
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    QStringList openFiles(const FileRequest&) override { return {}; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-};
+using bench_support::makeStrip;
+using bench_support::SilentPrompts;
 
 // A page showing a 64 x 32 level at tile 21, and one stroke over its first 500 cells
 // (column by column) painted with object 3.

@@ -16,6 +16,7 @@
 #include "animed/levels/level_page.h"
 #include "animed/levels/level_view.h"
 #include "animed/library/DGCILib.h"
+#include "bench/level_page_support.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/ui/prompts.h"
 
@@ -23,27 +24,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QImage makeStrip() {
-    QImage strip(32, 32 * 255, QImage::Format_RGB32);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < 32; ++x) line[x] = qRgb((y / 32) & 255, (x * 8) & 255, (y * 3) & 255);
-    }
-    return strip;
-}
-
-// Nothing is asked while drawing; any question would be answered No.
-class SilentPrompts : public kit::Prompts {
-public:
-    bool askYesNo(const QString&) override { return false; }
-    void information(const QString&) override {}
-    void warning(const QString&) override {}
-    void error(const QString&) override {}
-    std::optional<QString> openFile(const FileRequest&) override { return std::nullopt; }
-    QStringList openFiles(const FileRequest&) override { return {}; }
-    std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-};
+using bench_support::makeStrip;
+using bench_support::SilentPrompts;
 
 // Resident memory of the process in MB (Linux), 0 where it cannot be read.
 double residentMB() {

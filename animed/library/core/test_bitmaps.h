@@ -79,4 +79,16 @@ inline kit::Bytes makeBmp(const BmpLayout& s) {
     return w.take();
 }
 
+// 3 x 2 with values 0 5 5 / 5 2 0: entry 5 a red that is no system colour, entry 0 white.
+inline kit::Bytes redBmp(std::uint32_t headerSize = 40) {
+    BmpLayout s;
+    s.width = 3;
+    s.height = 2;
+    s.headerSize = headerSize;
+    s.colorsUsed = 6;
+    s.colors = {rgb(255, 255, 255), rgb(1, 1, 1), rgb(0, 0, 128), rgb(3, 3, 3), rgb(4, 4, 4), rgb(250, 0, 0)};
+    s.pixels = {0, 5, 5, 5, 2, 0};
+    return makeBmp(s);
+}
+
 }  // namespace library::testing
