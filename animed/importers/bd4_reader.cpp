@@ -46,11 +46,7 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
         if (record.empty()) break;
         levels::Level& level = set.level(i);
         levels::LevelHeader& h = level.header;
-        h.setWidth(kColumns);
-        h.setHeight(kRows);
-        const detail::MapView map{record.data(), kColumns, kColumns, kRows};
-        int written = 0;
-        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written);
+        result.stopped = detail::readRecordMap(record, kColumns, kRows, table, level, asked, session);
         // Yam and parameters are read also for the level in which the user chose to stop.
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)

@@ -25,13 +25,9 @@ ImportResult ReadHollinLevel(std::span<const std::uint8_t> data, const std::stri
         if (record.empty()) break;
         levels::Level& level = set.level(i);
         levels::LevelHeader& h = level.header;
-        h.setWidth(kColumns);
-        h.setHeight(kRows);
-        const detail::MapView map{record.data(), kColumns, kColumns, kRows};
-        int written = 0;
         detail::MapSearch found;
         found.sought = kPlayer;
-        result.stopped = detail::translateAskingOnce(map, table, level.grid, asked, session, written, &found);
+        result.stopped = detail::readRecordMap(record, kColumns, kRows, table, level, asked, session, &found);
         if (found.last >= 0) h.setFellow(found.last % kColumns, found.last / kColumns);
         h.setU8(levels::field::diamondsToCollect, 0);
         h.setU8(levels::field::levelTime, 200);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,19 @@ inline bool translateAskingOnce(const MapView& map, const MapTable& table, level
     asked = true;
     translateMap(kernel, table, map, grid, Unknowns::Write);
     return false;
+}
+
+// The map of a fixed-size record format: `columns` x `rows` bytes at the record's start become
+// the whole level, which takes that size; translated asking once, as translateAskingOnce does.
+// Returns whether the user chose to stop.
+inline bool readRecordMap(std::span<const std::uint8_t> record, int columns, int rows, const MapTable& table,
+                          levels::Level& level, bool& asked, const ReaderSession& session,
+                          MapSearch* search = nullptr) {
+    level.header.setWidth(columns);
+    level.header.setHeight(rows);
+    const MapView map{record.data(), static_cast<std::size_t>(columns), columns, rows};
+    int written = 0;
+    return translateAskingOnce(map, table, level.grid, asked, session, written, search);
 }
 
 }  // namespace importers::detail
