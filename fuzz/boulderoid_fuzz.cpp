@@ -5,7 +5,7 @@
 #include <span>
 
 #include "animed/importers/boulderoid_import.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "common/core/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 
 #include "animed/importers/import_hooks.h"
 #include "animed/importers/tile_codes.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "common/core/bytes.h"
 #include "common/core/error.h"
 

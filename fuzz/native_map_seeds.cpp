@@ -1,5 +1,5 @@
 // Seeds of native_map_fuzz: level sets written by the native map writer.
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/native_map.h"
 #include "fuzz/fuzz_support.h"
 
 int main(int argc, char** argv) {

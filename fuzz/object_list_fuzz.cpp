@@ -1,5 +1,5 @@
 // The object list file (objectlist.txt).
-#include "animed/levels/object_list.h"
+#include "animed/levels/core/object_list.h"
 #include "common/core/error.h"
 #include "fuzz/fuzz_support.h"
 

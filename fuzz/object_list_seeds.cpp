@@ -1,5 +1,5 @@
 // Seeds of object_list_fuzz: the built-in list as a file, with both line ends.
-#include "animed/levels/object_list.h"
+#include "animed/levels/core/object_list.h"
 #include "fuzz/fuzz_support.h"
 
 int main(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "animed/importers/bd4_export.h"
-#include "animed/levels/level_set.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/level_set.h"
+#include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "kitconv/commands.h"

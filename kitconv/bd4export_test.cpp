@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/bd4_export.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/native_map.h"
 #include "common/testing/temp_dir.h"
 #include "kitconv/run_kitconv.h"
 

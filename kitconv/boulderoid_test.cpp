@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/native_map.h"
 #include "common/testing/temp_dir.h"
 #include "kitconv/run_kitconv.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "common/core/error.h"
 
 namespace kitconv {

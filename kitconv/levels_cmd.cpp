@@ -8,9 +8,9 @@
 #include <string>
 
 #include "animed/importers/tile_codes.h"
-#include "animed/levels/level_file.h"
-#include "animed/levels/level_set.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/level_file.h"
+#include "animed/levels/core/level_set.h"
+#include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
 #include "kitconv/levels_cmd.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 namespace kitconv {
 

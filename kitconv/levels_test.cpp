@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "animed/levels/level_file.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/level_file.h"
+#include "animed/levels/core/native_map.h"
 #include "common/testing/temp_dir.h"
 
 using namespace levels;

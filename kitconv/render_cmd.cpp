@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "animed/levels/level_file.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_file.h"
+#include "animed/levels/core/level_set.h"
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/library_sheet.h"
 #include "animed/render/core/object_sources.h"

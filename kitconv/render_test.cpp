@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "animed/levels/level_set.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/level_set.h"
+#include "animed/levels/core/native_map.h"
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/library_sheet.h"
 #include "animed/render/core/object_sources.h"

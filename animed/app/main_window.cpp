@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "animed/animation/animation_page.h"
-#include "animed/levels/boulderoid_import_action.h"
-#include "animed/levels/level_page.h"
-#include "animed/levels/object_list.h"
+#include "animed/levels/core/object_list.h"
+#include "animed/levels/ui/boulderoid_import_action.h"
+#include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/ui/run_action.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <span>
 
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "common/core/bytes.h"
 
 // The export of one level into an installed BoulderDash 4's level file, as its level record

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // BoulderDash 4 binary level files (".lev"): records of 2106 bytes, read into levels 1 to 80.
 // A record is a map of 64 x 32 bytes, 4 yam patterns of 3 x 3 bytes (row by row) and a block

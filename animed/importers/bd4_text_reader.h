@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // BoulderDash 4 text levels (".bd4"): one level of 64 x 32 two-character codes after 108
 // leading bytes, then 4 yam patterns of 3 lines of 3 codes; read into level 1.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // Boulderoid single-level text files (".map"): a few header lines, the width and height, the
 // map lines and the level's timers and scores, one per line. Each file fills one level.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // Amiga Rivirav Dash caves files, and the Boulderoid and CaveToMap text maps that share their
 // layout: levels introduced by "mapstart", with their width and height as two digits each at

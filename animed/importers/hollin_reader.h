@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // Hollin Rivirav level files (".bdpc"): 368 bytes not looked at, then records of 2304 bytes
 // (a map of 64 x 32 bytes, 4 yam patterns of 3 x 3 bytes row by row, 220 bytes not looked

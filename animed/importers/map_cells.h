@@ -9,7 +9,7 @@
 
 #include "animed/importers/import_hooks.h"
 #include "animed/importers/tile_codes.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // Turning a map of foreign bytes, stored row by row, into a level's grid, which is stored
 // column by column. The cells are written a column at a time, so the grid is filled in

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "common/core/bytes.h"
 
 namespace importers_test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animed/importers/import_hooks.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 // Supaplex level files (".dat"): records of 1536 bytes, a map of 60 x 24 tile bytes first.
 // The first 100 records become levels 1 to 100.

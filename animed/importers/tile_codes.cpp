@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 
 namespace importers {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "animed/animation/object_strip.h"
-#include "animed/levels/level_file.h"
-#include "animed/levels/level_view.h"
+#include "animed/levels/core/level_file.h"
+#include "animed/levels/ui/level_view.h"
 #include "animed/library/DGCILib.h"
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/object_sources.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/levels/level_set.h"
-#include "animed/levels/native_map.h"
+#include "animed/levels/core/level_set.h"
+#include "animed/levels/core/native_map.h"
 #include "common/core/file_io.h"
 
 namespace {

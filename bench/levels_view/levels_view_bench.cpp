@@ -13,8 +13,8 @@
 #include <fstream>
 #include <memory>
 
-#include "animed/levels/level_page.h"
-#include "animed/levels/level_view.h"
+#include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"
 #include "common/testing/scripted_prompts.h"

@@ -5,7 +5,7 @@
 
 #include "animed/animation/animation_page.h"
 #include "animed/app/main_window.h"
-#include "animed/levels/level_page.h"
+#include "animed/levels/ui/level_page.h"
 #include "common/ui/run_action.h"
 #include "packaging/ui/program_start.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "animed/app/main_window.h"
-#include "animed/levels/level_page.h"
+#include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"

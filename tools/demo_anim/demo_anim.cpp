@@ -8,7 +8,7 @@
 #include <string>
 
 #include "animed/animation/animation_map.h"
-#include "animed/levels/object_list.h"
+#include "animed/levels/core/object_list.h"
 #include "common/core/file_io.h"
 #include "demo_anim_content.h"
 

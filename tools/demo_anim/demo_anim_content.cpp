@@ -1,6 +1,6 @@
 #include "demo_anim_content.h"
 
-#include "animed/levels/object_list.h"
+#include "animed/levels/core/object_list.h"
 
 namespace demo {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/levels/level_file.h"
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_file.h"
+#include "animed/levels/core/level_set.h"
 
 using namespace levels;
 

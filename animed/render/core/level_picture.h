@@ -1,5 +1,5 @@
 #pragma once
-#include "animed/levels/level_set.h"
+#include "animed/levels/core/level_set.h"
 #include "animed/render/core/object_strip.h"
 
 // Levels drawn from the ObjectStrip as the level view draws them: black, then every cell

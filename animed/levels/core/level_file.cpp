@@ -1,0 +1,120 @@
+#include "animed/levels/core/level_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "animed/importers/bd4_reader.h"
+#include "animed/importers/bd4_text_reader.h"
+#include "animed/importers/caves_reader.h"
+#include "animed/importers/hollin_reader.h"
+#include "animed/importers/supaplex_reader.h"
+#include "animed/levels/core/native_map.h"
+#include "common/core/bytes.h"
+#include "common/core/file_io.h"
+
+namespace levels {
+
+namespace {
+
+using importers::CavesLineMode;
+using importers::ImportHooks;
+using importers::ImportResult;
+
+// Every foreign reader is built.
+constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
+               kHollinBuilt = true;
+
+bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
+    return std::equal(bytes.begin(), bytes.end(), text);
+}
+
+// The extension as the user typed it: from the last "." of the name on.
+std::string extensionOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+const char* const kExtensions[] = {".caves", ".lev", ".bd4", ".bdpc", ".map", ".dat"};
+
+}  // namespace
+
+LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::filesystem::path& file, LevelSet& set,
+                              const ImportHooks& hooks, ImportResult* resultOut) {
+    ImportResult ignored;
+    ImportResult& result = resultOut ? *resultOut : ignored;
+    result = {};
+    const std::string ext = extensionOf(file);
+    const std::string name = file.string();
+    if (ext == ".caves") {
+        result = importers::ReadABDLevel(data, name, CavesLineMode::Lf, set, hooks);
+        return LevelFileReader::Caves;
+    }
+    if (ext == ".lev") {
+        result = importers::ReadBD4Level(data, name, set, hooks);
+        return LevelFileReader::Bd4Binary;
+    }
+    if (ext == ".bd4") {
+        result = importers::ReadBD4V2Level(data, name, set, hooks);
+        return LevelFileReader::Bd4Text;
+    }
+    if (ext == ".bdpc") {
+        result = importers::ReadHollinLevel(data, name, set, hooks);
+        return LevelFileReader::Hollin;
+    }
+    if (ext == ".dat") {
+        result = importers::ReadSupaplexLevel(data, name, set, hooks);
+        return LevelFileReader::Supaplex;
+    }
+    if (ext == ".map") {
+        kit::ByteReader r(data, name);
+        const auto first12 = r.view(12, "its signature");
+        if (isNativeMap(first12)) {
+            readNativeMap(data, name, set);
+            return LevelFileReader::Native;
+        }
+        if (startsWith(first12, "# Boulderoid") || startsWith(first12, "# CaveToMap ")) {
+            result = importers::ReadABDLevel(data, name, CavesLineMode::Crlf, set, hooks);
+            return LevelFileReader::Caves;
+        }
+    }
+    return LevelFileReader::None;
+}
+
+LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, const ImportHooks& hooks,
+                              ImportResult* result) {
+    if (result) *result = {};
+    const std::string ext = extensionOf(file);
+    if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions))
+        return LevelFileReader::None;
+    const kit::Bytes data = kit::readFile(file);
+    return readLevelData(data, file, set, hooks, result);
+}
+
+bool readerAvailable(LevelFileReader reader) {
+    switch (reader) {
+        case LevelFileReader::Native: return true;
+        case LevelFileReader::Caves: return kCavesBuilt;
+        case LevelFileReader::Supaplex: return kSupaplexBuilt;
+        case LevelFileReader::Bd4Binary: return kBd4BinaryBuilt;
+        case LevelFileReader::Bd4Text: return kBd4TextBuilt;
+        case LevelFileReader::Hollin: return kHollinBuilt;
+        case LevelFileReader::None: break;
+    }
+    return false;
+}
+
+const char* readerName(LevelFileReader reader) {
+    switch (reader) {
+        case LevelFileReader::Native: return "native level map";
+        case LevelFileReader::Caves: return "caves";
+        case LevelFileReader::Supaplex: return "Supaplex";
+        case LevelFileReader::Bd4Binary: return "BoulderDash 4";
+        case LevelFileReader::Bd4Text: return "BoulderDash 4 text";
+        case LevelFileReader::Hollin: return "Hollin";
+        case LevelFileReader::None: break;
+    }
+    return "unknown";
+}
+
+}  // namespace levels

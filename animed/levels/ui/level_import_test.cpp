@@ -1,0 +1,113 @@
+// Foreign level files opened through the level page's open button.
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include "animed/levels/ui/level_page_fixture.h"
+
+using namespace levels_test;
+
+namespace {
+
+class LevelImportTest : public PageTest {
+protected:
+    void open(const std::string& name, const kit::Bytes& content) {
+        dir.write(name, content);
+        prompts.files.push_back(QString::fromStdString((dir / name).string()));
+        QTest::mouseClick(child<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    }
+    int gauge() { return child<QProgressBar>("Gauge1")->value(); }
+};
+
+kit::Bytes bytes(const std::string& s) { return kit::Bytes(s.begin(), s.end()); }
+
+}  // namespace
+
+TEST_F(LevelImportTest, EachKindOpensThroughTheOpenButton) {
+    page->LevelEdit();
+    struct Case {
+        std::string name;
+        kit::Bytes content;
+        int width, height, cell;  // cell (1, 0) of level 1
+        int gauge;
+    };
+    kit::Bytes dat(1536 * 3, 6);
+    kit::Bytes lev(2106, 130);
+    lev[1] = 18;
+    kit::Bytes bd4(4320, '.');
+    bd4[108 + 2] = '$';
+    bd4[108 + 3] = '3';
+    kit::Bytes bdpc(368 + 2304, 2);
+    bdpc[368 + 1] = 101;
+    const std::string caves = "width=03\nheight=02\nmapstart\nrdr\nddd\n";
+    const std::string boulderoid = "# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXW\r\n";
+    for (const Case& c : {Case{"a.dat", dat, 60, 24, 6, 3}, Case{"a.lev", lev, 64, 32, 4, 1},
+                          Case{"a.bd4", bd4, 64, 32, 13, 1}, Case{"a.bdpc", bdpc, 64, 32, 4, 1},
+                          Case{"a.caves", bytes(caves), 3, 2, 4, 6}, Case{"b.map", bytes(boulderoid), 2, 1, 6, 11}}) {
+        set().setCurrentLevel(4);
+        open(c.name, c.content);
+        EXPECT_TRUE(prompts.errors().isEmpty()) << c.name << ": " << prompts.errors().join("; ").toStdString();
+        EXPECT_EQ(set().currentLevel(), 1) << c.name;
+        EXPECT_EQ(page->statusText(1), QString("Level Width: %1").arg(c.width)) << c.name;
+        EXPECT_EQ(page->statusText(2), QString("Level Height: %1").arg(c.height)) << c.name;
+        EXPECT_EQ(page->tileSize(), std::min(843 / c.width, 498 / c.height)) << c.name;
+        EXPECT_EQ(set().cell(1, 1, 0), c.cell) << c.name;
+        const int t = page->tileSize();
+        EXPECT_EQ(viewPixel(t + t / 2, t / 2), stripColor(c.cell)) << c.name << ": the level is drawn";
+        EXPECT_TRUE(child<QWidget>("ConvertPanel")->isHidden()) << c.name;
+        // The caves reader goes on from the gauge's value, the others start it at 0.
+        EXPECT_EQ(gauge(), c.gauge) << c.name;
+    }
+}
+
+TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
+    page->show();
+    page->LevelEdit();
+    kit::Bytes dat(1536 * 2, 1);
+    dat[1536 + 5] = 77;
+    dat[1536 + 6] = 78;
+    prompts.answers = {false};
+    open("a.dat", dat);
+    EXPECT_EQ(prompts.messages(), QStringList{"Onbekend karakter: 77 Exit ?"});
+    EXPECT_EQ(set().cell(2, 5, 0), -1);
+    EXPECT_TRUE(page->isVisible());
+
+    prompts.clear();
+    prompts.answers = {true};
+    open("a.caves", bytes("width=03\nheight=01\nmapstart\nZ%Z\n"));
+    EXPECT_EQ(prompts.messages(), QStringList{"Onbekend karakter: 90 Exit ?"});
+    EXPECT_EQ(set().cell(1, 2, 0), -1) << "the reader went on to its end";
+    EXPECT_EQ(page->statusText(1), "Level Width: 3");
+    EXPECT_FALSE(page->isVisible()) << "the window closed";
+}
+
+TEST_F(LevelImportTest, ClippedCavesLevelsAreNamedAndBrokenFilesStopTheOpen) {
+    page->LevelEdit();
+    std::string big = "width=70\nheight=02\nmapstart\n";
+    for (int r = 0; r < 2; ++r) big += std::string(70, 'd') + "\n";
+    open("big.caves", bytes(big));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages()[0].endsWith(
+        "big.caves: level 1 was larger than 64 x 32; only its first 64 columns and 32 rows were kept"));
+    EXPECT_EQ(page->statusText(1), "Level Width: 64");
+
+    prompts.clear();
+    open("cut.lev", kit::Bytes(100, 0));
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(
+        prompts.errors()[0].endsWith("cut.lev ends inside level record 1: it holds 100 of the record's 2106 bytes"));
+    EXPECT_TRUE(child<QWidget>("ConvertPanel")->isHidden());
+    EXPECT_EQ(page->statusText(1), "Level Width: 64") << "the open sequence stopped at the error";
+}
+
+TEST_F(LevelImportTest, TheHiddenHollinButtonReadsItsFixedPathOnly) {
+    page->HollinTempClick();  // before the view is ready: prepares level 1 only
+    EXPECT_TRUE(page->viewReady());
+    EXPECT_TRUE(prompts.asked.empty());
+    const QString before = page->statusText(1);
+    page->HollinTempClick();  // the fixed path does not exist here
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(prompts.errors()[0].contains("c:\\windows\\desktop\\boulderPC\\data\\levels.map"));
+    EXPECT_TRUE(child<QPushButton>("Button31")->isHidden());
+    EXPECT_EQ(page->statusText(1), before);
+}

@@ -1,0 +1,226 @@
+#include "animed/levels/ui/level_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int kStripCell = 32;
+constexpr QRgb kBlack = 0xff000000u;
+}
+
+void ScaledStrip::prepare(const QImage& strip, int tile) {
+    if (strip.cacheKey() == key_ && tile == tile_) return;
+    if (strip.cacheKey() != key_) {
+        key_ = strip.cacheKey();
+        source_ = strip.isNull() ? QImage() : strip.convertToFormat(QImage::Format_RGB32);
+        count_ = source_.isNull() || source_.width() < kStripCell ? 0 : source_.height() / kStripCell;
+    }
+    tile_ = tile;
+    rows_.assign(static_cast<std::size_t>(tile > 0 && tile <= kMaxCachedTile ? count_ : 0), {});
+    squares_.assign(rows_.size(), {});
+    cachedBytes_ = 0;
+}
+
+qint64 ScaledStrip::bytes() const { return source_.sizeInBytes() + cachedBytes_; }
+
+const QRgb* ScaledStrip::cachedRows(int v) {
+    auto& pixels = rows_[static_cast<std::size_t>(v)];
+    if (pixels.empty()) {
+        const int t = tile_;
+        pixels.resize(static_cast<std::size_t>(kStripCell) * static_cast<std::size_t>(t));
+        std::vector<int> sx(static_cast<std::size_t>(t));
+        for (int x = 0; x < t; ++x) sx[static_cast<std::size_t>(x)] = x * kStripCell / t;
+        QRgb* out = pixels.data();
+        for (int y = 0; y < kStripCell; ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(source_.constScanLine(kStripCell * v + y));
+            for (int x = 0; x < t; ++x) *out++ = src[sx[static_cast<std::size_t>(x)]];
+        }
+        cachedBytes_ += static_cast<qint64>(pixels.size() * sizeof(QRgb));
+    }
+    return pixels.data();
+}
+
+const QRgb* ScaledStrip::cell(int v) {
+    if (tile_ <= 0 || tile_ > kMaxCachedTile) return nullptr;
+    auto& square = squares_[static_cast<std::size_t>(v)];
+    if (square.empty()) {
+        const int t = tile_;
+        square.resize(static_cast<std::size_t>(t) * static_cast<std::size_t>(t));
+        for (int y = 0; y < t; ++y) copyRow(v, y, square.data() + static_cast<std::ptrdiff_t>(y) * t, 0, t);
+        cachedBytes_ += static_cast<qint64>(square.size() * sizeof(QRgb));
+    }
+    return square.data();
+}
+
+void ScaledStrip::copyRow(int v, int ty, QRgb* dst, int from, int n) {
+    const qint64 t = tile_;
+    const int sy = static_cast<int>(static_cast<qint64>(ty) * kStripCell / t);
+    if (t <= kMaxCachedTile) {
+        std::memcpy(dst, cachedRows(v) + static_cast<std::ptrdiff_t>(sy) * t + from,
+                    static_cast<std::size_t>(n) * sizeof(QRgb));
+        return;
+    }
+    // Each strip pixel sx covers the tile columns x with x * 32 / t == sx: fill them as runs.
+    const auto* src = reinterpret_cast<const QRgb*>(source_.constScanLine(kStripCell * v + sy));
+    qint64 x = from;
+    const qint64 end = static_cast<qint64>(from) + n;
+    while (x < end) {
+        const qint64 sx = x * kStripCell / t;
+        const qint64 next = std::min(end, ((sx + 1) * t + kStripCell - 1) / kStripCell);
+        std::fill(dst + (x - from), dst + (next - from), src[sx]);
+        x = next;
+    }
+}
+
+LevelView::LevelView(const QImage& objectStrip, int lastObjectCode, QWidget* parent)
+    : QWidget(parent), strip_(objectStrip), lastObjectCode_(lastObjectCode) {
+    setObjectName("Background");
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString LevelView::drawFailureText() { return "There is not enough memory to draw the level view."; }
+
+QImage LevelView::allocateBacking(QSize size) { return QImage(size, QImage::Format_RGB32); }
+
+QRect LevelView::visiblePart() const {
+    QRect r = rect();
+    // A hidden view has no visible part yet; it keeps its top-left corner drawn.
+    if (isVisible())
+        for (const QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+            r &= QRect(mapFrom(p, QPoint(0, 0)), p->size());
+            if (p->isWindow()) break;
+        }
+    r.setWidth(std::min(r.width(), kMaxBackingWidth));
+    r.setHeight(std::min(r.height(), kMaxBackingHeight));
+    return r;
+}
+
+void LevelView::setFailed(bool failed) {
+    const bool started = failed && !failed_;
+    failed_ = failed;
+    if (started && onDrawFailure) onDrawFailure(drawFailureText());
+}
+
+bool LevelView::render(const QRect& part) {
+    if (backing_.size() != part.size() || backing_.format() != QImage::Format_RGB32) {
+        backing_ = QImage();  // the old one goes before the new one is made
+        if (!part.isEmpty()) backing_ = allocateBacking(part.size());
+        if (!part.isEmpty() && backing_.isNull()) {
+            window_ = QRect();
+            setFailed(true);
+            return false;
+        }
+    }
+    window_ = part;
+    setFailed(false);
+    if (part.isEmpty()) return true;
+    scaled_.prepare(strip_, tileSize_);
+    const int W = backing_.width(), H = backing_.height();
+    const int t = tileSize_;
+    const int w = level_ && t > 0 ? std::min(level_->header.width(), levels::kGridColumns) : 0;
+    const int h = level_ && t > 0 ? std::min(level_->header.height(), levels::kGridRows) : 0;
+    uchar* bits = backing_.bits();
+    const qsizetype bpl = backing_.bytesPerLine();
+    // One pass from the top row down, each pixel written once: the level's squares from
+    // the scaled strip (codes 0 < v < last; others black), black everywhere else.
+    const int firstColumn = t > 0 ? part.left() / t : 0;
+    const std::size_t columns = static_cast<std::size_t>(std::max(w - firstColumn, 0));
+    std::vector<int> codes(columns);
+    std::vector<const QRgb*> rows(columns);  // each shown cell's scaled rows, when cached
+    const bool cached = t > 0 && t <= ScaledStrip::kMaxCachedTile;
+    int shownRow = -1;
+    for (int y = 0; y < H; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+        const int vy = part.top() + y;
+        const int r = t > 0 ? vy / t : h;
+        if (r >= h) {
+            std::fill(line, line + W, kBlack);
+            continue;
+        }
+        const int ty = vy % t;
+        if (r != shownRow) {
+            shownRow = r;
+            for (std::size_t i = 0; i < columns; ++i) {
+                const int v = level_->grid.at(firstColumn + static_cast<int>(i), r);
+                codes[i] = v > 0 && v < lastObjectCode_ && v < scaled_.cellCount() ? v : -1;
+                rows[i] = cached && codes[i] >= 0 ? scaled_.rows(codes[i]) : nullptr;
+            }
+        }
+        const std::ptrdiff_t rowStart = cached ? static_cast<std::ptrdiff_t>(ty * 32 / t) * t : 0;
+        int x = firstColumn * t - part.left();  // where column c starts in the backing
+        for (std::size_t i = 0; i < columns && x < W; ++i, x += t) {
+            const int left = std::max(x, 0), right = std::min(x + t, W);
+            if (rows[i])
+                std::memcpy(line + left, rows[i] + rowStart + (left - x),
+                            static_cast<std::size_t>(right - left) * sizeof(QRgb));
+            else if (codes[i] >= 0) scaled_.copyRow(codes[i], ty, line + left, left - x, right - left);
+            else std::fill(line + left, line + right, kBlack);
+        }
+        if (x < W) std::fill(line + std::max(x, 0), line + W, kBlack);
+    }
+    return true;
+}
+
+void LevelView::blitCell(int column, int row, int v) {
+    const QRect square = cellRect(column, row) & window_;
+    if (tileSize_ <= 0 || square.isEmpty() || backing_.isNull()) return;
+    const int x0 = column * tileSize_, y0 = row * tileSize_;
+    const int left = square.left() - window_.left(), n = square.width();
+    for (int vy = square.top(); vy <= square.bottom(); ++vy) {
+        auto* dst = reinterpret_cast<QRgb*>(backing_.scanLine(vy - window_.top())) + left;
+        if (v < 0 || v >= scaled_.cellCount()) std::fill(dst, dst + n, kBlack);
+        else scaled_.copyRow(v, vy - y0, dst, square.left() - x0, n);
+    }
+}
+
+void LevelView::rebuild() {
+    render(visiblePart());
+    update();
+}
+
+void LevelView::drawCell(int column, int row, int v) {
+    if (failed_) return;
+    scaled_.prepare(strip_, tileSize_);
+    blitCell(column, row, v);
+    update(cellRect(column, row));
+}
+
+QRgb LevelView::pixelAt(QPoint p) const {
+    if (!window_.contains(p) || backing_.isNull()) return kBlack;
+    return backing_.pixel(p - window_.topLeft());
+}
+
+void LevelView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRect asked = e->rect() & rect();
+    // Scrolling brings parts into sight that the backing does not hold yet.
+    if (!failed_ && !window_.contains(asked)) render(visiblePart());
+    if (failed_) {
+        p.fillRect(e->rect(), QColor(64, 0, 0));
+        p.setPen(Qt::white);
+        const QRect seen = visibleRegion().boundingRect();
+        p.drawText(seen.isEmpty() ? rect() : seen, Qt::AlignCenter | Qt::TextWordWrap, drawFailureText());
+        return;
+    }
+    const QRect drawn = asked & window_;
+    if (drawn != asked) p.fillRect(asked, Qt::black);
+    if (!drawn.isEmpty()) p.drawImage(drawn, backing_, drawn.translated(-window_.topLeft()));
+}
+
+void LevelView::resizeEvent(QResizeEvent*) { rebuild(); }
+
+void LevelView::mouseMoveEvent(QMouseEvent* e) {
+    if (onMouseMove) onMouseMove(e);
+}
+
+void LevelView::mousePressEvent(QMouseEvent* e) {
+    if (onMousePress) onMousePress(e);
+}
+
+void LevelView::mouseReleaseEvent(QMouseEvent* e) {
+    if (onMouseRelease) onMouseRelease(e);
+}

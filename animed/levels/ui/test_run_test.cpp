@@ -1,0 +1,293 @@
+// The test run in the game runtime, the Development menu and the About panel.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/level_page_fixture.h"
+#include "animed/levels/ui/properties_panel.h"
+#include "animed/levels/ui/test_run.h"
+#include "common/core/error.h"
+#include "common/core/file_io.h"
+#include "common/core/ini_file.h"
+#include "common/ui/launcher.h"
+
+using namespace levels_test;
+
+namespace {
+
+std::string text(const kit::testing::TempDir& dir, const std::string& name) {
+    const kit::Bytes b = dir.read(name);
+    return std::string(b.begin(), b.end());
+}
+
+class TestRunTest : public PageTest {
+protected:
+    // A stand-in runtime that keeps a copy of Opt.bdi as it found it.
+    void writeRuntime() {
+        dir.write("Rivirav.exe", std::string("#!/bin/sh\ncp Opt.bdi seen.bdi\n"));
+        std::filesystem::permissions(dir / "Rivirav.exe", std::filesystem::perms::owner_all);
+    }
+    void prepareLevel7() {
+        page->LevelEdit();
+        set().setCurrentLevel(7);
+        header(7).setWidth(3);
+        header(7).setHeight(2);
+        header(7).setYam(1, 1, 1, levels::kYamRandom);
+        set().cell(7, 2, 1) = 13;
+    }
+    kit::ProcessLauncher real;
+};
+
+const std::string kSettings =
+    "; runtime "
+    "options\r\n[Screen]\r\nMode=2\r\n\r\n[Messages]\r\nTesting=0\r\nGreeting=hello\r\n[Sound]\r\nVolume=7\r\n";
+
+TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
+    writeRuntime();
+    dir.write("Opt.bdi", kSettings);
+    LevelPage p({prompts, real, library, strip, 255});
+    p.setStartFolder(dir.path());
+    p.LevelEdit();
+    p.levelSet().setCurrentLevel(7);
+    p.levelSet().header(7).setWidth(3);
+    p.levelSet().header(7).setHeight(2);
+    p.levelSet().header(7).setYam(1, 1, 1, levels::kYamRandom);
+    p.levelSet().cell(7, 2, 1) = 13;
+
+    kit::testing::TempDir elsewhere;
+    kit::testing::ScopedCwd cwd(elsewhere.path());
+    QTest::mouseClick(p.findChild<QToolButton*>("BitBtn7"), Qt::LeftButton);
+    ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("; ").toStdString();
+
+    const kit::Bytes tmp = dir.read("test.tmp");
+    EXPECT_EQ(tmp, levels::encodeTestLevel(p.levelSet()));
+    ASSERT_EQ(tmp.size(), 16u + 358u + 6u);
+    EXPECT_EQ(tmp[16 + 5], levels::kYamRandom) << "the test file keeps Yam Random";
+    EXPECT_EQ(tmp[16 + 358 + 5], 13);
+
+    const auto seen = kit::IniFile::parse(text(dir, "seen.bdi"));
+    EXPECT_EQ(seen.get("Messages", "Testing", ""), "1");
+    EXPECT_EQ(seen.get("Messages", "TestLevel", ""), "0");
+    std::string after = text(dir, "Opt.bdi");
+    const auto ini = kit::IniFile::parse(after);
+    EXPECT_EQ(ini.get("Messages", "Testing", ""), "0");
+    EXPECT_EQ(ini.get("Messages", "TestLevel", ""), "0");
+    for (const char* kept :
+         {"; runtime options\r\n", "[Screen]\r\nMode=2\r\n", "Greeting=hello\r\n", "[Sound]\r\nVolume=7\r\n"})
+        EXPECT_NE(after.find(kept), std::string::npos) << kept;
+    EXPECT_TRUE(p.isEnabled());
+}
+
+TEST_F(TestRunTest, TheWindowTakesNoInputWhileTheRuntimeRuns) {
+    prepareLevel7();
+    bool enabledDuringRun = true;
+    launcher.onStart = [&](const kit::Launcher::Request&) { enabledDuringRun = page->window()->isEnabled(); };
+    page->Testlevel();
+    ASSERT_EQ(launcher.requests.size(), 1u);
+    const auto& r = launcher.requests[0];
+    EXPECT_EQ(r.program, "Rivirav.exe") << "not in the start folder: looked up on the search path";
+    EXPECT_TRUE(r.arguments.isEmpty());
+    EXPECT_TRUE(r.wait);
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(page->window()->isEnabled());
+
+    writeRuntime();
+    page->Testlevel();
+    EXPECT_EQ(launcher.requests[1].program, QString::fromStdString((dir / "Rivirav.exe").string()));
+}
+
+TEST_F(TestRunTest, InputDuringTheRunIsDroppedAndTheWindowsTimersHold) {
+    dir.write("Rivirav.exe", std::string("#!/bin/sh\nsleep 0.5\n"));
+    std::filesystem::permissions(dir / "Rivirav.exe", std::filesystem::perms::owner_all);
+    QWidget window;
+    LevelPage p({prompts, real, library, strip, 255}, &window);
+    p.setStartFolder(dir.path());
+    window.resize(955, 598);
+    window.show();
+    p.LevelEdit();
+    QTimer playback(&window);  // as the animation page's playback timer
+    int ticks = 0, ticksDuringRun = 0;
+    bool running = false;
+    QObject::connect(&playback, &QTimer::timeout, [&] {
+        ++ticks;
+        if (running) ++ticksDuringRun;
+    });
+    playback.start(10);
+    auto* clear = p.findChild<QToolButton*>("BitBtn8");
+    ASSERT_NE(clear, nullptr);
+    // A user clicking Clear and typing while the runtime runs.
+    QTimer::singleShot(150, [&] {
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Space);
+    });
+    running = true;
+    p.Testlevel();
+    running = false;
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.empty()) << "a click made during the run was replayed after it";
+    EXPECT_EQ(ticksDuringRun, 0);
+    EXPECT_TRUE(playback.isActive());
+    EXPECT_TRUE(window.isEnabled());
+    ticks = 0;
+    QTest::qWait(100);
+    EXPECT_GT(ticks, 0) << "the timer runs again after the run";
+}
+
+TEST_F(TestRunTest, InputQueuedDuringTheRunIsNotReplayedAfterIt) {
+    QWidget window;
+    page->setParent(&window);
+    window.show();
+    prepareLevel7();
+    auto* clear = child<QToolButton>("BitBtn8");
+    launcher.onStart = [&](const kit::Launcher::Request&) {
+        // What the window system holds for the program while the runtime runs.
+        const QPointF at(4, 4);
+        QCoreApplication::postEvent(clear, new QMouseEvent(QEvent::MouseButtonPress, at, clear->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(clear, new QMouseEvent(QEvent::MouseButtonRelease, at, clear->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&window, new QCloseEvent);
+    };
+    page->Testlevel();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_TRUE(prompts.asked.empty()) << "the Clear question came up after the run";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    page->setParent(nullptr);
+}
+
+TEST_F(TestRunTest, ARuntimeThatCannotStartLeavesTestingAtOne) {
+    dir.write("Opt.bdi", kSettings);
+    LevelPage p({prompts, real, library, strip, 255});
+    p.setStartFolder(dir.path());
+    p.LevelEdit();
+    p.Testlevel();  // no Rivirav.exe here nor on the search path
+    EXPECT_EQ(prompts.errors(), QStringList{"File was not found"});
+    EXPECT_EQ(kit::IniFile::parse(text(dir, "Opt.bdi")).get("Messages", "Testing", ""), "1");
+    EXPECT_TRUE(p.isEnabled());
+}
+
+TEST_F(TestRunTest, SettingsFileIsMadeWhenMissing) {
+    prepareLevel7();
+    page->Testlevel();
+    const auto ini = kit::IniFile::parse(text(dir, "Opt.bdi"));
+    EXPECT_EQ(ini.get("Messages", "Testing", ""), "0");
+    EXPECT_EQ(ini.get("Messages", "TestLevel", ""), "0");
+}
+
+TEST_F(TestRunTest, AnUnwritableTestFileStartsNothing) {
+    prepareLevel7();
+    dir.write("Opt.bdi", kSettings);
+    kit::testing::failSave = [](const std::filesystem::path& p) { return p.filename() == "test.tmp"; };
+    page->Testlevel();
+    kit::testing::failSave = nullptr;
+    EXPECT_EQ(prompts.errors().size(), 1);
+    EXPECT_TRUE(launcher.requests.empty());
+    EXPECT_EQ(text(dir, "Opt.bdi"), kSettings);
+}
+
+// PATH for as long as it lives.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::filesystem::path& dir) : old_(qgetenv("PATH")) {
+        qputenv("PATH", QByteArray::fromStdString(dir.string()));
+    }
+    ~ScopedPath() { qputenv("PATH", old_); }
+
+private:
+    QByteArray old_;
+};
+
+void writeProgram(const kit::testing::TempDir& dir, const std::string& name) {
+    dir.write(name, std::string("#!/bin/sh\n"));
+    std::filesystem::permissions(dir / name, std::filesystem::perms::owner_all);
+}
+
+TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
+    kit::testing::TempDir bin;
+    writeProgram(bin, "notepad.exe");
+    ScopedPath path(bin.path());
+    QMenuBar bar;
+    page->addMenus(&bar);
+    struct Case {
+        const char* action;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"EditReadme1", "readme.txt"}, Case{"EditGameTech1", "Gametech.txt"}, Case{"EditIdeas1", "Ideas.txt"}}) {
+        auto* action = bar.findChild<QAction*>(c.action);
+        ASSERT_NE(action, nullptr) << c.action;
+        action->trigger();
+        const auto& r = launcher.requests.back();
+        EXPECT_EQ(r.program, "notepad.exe");
+        EXPECT_EQ(r.arguments, QStringList{c.file});
+        EXPECT_FALSE(r.wait);
+    }
+    QStringList titles;
+    for (QAction* a : bar.actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&Development", "&Help"}));
+    QStringList items;
+    for (QAction* a : bar.actions()[0]->menu()->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Edit Readme", "Edit Game_Tech", "Edit Ideas"}));
+
+    launcher.result = QString("File was not found");
+    page->EditIdeas1Click();
+    EXPECT_EQ(prompts.errors(), QStringList{"Cannot start notepad.exe: File was not found"});
+}
+
+TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgram) {
+    kit::testing::TempDir bin;  // a search path without notepad.exe
+    ScopedPath path(bin.path());
+    EXPECT_EQ(levels::editorRequest("Ideas.txt").program, "xdg-open");
+
+    // The real launcher, with nothing on the search path to start.
+    try {
+        levels::openTextFile(real, "Ideas.txt");
+        ADD_FAILURE() << "started";
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot start xdg-open: File was not found");
+    }
+    writeProgram(bin, "notepad.exe");
+    launcher.result = QString("Permission denied");
+    try {
+        levels::openTextFile(launcher, "readme.txt");
+        ADD_FAILURE() << "started";
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot start notepad.exe: Permission denied");
+    }
+    EXPECT_EQ(launcher.requests.back().arguments, QStringList{"readme.txt"});
+}
+
+TEST_F(TestRunTest, AboutTogglesFromTheHelpMenu) {
+    QWidget window;
+    page->setParent(&window);
+    page->attachFloatingPanels(&window);
+    QMenuBar bar;
+    page->addMenus(&bar);
+    window.show();
+    QApplication::processEvents();
+    QFrame* about = page->aboutPanel();
+    EXPECT_EQ(about->parentWidget(), &window);
+    EXPECT_EQ(page->propertiesPanel()->parentWidget(), &window);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(page->propertiesPanel()->isVisible());
+    auto* item = bar.findChild<QAction*>("About1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "About");
+    item->trigger();
+    EXPECT_FALSE(about->isVisible());
+    item->trigger();
+    EXPECT_TRUE(about->isVisible());
+    QTest::mouseClick(about->findChild<QPushButton*>("Button32"), Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+    page->setParent(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "animed/levels/ui/unknown_code_question.h"
+
+#include "animed/importers/tile_codes.h"
+#include "common/ui/prompts.h"
+
+bool UnknownCodeQuestion(kit::Prompts& prompts, const std::string& shown) {
+    return prompts.askYesNo(QString::fromStdString(importers::unknownCodeText(shown)));
+}
