@@ -16,6 +16,7 @@
 #include "common/ui/run_action.h"
 #include "imagelib/image_library.h"
 #include "spriteedit/library_export.h"
+#include "spriteedit/ui/tools/sprite_tools.h"
 
 namespace spriteedit {
 
@@ -236,6 +237,20 @@ void MainWindow::buildWindow() {
     for (QFrame* s : {shape1_, shape2_}) setSwatch(s, 0);
     drawPalette();
     TrackBar1Change();
+
+    // The zoomed view's tools (the pencil is the painting below) and the Cell menu.
+    SpriteTools::Window hooks;
+    hooks.colour = [this] { return currentColour_; };
+    hooks.beginStroke = [this] { beginStroke(); };
+    hooks.continueStroke = [this] {
+        if (drawing_) paintCursorPixel();
+    };
+    hooks.endStroke = [this] { finishStroke(); };
+    hooks.showWorking = [this] { SpriteRefresh(); };
+    hooks.modified = [this] { status_[1]->setText("Modified"); };
+    hooks.changed = [this](bool w) { sheetChanged(w); };
+    tools_ = new SpriteTools(*sheet_, *undoStack_, *zoomView_, std::move(hooks), this);
+    tools_->install(*this, *tools);
 }
 
 QWidget* MainWindow::buildOptionsPanel(QWidget* parent) {
@@ -388,6 +403,7 @@ void MainWindow::ClearBtnClick() {
 }
 
 void MainWindow::finishStroke() {
+    if (tools_) tools_->cancel();  // a shape being dragged out is dropped too
     drawing_ = false;
     pendingStroke_.reset();  // it changed nothing: no step
     stroke_ = nullptr;
@@ -421,21 +437,14 @@ void MainWindow::PaintBox1MouseMove(QPoint pos) {
     cursorColumn_ = floorDiv(pos.x(), std::max(1, zoomView_->width() / cs));
     cursorRow_ = floorDiv(pos.y(), std::max(1, zoomView_->height() / cs));
     status_[0]->setText(QString("Co %1,%2").arg(cursorColumn_).arg(cursorRow_));
-    if (drawing_) paintCursorPixel();
+    tools_->move(QPoint(cursorColumn_, cursorRow_));
 }
 
 void MainWindow::PaintBox1MouseDown(QPoint pos) {
     PaintBox1MouseMove(pos);  // the press's own position is the cursor
     if (!pickMode_) {
-        finishStroke();
-        if (sheet_->loaded && sheet_->previousCell) {
-            pendingStroke_ = std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell,
-                                                                  [this](bool w) { sheetChanged(w); });
-            stroke_ = pendingStroke_.get();
-        }
-        drawing_ = true;
         status_[1]->setText("Modified");
-        paintCursorPixel();
+        tools_->press(QPoint(cursorColumn_, cursorRow_));
         return;
     }
     const int cs = sheet_->cellSize;
@@ -447,7 +456,18 @@ void MainWindow::PaintBox1MouseDown(QPoint pos) {
     pickBtn_->setChecked(false);
 }
 
-void MainWindow::PaintBox1MouseUp() { finishStroke(); }
+void MainWindow::PaintBox1MouseUp() { tools_->release(QPoint(cursorColumn_, cursorRow_)); }
+
+void MainWindow::beginStroke() {
+    finishStroke();
+    if (sheet_->loaded && sheet_->previousCell) {
+        pendingStroke_ =
+            std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
+        stroke_ = pendingStroke_.get();
+    }
+    drawing_ = true;
+    paintCursorPixel();
+}
 
 void MainWindow::paintCursorPixel() {
     const int cs = sheet_->cellSize;

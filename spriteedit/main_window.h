@@ -22,6 +22,8 @@
 
 namespace spriteedit {
 
+class SpriteTools;
+
 // The sprite editor's window: cell list, zoomed pixel editor, palette, the floating sprite
 // map, Options and About panels; settings from Sprite.bdi in the folder current at start.
 class MainWindow : public QMainWindow {
@@ -36,6 +38,7 @@ public:
     QString statusText(int panel) const;  // panels 1..4
     SpriteMapPanel* spriteMap() const { return map_; }
     QUndoStack* undoStack() const { return undoStack_; }
+    SpriteTools* tools() const { return tools_; }
     std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
 
     // Commands and handlers, by the names the window binds them to.
@@ -77,6 +80,8 @@ private:
     void drawPalette();
     void setSwatch(QFrame* swatch, int entry);
     void paintCursorPixel();
+    // Starts a stroke of the pencil at the cursor pixel.
+    void beginStroke();
     void selectRow(int row);
     // Ends the stroke under way, if any.
     void finishStroke();
@@ -105,6 +110,7 @@ private:
     PaintStrokeCommand* stroke_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    SpriteTools* tools_ = nullptr;  // the zoomed view's tools and the Cell menu
 
     QLabel* sourceImage_ = nullptr;
     QListWidget* list_ = nullptr;
