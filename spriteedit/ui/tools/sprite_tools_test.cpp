@@ -361,3 +361,21 @@ TEST(SpriteTools, LettersTypedIntoAFieldChooseNoTool) {
     EXPECT_TRUE(t.child<QAction>("Pencil1")->isChecked());
     EXPECT_EQ(t.w.undoStack()->count(), 0);
 }
+
+// Ctrl with an arrow key is a shortcut of the window wherever the focus is: it shifts the cell
+// and neither closes the window nor moves the list's selection.
+TEST(SpriteTools, CtrlArrowsShiftTheCellWhereverTheFocusIs) {
+    ToolWindow t(16);
+    const CellBuffer before = t.w.sheet().working;
+    auto* list = t.child<QListWidget>("ListBox1");
+    for (QWidget* focus : {static_cast<QWidget*>(&t.w), static_cast<QWidget*>(list), t.view()}) {
+        focus->setFocus();
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(focus, key, Qt::ControlModifier);
+        EXPECT_TRUE(t.w.isVisible());
+        EXPECT_EQ(list->currentRow(), kCell);
+        EXPECT_EQ(t.w.sheet().working, before) << "shifted back to where it started";
+    }
+    EXPECT_EQ(t.w.undoStack()->count(), 12);
+    EXPECT_EQ(t.w.undoStack()->text(11), "Shift Down");
+}
