@@ -17,7 +17,6 @@
 #include "common/testing/temp_dir.h"
 #include "spriteedit/main_window.h"
 #include "spriteedit/test_sheets.h"
-#include "spriteedit/ui/tools/shape_tool.h"
 
 using namespace spriteedit;
 
