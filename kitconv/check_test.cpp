@@ -52,10 +52,10 @@ TEST(KitconvCheck, ReportsEachKindAsTextAndJsonWithItsExitStatus) {
         const auto text = run("check " + q(dir / "in.map"));
         EXPECT_EQ(text.status, c.lines.empty() ? 0 : 1) << c.name << ": " << text.all();
         std::vector<std::string> expected = c.linesFromFile();
-        const std::string summary =
-            c.lines.empty() ? "1 level checked, 99 unused: no findings"
-                            : "1 level checked, 99 unused: " + std::to_string(c.lines.size()) +
-                                  (c.lines.size() == 1 ? " finding" : " findings") + " in 1 level";
+        const std::string summary = c.lines.empty()
+                                        ? "1 level checked, 99 unused: no findings"
+                                        : "1 level checked, 99 unused: " + std::to_string(c.lines.size()) +
+                                              (c.lines.size() == 1 ? " finding" : " findings") + " in 1 level";
         expected.push_back(summary);
         EXPECT_EQ(outputLines(text.out), expected) << c.name;
 
@@ -89,8 +89,7 @@ TEST(KitconvCheck, JsonNamesTheCellsAndTheirCodes) {
     EXPECT_EQ(doc["findings"][0]["kind"], "codes that draw nothing");
     EXPECT_EQ(doc["findings"][0]["cells"], nlohmann::json::parse(R"([{"column":5,"row":2,"code":255}])"));
     EXPECT_EQ(doc["findings"][1]["kind"], "yam contents that draw nothing");
-    EXPECT_EQ(doc["findings"][1]["cells"],
-              nlohmann::json::parse(R"([{"pattern":3,"column":2,"row":1,"code":255}])"));
+    EXPECT_EQ(doc["findings"][1]["cells"], nlohmann::json::parse(R"([{"pattern":3,"column":2,"row":1,"code":255}])"));
 }
 
 TEST(KitconvCheck, UsageAndFilesItCannotCheckExitWith2) {
@@ -98,7 +97,7 @@ TEST(KitconvCheck, UsageAndFilesItCannotCheckExitWith2) {
     dir.write("text.txt", std::string("hello"));
     for (const std::string& line :
          std::vector<std::string>{"check", "check a.map b.map", "check --yaml " + q(dir / "text.txt"),
-          "check " + q(dir / "missing.map"), "check " + q(dir / "text.txt")}) {
+                                  "check " + q(dir / "missing.map"), "check " + q(dir / "text.txt")}) {
         const auto r = run(line);
         EXPECT_EQ(r.status, 2) << line << ": " << r.all();
         EXPECT_TRUE(r.out.empty()) << line << ": " << r.out;
@@ -127,7 +126,8 @@ TEST(KitconvCheck, ChecksEveryForeignKindAsTheEditorReadsIt) {
     bdpc[368 + 1] = unknownByte(importers::HollinByteCodes);
     const char cave = static_cast<char>(unknownByte(importers::AbdCharCodes));
     const std::string caves = std::string("width=03\nheight=02\nmapstart\nr") + cave + "r\nddd\n";
-    const std::string boulderoid = std::string("# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nX") + cave + "\r\n";
+    const std::string boulderoid =
+        std::string("# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nX") + cave + "\r\n";
     for (const Case& c : {Case{"a.dat", dat}, Case{"a.lev", lev}, Case{"a.bd4", bd4}, Case{"a.bdpc", bdpc},
                           Case{"a.caves", kit::Bytes(caves.begin(), caves.end())},
                           Case{"b.map", kit::Bytes(boulderoid.begin(), boulderoid.end())}}) {
@@ -149,4 +149,10 @@ TEST(KitconvCheck, ChecksEveryForeignKindAsTheEditorReadsIt) {
         expected.push_back(summaryLine(checkTotals(checkLevels(set))));
         EXPECT_EQ(outputLines(r.out), expected) << c.name;
     }
+}
+
+TEST(KitconvCheck, TheDemoLevelsHaveNoFinding) {
+    const auto r = run("check " + q(std::filesystem::path(KIT_DEMO_DIR) / "levels.map"));
+    EXPECT_EQ(r.status, 0) << r.all();
+    EXPECT_EQ(r.out, "4 levels checked, 96 unused: no findings\n");
 }

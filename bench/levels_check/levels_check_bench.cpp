@@ -34,8 +34,7 @@ void BM_CheckLevel(benchmark::State& state) {
     set.header(1).setHeight(32);
     set.header(1).setFellow(1, 1);
     for (int c = 0; c < 64; ++c)
-        for (int r = 0; r < 32; ++r)
-            set.cell(1, c, r) = worst ? levels::kUnknownMarker : 3 + (c * 7 + r * 13) % 250;
+        for (int r = 0; r < 32; ++r) set.cell(1, c, r) = worst ? levels::kUnknownMarker : 3 + (c * 7 + r * 13) % 250;
     if (!worst) {
         set.cell(1, 1, 1) = levels::kVerevaRerivu;
         set.cell(1, 62, 30) = levels::kExitClosed;

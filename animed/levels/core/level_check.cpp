@@ -1,25 +1,52 @@
 #include "animed/levels/core/level_check.h"
 
 #include <algorithm>
-#include <map>
+#include <charconv>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 namespace levels {
 
 namespace {
 
-std::string place(int column, int row) { return std::to_string(column) + "," + std::to_string(row); }
+void appendNumber(std::string& out, long long value) {
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out.append(buf, end);
+}
+
+void appendPlace(std::string& out, int column, int row) {
+    appendNumber(out, column);
+    out += ',';
+    appendNumber(out, row);
+}
+
+std::string place(int column, int row) {
+    std::string out;
+    appendPlace(out, column, row);
+    return out;
+}
 
 std::string places(const std::vector<CellPlace>& cells) {
     std::string out;
+    out.reserve(cells.size() * 6);
     for (const CellPlace& c : cells) {
         if (!out.empty()) out += ' ';
-        out += place(c.column, c.row);
+        appendPlace(out, c.column, c.row);
     }
     return out;
 }
 
+void appendCode(std::string& out, std::int32_t code) {
+    if (code == kUnknownMarker) out += "unknown";
+    else appendNumber(out, code);
+}
+
 std::string codeName(std::int32_t code) {
-    return code == kUnknownMarker ? std::string("unknown") : std::to_string(code);
+    std::string out;
+    appendCode(out, code);
+    return out;
 }
 
 Finding makeFinding(FindingKind kind, int n) {
@@ -30,31 +57,78 @@ Finding makeFinding(FindingKind kind, int n) {
     return f;
 }
 
-// "unknown at 4,2 5,2; 255 at 9,9": the places grouped by code, codes in ascending order.
-std::string codesSentence(const Finding& f) {
-    std::map<std::int32_t, std::vector<CellPlace>> byCode;
-    for (std::size_t i = 0; i < f.cells.size(); ++i) byCode[f.codes[i]].push_back(f.cells[i]);
-    std::string out;
-    for (const auto& [code, cells] : byCode) {
-        if (!out.empty()) out += "; ";
-        out += codeName(code) + " at " + places(cells);
+// Up to 11 characters of a number at p; returns the end.
+char* writeNumber(char* p, std::int32_t value) {
+    if (value < 0 || value >= 1000) return std::to_chars(p, p + 11, value).ptr;
+    if (value >= 100) *p++ = static_cast<char>('0' + value / 100);
+    if (value >= 10) *p++ = static_cast<char>('0' + value / 10 % 10);
+    *p++ = static_cast<char>('0' + value % 10);
+    return p;
+}
+
+// The places grouped by a key (the code, or code and pattern), keys in ascending order and
+// places in their own order within each: "unknown at 4,2 5,2; 255 at 9,9". A level may name
+// every one of its cells here, so the text is written into one buffer, nothing per cell.
+template <class Key, class Head, class Place>
+void appendGroups(std::string& out, std::size_t count, Key key, Head head, Place place) {
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint32_t>(i);
+    const auto byKey = [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); };
+    if (!std::is_sorted(order.begin(), order.end(), byKey)) std::stable_sort(order.begin(), order.end(), byKey);
+    // Each place is a blank and two numbers of at most 2 digits (the grid is 65 x 33) with a
+    // comma between; each head "; ", a code, " in pattern " and its digit, and " at ".
+    constexpr std::size_t kPlace = 1 + 2 + 1 + 2, kHead = 2 + 11 + 12 + 1 + 4;
+    std::size_t groups = count ? 1 : 0;
+    for (std::size_t k = 1; k < count; ++k) groups += key(order[k - 1]) != key(order[k]);
+    const std::size_t size = count * kPlace + groups * kHead;
+    const auto text = std::make_unique_for_overwrite<char[]>(size);
+    char* p = text.get();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = order[k];
+        if (k == 0 || key(order[k - 1]) != key(i)) {
+            if (k) *p++ = ';', *p++ = ' ';
+            p = head(p, i);
+            for (char ch : {' ', 'a', 't', ' '}) *p++ = ch;
+        } else {
+            *p++ = ' ';
+        }
+        p = place(p, i);
     }
-    return out;
+    out.append(text.get(), static_cast<std::size_t>(p - text.get()));
+}
+
+char* writeCode(char* p, std::int32_t code) {
+    if (code != kUnknownMarker) return writeNumber(p, code);
+    for (char ch : {'u', 'n', 'k', 'n', 'o', 'w', 'n'}) *p++ = ch;
+    return p;
+}
+
+char* writePlace(char* p, int column, int row) {
+    p = writeNumber(p, column);
+    *p++ = ',';
+    return writeNumber(p, row);
+}
+
+void appendCodesSentence(Finding& f) {
+    appendGroups(
+        f.sentence, f.cells.size(), [&](std::uint32_t i) { return f.codes[i]; },
+        [&](char* p, std::uint32_t i) { return writeCode(p, f.codes[i]); },
+        [&](char* p, std::uint32_t i) { return writePlace(p, f.cells[i].column, f.cells[i].row); });
 }
 
 // "255 in pattern 1 at 1,1 3,2; 255 in pattern 3 at 2,2"
-std::string yamSentence(const Finding& f) {
-    std::map<std::pair<std::int32_t, int>, std::vector<CellPlace>> groups;
-    for (std::size_t i = 0; i < f.yamCells.size(); ++i) {
-        const YamPlace& y = f.yamCells[i];
-        groups[{f.codes[i], y.pattern}].push_back({y.column, y.row});
-    }
-    std::string out;
-    for (const auto& [key, cells] : groups) {
-        if (!out.empty()) out += "; ";
-        out += codeName(key.first) + " in pattern " + std::to_string(key.second) + " at " + places(cells);
-    }
-    return out;
+void appendYamSentence(Finding& f) {
+    appendGroups(
+        f.sentence, f.yamCells.size(),
+        [&](std::uint32_t i) {
+            return std::pair{f.codes[i], f.yamCells[i].pattern};
+        },
+        [&](char* p, std::uint32_t i) {
+            p = writeCode(p, f.codes[i]);
+            for (char ch : std::string_view(" in pattern ")) *p++ = ch;
+            return writeNumber(p, f.yamCells[i].pattern);
+        },
+        [&](char* p, std::uint32_t i) { return writePlace(p, f.yamCells[i].column, f.yamCells[i].row); });
 }
 
 bool isUnused(const Level& level) {
@@ -137,7 +211,8 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
         out.push_back(makeFinding(FindingKind::NoExit, n));
 
     if (!silent.cells.empty()) {
-        silent.sentence += " (" + std::to_string(silent.cells.size()) + "): " + codesSentence(silent);
+        silent.sentence += " (" + std::to_string(silent.cells.size()) + "): ";
+        appendCodesSentence(silent);
         out.push_back(std::move(silent));
     }
 
@@ -150,7 +225,8 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
                     yam.codes.push_back(v);
                 }
     if (!yam.yamCells.empty()) {
-        yam.sentence += " (" + std::to_string(yam.yamCells.size()) + "): " + yamSentence(yam);
+        yam.sentence += " (" + std::to_string(yam.yamCells.size()) + "): ";
+        appendYamSentence(yam);
         out.push_back(std::move(yam));
     }
     return report;

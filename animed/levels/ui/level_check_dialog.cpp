@@ -58,7 +58,8 @@ void LevelCheckDialog::refresh() {
     const int row = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
     reports_ = levels::checkLevels(set_);
     findings_.clear();
-    for (const levels::LevelReport& r : reports_) findings_.insert(findings_.end(), r.findings.begin(), r.findings.end());
+    for (const levels::LevelReport& r : reports_)
+        findings_.insert(findings_.end(), r.findings.begin(), r.findings.end());
     list_->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(findings_.size()));
@@ -69,7 +70,8 @@ void LevelCheckDialog::refresh() {
         items << item;
     }
     list_->addTopLevelItems(items);
-    if (!items.isEmpty()) list_->setCurrentItem(items[static_cast<qsizetype>(std::clamp(row, 0, int(items.size()) - 1))]);
+    if (!items.isEmpty())
+        list_->setCurrentItem(items[static_cast<qsizetype>(std::clamp(row, 0, int(items.size()) - 1))]);
     summary_->setText(QString::fromStdString(levels::summaryLine(levels::checkTotals(reports_))));
     showFacts();
 }

@@ -153,3 +153,15 @@ TEST_F(LevelCheckTest, APaintedLevelIsCheckedAgainAfterEachEdit) {
     page->undoStack()->redo();
     EXPECT_EQ(count(), "Findings: 1");
 }
+
+TEST_F(LevelCheckTest, TheItemJoinsALevelMenuTheBarAlreadyHas) {
+    QMenuBar menuBar;
+    QMenu* level = menuBar.addMenu("&Level");
+    level->setObjectName("Level1");
+    level->addAction("Copy Level");
+    page->addLevelMenu(&menuBar);
+    ASSERT_EQ(menuBar.actions().size(), 1);
+    QStringList items;
+    for (QAction* a : level->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"Copy Level", "Check Levels..."}));
+}
