@@ -84,9 +84,11 @@ void LevelCheckDialog::showFacts() {
         return;
     }
     const levels::LevelReport& r = reports_[static_cast<std::size_t>(item->text(0).toInt() - 1)];
-    facts_->setText(QString("Level %1: %2 diamonds to collect; it holds %3 diamonds and %4 emeralds")
+    const auto count = [](int n, const char* one, const char* many) {
+        return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+    };
+    facts_->setText(QString("Level %1: %2 to collect; it holds %3 and %4")
                         .arg(r.level)
-                        .arg(r.diamondsToCollect)
-                        .arg(r.diamonds())
-                        .arg(r.emeralds()));
+                        .arg(count(r.diamondsToCollect, "diamond", "diamonds"),
+                             count(r.diamonds(), "diamond", "diamonds"), count(r.emeralds(), "emerald", "emeralds")));
 }

@@ -96,6 +96,8 @@ TEST_F(LevelCheckTest, ADoubleClickGoesToTheLevelAndMarksItsCellsUntilTheNextEdi
     ASSERT_EQ(set().currentLevel(), 1);
     LevelCheckDialog* d = openList();
     ASSERT_EQ(list(d)->topLevelItemCount(), 1);
+    EXPECT_EQ(d->findChild<QLabel*>("LevelFacts")->text(),
+              "Level 7: 2 diamonds to collect; it holds 1 diamond and 1 emerald");
     activateRow(d, 0);
     EXPECT_EQ(set().currentLevel(), kCaseLevel);
     EXPECT_EQ(child<QLabel>("Label8")->text(), "Level 7");
