@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "animed/levels/core/level_check_cases.h"
 
 using namespace levels;
@@ -110,4 +112,26 @@ TEST(LevelCheck, SizesBeyondTheGridStayInsideIt) {
     EXPECT_EQ(findingLine(r.findings[0]),
               "level 1: player position off: 200,200 lies outside the level (255 x 255), the VerevaRerivu is at 64,32");
     EXPECT_EQ(r.findings[1].kind, FindingKind::NoExit);
+}
+
+TEST(LevelCheck, EveryValueACellCanHoldIsNamedInFull) {
+    // Only files make -1 and 255; the grid holds any 32-bit value, and each is named as it is.
+    Level level;
+    level.header.setWidth(64);
+    level.header.setHeight(32);
+    level.header.setFellow(63, 31);
+    level.grid.at(63, 31) = kVerevaRerivu;
+    level.grid.at(62, 31) = kExitOpen;
+    for (int c = 0; c < 64; ++c)
+        for (int r = 0; r < 32; ++r)
+            if (c < 62 || r < 31) level.grid.at(c, r) = std::numeric_limits<std::int32_t>::min();
+    level.grid.at(10, 5) = 1000;
+    level.grid.at(0, 0) = 256;
+    const LevelReport r = checkLevel(level, 1);
+    ASSERT_EQ(r.findings.size(), 1u);
+    const std::string& s = r.findings[0].sentence;
+    EXPECT_EQ(s.rfind("codes that draw nothing (2046): -2147483648 at 0,1 0,2 ", 0), 0u) << s.substr(0, 80);
+    EXPECT_NE(s.find(" 61,31 62,0 "), std::string::npos);
+    EXPECT_EQ(s.substr(s.size() - 26), "; 256 at 0,0; 1000 at 10,5");
+    EXPECT_EQ(r.otherValues, 2046);
 }
