@@ -27,6 +27,7 @@
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
+#include "animed/levels/ui/level_check_control.h"
 #include "animed/levels/ui/level_commands.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/object_palette.h"
@@ -103,13 +104,19 @@ LevelPage::LevelPage(const Deps& deps, QWidget* parent) : QWidget(parent), deps_
     undoStack_->setObjectName("LevelUndoStack");
     undoStack_->setUndoLimit(1000);
     build();
+    // Every edit, undo and redo is a move of the stack.
+    connect(undoStack_, &QUndoStack::indexChanged, this, [this] { levelCheck_->levelChanged(); });
     // Moving the focus ends a typing session.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         focusWatch_ = connect(app, &QApplication::focusChanged, this, [this] { endTypingSession(); });
     watchUndoKeys();
 }
 
-LevelPage::~LevelPage() { disconnect(focusWatch_); }
+LevelPage::~LevelPage() {
+    disconnect(focusWatch_);
+    // The stack's last signals come while the page is taken apart.
+    undoStack_->disconnect(this);
+}
 
 // ---------------------------------------------------------------- building the page
 
@@ -183,6 +190,7 @@ void LevelPage::build() {
         statusBar_->addWidget(l);
         statusPanels_[i] = l;
     }
+    levelCheck_ = new LevelCheckControl(*this, statusBar_);
     outer->addWidget(statusBar_);
 
     about_ = buildAboutPanel();
@@ -390,7 +398,19 @@ void LevelPage::setImageLookup(std::function<int(int)> editorImage, std::functio
     showSelectedObject();
 }
 
+void LevelPage::addLevelMenu(QMenuBar* bar) {
+    auto* level = bar->findChild<QMenu*>("Level1", Qt::FindDirectChildrenOnly);
+    if (!level) {
+        level = bar->addMenu("&Level");
+        level->setObjectName("Level1");
+    }
+    QAction* check = level->addAction("Check Levels...");
+    check->setObjectName("CheckLevels1");
+    connect(check, &QAction::triggered, this, [this] { levelCheck_->openList(); });
+}
+
 void LevelPage::addMenus(QMenuBar* bar) {
+    addLevelMenu(bar);
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");
@@ -486,6 +506,7 @@ void LevelPage::finishOpen(bool statusTexts) {
     label24_->setText(QString::number(levels_.sourceOffset(1)));
     viewReady_ = true;
     Drawlevel();
+    levelCheck_->levelChanged();
     if (closeAfterOpen_) {
         closeAfterOpen_ = false;
         window()->close();
@@ -529,6 +550,7 @@ void LevelPage::showLevel(int n) {
     edit1_->setText(QString::number(currentHeader().diamondsToCollect()));
     showSizeInStatus();
     Drawlevel();
+    levelCheck_->levelChanged();
 }
 
 void LevelPage::nextlevel() {

@@ -19,6 +19,7 @@ class QStatusBar;
 class QToolButton;
 class QUndoStack;
 class TDGCImageLib;
+class LevelCheckControl;
 class LevelView;
 class ObjectPalette;
 class PropertiesPanel;
@@ -72,8 +73,14 @@ public:
     // The library image an object shows in the palette (its editor image) and in Image2
     // (its home image), from the animation map; without these the strip cell is drawn.
     void setImageLookup(std::function<int(int code)> editorImage, std::function<int(int code)> homeImage);
-    // Adds the Development and Help menus.
+    // Adds the Level, Development and Help menus.
     void addMenus(QMenuBar* bar);
+    // Level > "Check Levels..." (the Level menu is made by whoever comes first).
+    void addLevelMenu(QMenuBar* bar);
+    // The level check: the finding count in the status bar, the list, the marks in the view.
+    LevelCheckControl* levelCheck() const { return levelCheck_; }
+    // Shows level n as the level buttons do.
+    void goToLevel(int n) { showLevel(n); }
 
     // The hidden "Load Hollin" button: reads the Hollin file at its fixed place.
     void HollinTempClick();
@@ -213,4 +220,5 @@ private:
     std::array<QLabel*, 3> statusPanels_{};
     PropertiesPanel* properties_ = nullptr;
     QFrame* about_ = nullptr;
+    LevelCheckControl* levelCheck_ = nullptr;
 };

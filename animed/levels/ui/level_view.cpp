@@ -209,6 +209,33 @@ void LevelView::paintEvent(QPaintEvent* e) {
     const QRect drawn = asked & window_;
     if (drawn != asked) p.fillRect(asked, Qt::black);
     if (!drawn.isEmpty()) p.drawImage(drawn, backing_, drawn.translated(-window_.topLeft()));
+    paintMarks(p, asked);
+}
+
+void LevelView::setMarks(std::vector<QPoint> cells) {
+    if (cells.empty() && marks_.empty()) return;
+    for (const QPoint& c : marks_) update(cellRect(c.x(), c.y()));
+    marks_ = std::move(cells);
+    for (const QPoint& c : marks_) update(cellRect(c.x(), c.y()));
+}
+
+void LevelView::paintMarks(QPainter& p, const QRect& asked) {
+    // A frame inside the square, an eighth of the tile thick, so that the object still shows.
+    const int t = tileSize_;
+    if (t <= 0) return;
+    const int m = std::max(1, t / 8);
+    for (const QPoint& c : marks_) {
+        const QRect square = cellRect(c.x(), c.y());
+        if (!square.intersects(asked)) continue;
+        if (t <= 2 * m) {
+            p.fillRect(square, QColor::fromRgb(kMarkColour));
+            continue;
+        }
+        p.fillRect(square.x(), square.y(), t, m, QColor::fromRgb(kMarkColour));
+        p.fillRect(square.x(), square.y() + t - m, t, m, QColor::fromRgb(kMarkColour));
+        p.fillRect(square.x(), square.y() + m, m, t - 2 * m, QColor::fromRgb(kMarkColour));
+        p.fillRect(square.x() + t - m, square.y() + m, m, t - 2 * m, QColor::fromRgb(kMarkColour));
+    }
 }
 
 void LevelView::resizeEvent(QResizeEvent*) { rebuild(); }

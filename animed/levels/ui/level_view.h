@@ -1,11 +1,14 @@
 #pragma once
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "animed/levels/core/level_set.h"
+
+class QPainter;
 
 // The object strip's cells scaled to one tile size, nearest pixel, in whole numbers:
 // pixel (x, y) of a tile comes from pixel (x * 32 / tile, y * 32 / tile) of its cell.
@@ -71,6 +74,13 @@ public:
     // The rectangle of a cell square, right and bottom edges exclusive.
     QRect cellRect(int column, int row) const { return {column * tileSize_, row * tileSize_, tileSize_, tileSize_}; }
 
+    // Cells outlined over the level (what the level check points at), drawn over the backing
+    // image by every paint until they are replaced or cleared.
+    static constexpr QRgb kMarkColour = 0xffff00ff;
+    void setMarks(std::vector<QPoint> cells);
+    void clearMarks() { setMarks({}); }
+    const std::vector<QPoint>& marks() const { return marks_; }
+
     // The drawn part of the view: backing() holds the view's pixels of backingRect().
     const QImage& backing() const { return backing_; }
     QRect backingRect() const { return window_; }
@@ -107,6 +117,7 @@ private:
     bool render(const QRect& part);
     void blitCell(int column, int row, int v);
     void setFailed(bool failed);
+    void paintMarks(QPainter& p, const QRect& asked);
 
     const QImage& strip_;
     int lastObjectCode_;
@@ -116,4 +127,5 @@ private:
     QImage backing_;
     ScaledStrip scaled_;
     bool failed_ = false;
+    std::vector<QPoint> marks_;
 };

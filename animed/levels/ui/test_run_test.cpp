@@ -232,9 +232,9 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
     }
     QStringList titles;
     for (QAction* a : bar.actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Development", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&Level", "&Development", "&Help"}));
     QStringList items;
-    for (QAction* a : bar.actions()[0]->menu()->actions()) items << a->text();
+    for (QAction* a : bar.actions()[1]->menu()->actions()) items << a->text();
     EXPECT_EQ(items, (QStringList{"Edit Readme", "Edit Game_Tech", "Edit Ideas"}));
 
     launcher.result = QString("File was not found");
