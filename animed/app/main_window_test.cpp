@@ -363,7 +363,8 @@ TEST(MainWindow, AWholeActionColumnIsInSightMaximisedAt1366By768) {
         for (const char* control : {"CountEdit", "SpeedBar", "LinkEdit"}) {
             const QString n = QString("%1%2").arg(control).arg(a);
             const QWidget* c = s.child<QWidget>(n.toUtf8().constData());
-            EXPECT_LE(c->mapTo(box->viewport(), QPoint(0, c->height())).y(), box->viewport()->height()) << n.toStdString();
+            EXPECT_LE(c->mapTo(box->viewport(), QPoint(0, c->height())).y(), box->viewport()->height())
+                << n.toStdString();
         }
     }
 }
