@@ -64,6 +64,7 @@ TEST(KitconvBoulderoid, AnyErrorNamesItsFileAndChangesNoFile) {
     kit::testing::TempDir dir;
     dir.write("a.map", boulderoidLevel("11"));
     dir.write("bad.map", boulderoidLevel("4x"));
+    dir.write("nul.map", boulderoidLevel(std::string("1\0x", 3)));
     dir.write("out.map", std::string("old"));
     dir.write("text.map", std::string("# CaveToMap not native\n"));
     const struct {
@@ -71,6 +72,7 @@ TEST(KitconvBoulderoid, AnyErrorNamesItsFileAndChangesNoFile) {
         std::string says;
     } cases[] = {
         {"3 " + q(dir / "a.map") + " " + q(dir / "bad.map"), "bad.map, line 12: '4x' is not a valid integer value"},
+        {"3 " + q(dir / "nul.map"), "nul.map, line 12: '1\\x00x' is not a valid integer value"},
         {"3 " + q(dir / "missing.map"), "missing.map"},
         {"0 " + q(dir / "a.map"), "LEVEL must be a level number from 1 to 100, not '0'"},
         {"101 " + q(dir / "a.map"), "not '101'"},

@@ -264,4 +264,12 @@ TEST(KitconvLevels, QuestionsArePrintedWithTheirAnswers) {
     run = runKitconv(dir, "levels " + q(dir / "c.caves") + " " + q(dir / "out.map") + " --unknown=keep");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "Onbekend karakter: 90 Exit ? No\nOnbekend karakter: 90 Exit ? No\n");
+
+    // A text code shows its two bytes as they are, a control byte in hex.
+    kit::Bytes bd4(4320, '.');
+    bd4[108] = 0;
+    bd4[109] = 0xE9;
+    dir.write("t.bd4", bd4);
+    run = runKitconv(dir, "levels " + q(dir / "t.bd4") + " " + q(dir / "out.map"));
+    EXPECT_EQ(run.err, "Onbekend karakter: \\x00\xc3\xa9 Exit ? No\n");
 }

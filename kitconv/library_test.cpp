@@ -59,7 +59,7 @@ TEST(KitconvLibrary, RefusesBadInputAndKeepsTheTarget) {
         {"library", "usage: kitconv library OUT.iml [--from LIB.iml] [--batch] BITMAP..."},
         {"library " + arg(dir / "out.iml") + " --batsh " + arg(dir / "red.bmp"), "usage: kitconv library"},
         {"library " + arg(dir / "out.iml") + " " + arg(dir / "red.bmp") + " " + arg(dir / "notes.bmp"),
-         "Not a valid bitmap file"},
+         (dir / "notes.bmp").string() + ": Not a valid bitmap file"},
         {"library " + arg(dir / "out.iml") + " --from " + arg(dir / "red.bmp"), "Invalid Image Library"},
         {"library " + arg(dir / "out.iml") + " " + arg(dir / "gone.bmp"), "Cannot open " + (dir / "gone.bmp").string()},
     };

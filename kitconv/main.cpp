@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     try {
         return command->run(args);
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << kit::messageOf(e) << "\n";
         return 1;
     }
 }

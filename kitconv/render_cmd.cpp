@@ -84,6 +84,8 @@ bool isLibrary(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext == ".iml") return true;
+    // A level file's extension decides; the content only speaks for other names.
+    if (levels::namesLevelFormat(path)) return false;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     const kit::Bytes head = kit::readFilePrefix(path, 4);

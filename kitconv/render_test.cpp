@@ -124,6 +124,16 @@ TEST_F(RenderCommand, BadInputsAreRefusedWithStatus1AndNoFile) {
     EXPECT_FALSE(exists("out.png"));
 }
 
+TEST_F(RenderCommand, ALevelFileIsALevelFileWhateverItBeginsWith) {
+    kit::Bytes dat(1536, 1);
+    const char head[] = "Il10";
+    std::copy(head, head + 4, dat.begin());
+    dir.write("lib.dat", dat);
+    const auto r = run("render lib.dat out.png");
+    EXPECT_EQ(r.status, 0) << r.all();
+    EXPECT_TRUE(exists("out.png"));
+}
+
 TEST_F(RenderCommand, AForeignLevelFileIsDrawnAsKitconvLevelsReadsIt) {
     // A caves level with an unknown character: kept (as --unknown=keep) and left as background.
     dir.write("c.caves", std::string("width=03\nheight=02\nmapstart\nrdP\n.WZ\n"));

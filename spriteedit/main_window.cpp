@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/run_action.h"
+#include "common/ui/undo_keys.h"
 #include "imagelib/image_library.h"
 #include "spriteedit/library_export.h"
 #include "spriteedit/ui/tools/sprite_tools.h"
@@ -307,6 +308,13 @@ QWidget* MainWindow::buildOptionsPanel(QWidget* parent) {
     ok->setCursor(Qt::ArrowCursor);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, [this] { Button5Click(); });
+    // The settings fields have no steps: the undo keys reach the sheet's steps from them,
+    // after any typing of their own in the field.
+    for (QLineEdit* e : {bitmapDir_, imlDir_})
+        kit::leaveUndoKeysToWindow(e, [e](bool redo) { return redo ? e->isRedoAvailable() : e->isUndoAvailable(); });
+    for (kit::NumberField* f : {sprites16_, sprites32_, version})
+        kit::leaveUndoKeysToWindow(
+            f, [f](bool redo) { return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable(); });
     panel->resize(417, 241);
     return panel;
 }

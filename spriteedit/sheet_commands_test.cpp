@@ -2,6 +2,7 @@
 // before it, as Save Bmp writes it and in the working copy, and redoes exactly what it did.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -236,4 +237,34 @@ TEST_F(SheetUndo, UndoInTheMiddleOfAStroke) {
     EXPECT_TRUE(state() == before);
     EXPECT_EQ(w.undoStack()->count(), 1);
     EXPECT_EQ(redo()->text(), "Redo Paint");
+}
+
+TEST_F(SheetUndo, TheUndoKeysReachTheStepsFromTheOptionsFields) {
+    select(5);
+    const SheetState before = state();
+    stroke({{3, 3}, {4, 3}});
+    const SheetState painted = state();
+    ASSERT_NE(painted, before);
+    w.Options1Click();
+    for (const char* name : {"BitmapDirEdit", "SpinEdit16"}) {
+        SCOPED_TRACE(name);
+        auto* field = child<QWidget>(name);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(state(), before);
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(state(), painted);
+    }
+    // Typing of its own in a field is undone there first.
+    auto* dirEdit = child<QLineEdit>("BitmapDirEdit");
+    dirEdit->setFocus();
+    const QString text = dirEdit->text();
+    QTest::keyClicks(dirEdit, "x");
+    QTest::keyClick(dirEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(dirEdit->text(), text);
+    EXPECT_EQ(state(), painted);
+    QTest::keyClick(dirEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(state(), before);
 }

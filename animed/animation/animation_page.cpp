@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,12 +95,14 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     auto* frames = new QGroupBox("Animation Frames", middleWidget);
     frames->setObjectName("AnimationFrames");
     auto* columns = new QHBoxLayout(frames);
+    columns->setContentsMargins(4, 2, 4, 2);
     columns->setSpacing(4);
     for (int a = 1; a <= anim::kActionCount; ++a) columns->addWidget(buildActionColumn(a), 0, Qt::AlignTop);
     columns->addStretch();
     middle->addWidget(frames, 1, Qt::AlignTop);
     middleBox->setWidget(middleWidget);
-    page->addWidget(middleBox, 3);
+    // The frames get the room they ask for first; the image strip has the rest.
+    page->addWidget(middleBox, 0);
 
     spriteBar_ = new QLabel("Sprite: ", this);
     spriteBar_->setObjectName("SpriteBar");
@@ -304,8 +307,8 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     auto* group = new QGroupBox(QString("Action%1").arg(a), column);
     group->setObjectName(QString("ActionGroup%1").arg(a));
     auto* g = new QVBoxLayout(group);
-    g->setContentsMargins(4, 4, 4, 4);
-    g->setSpacing(2);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setSpacing(1);
     actionNames_[i] = new QLabel(anim::kActionNames[i], group);
     actionNames_[i]->setObjectName(QString("ActionName%1").arg(a));
     g->addWidget(actionNames_[i]);
@@ -317,36 +320,36 @@ QWidget* AnimationPage::buildActionColumn(int a) {
 
     auto* loop = new QGroupBox("Loop", group);
     loop->setObjectName(QString("LoopGroup%1").arg(a));
-    auto* l = new QVBoxLayout(loop);
+    // Each label beside its field, so that the whole column stays in sight on a screen of
+    // 768 pixels.
+    auto* l = new QGridLayout(loop);
     l->setContentsMargins(3, 3, 3, 3);
-    l->setSpacing(2);
-    auto* onOff = new QHBoxLayout;
+    l->setHorizontalSpacing(3);
+    l->setVerticalSpacing(2);
     auto* on = new QPushButton("On", loop);
     on->setObjectName(QString("LoopOn%1").arg(a));
     auto* off = new QPushButton("Off", loop);
     off->setObjectName(QString("LoopOff%1").arg(a));
     off->setEnabled(false);
     for (QPushButton* b : {on, off}) b->setMaximumWidth(44);
-    onOff->addWidget(on);
-    onOff->addWidget(off);
-    l->addLayout(onOff);
-    l->addWidget(new QLabel("Link to", loop));
+    l->addWidget(on, 0, 0);
+    l->addWidget(off, 0, 1);
+    l->addWidget(new QLabel("Link to", loop), 1, 0);
     linkEdits_[i] = new kit::NumberField(0, 8, loop);
     linkEdits_[i]->setObjectName(QString("LinkEdit%1").arg(a));
-    l->addWidget(linkEdits_[i]);
-    l->addWidget(new QLabel("Count", loop));
+    l->addWidget(linkEdits_[i], 1, 1);
+    l->addWidget(new QLabel("Count", loop), 2, 0);
     countEdits_[i] = new kit::NumberField(0, 255, loop);
     countEdits_[i]->setObjectName(QString("CountEdit%1").arg(a));
-    l->addWidget(countEdits_[i]);
+    l->addWidget(countEdits_[i], 2, 1);
     speedBars_[i] = new QSlider(Qt::Horizontal, loop);
     speedBars_[i]->setObjectName(QString("SpeedBar%1").arg(a));
     speedBars_[i]->setRange(0, 4);
     speedBars_[i]->setToolTip("Speed");
     speedBars_[i]->setTickPosition(QSlider::TicksBelow);
-    for (QWidget* w : {static_cast<QWidget*>(linkEdits_[i]), static_cast<QWidget*>(countEdits_[i]),
-                       static_cast<QWidget*>(speedBars_[i])})
-        w->setMaximumWidth(97);
-    l->addWidget(speedBars_[i]);
+    for (kit::NumberField* f : {linkEdits_[i], countEdits_[i]}) f->setMaximumWidth(56);
+    speedBars_[i]->setMaximumWidth(97);
+    l->addWidget(speedBars_[i], 3, 0, 1, 2);
     g->addWidget(loop);
     v->addWidget(group);
 

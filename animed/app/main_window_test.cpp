@@ -346,6 +346,29 @@ TEST(MainWindow, FitsA1366By768ScreenAndShowsEverythingOnALargeOne) {
     }
 }
 
+TEST(MainWindow, AWholeActionColumnIsInSightMaximisedAt1366By768) {
+    // The room a maximised window has on a 1366 x 768 screen under a title bar of 30 pixels.
+    Started s(true);
+    MainWindow& w = *s.window;
+    showAt(w, {1366, 738});
+    auto* box = s.child<QScrollArea>("FramesBox");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    for (int a = 1; a <= 8; ++a) {
+        const QString name = QString("ActionColumn%1").arg(a);
+        auto* column = s.child<QWidget>(name.toUtf8().constData());
+        const QRect inView(column->mapTo(box->viewport(), QPoint(0, 0)), column->size());
+        EXPECT_GE(inView.top(), 0) << a;
+        EXPECT_LE(inView.bottom(), box->viewport()->height() - 1) << a;
+        for (const char* control : {"CountEdit", "SpeedBar", "LinkEdit"}) {
+            const QString n = QString("%1%2").arg(control).arg(a);
+            const QWidget* c = s.child<QWidget>(n.toUtf8().constData());
+            EXPECT_LE(c->mapTo(box->viewport(), QPoint(0, c->height())).y(), box->viewport()->height())
+                << n.toStdString();
+        }
+    }
+}
+
 TEST(MainWindow, TheLevelFitsTheViewAtEveryWindowSize) {
     Started s(true);
     MainWindow& w = *s.window;

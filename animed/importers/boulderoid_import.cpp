@@ -54,8 +54,8 @@ private:
 // The shown part of a text that is not a number; a line of a binary file can be long.
 std::string shownText(std::string_view text) {
     constexpr std::size_t kShown = 60;
-    if (text.size() <= kShown) return std::string(text);
-    return std::string(text.substr(0, kShown)) + "...";
+    if (text.size() <= kShown) return kit::shownBytes(text);
+    return kit::shownBytes(text.substr(0, kShown)) + "...";
 }
 
 // The rest of a line after its first `skip` characters: an optional sign and decimal digits,

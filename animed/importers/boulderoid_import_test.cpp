@@ -62,7 +62,7 @@ std::string errorOf(const BoulderoidText& file, LevelSet& set) {
     try {
         import(file, set);
     } catch (const kit::Error& e) {
-        return e.what();
+        return e.message();
     }
     return "(no error)";
 }
@@ -202,6 +202,9 @@ TEST(BoulderoidImport, ANumberLineThatIsNoNumberStopsTheImportNamingItsText) {
         {&BoulderoidText::time, "2147483648", "level.map, line 12: '2147483648' is not a valid integer value"},
         {&BoulderoidText::time, "", "level.map, line 12: '' is not a valid integer value"},
         {&BoulderoidText::height, "three", "level.map, line 5: 'three' is not a valid integer value"},
+        // Every byte of the line arrives, control bytes written out, others as Latin-1.
+        {&BoulderoidText::time, std::string("1\0x", 3), "level.map, line 12: '1\\x00x' is not a valid integer value"},
+        {&BoulderoidText::time, "1\x1b\xe9", "level.map, line 12: '1\\x1B\xc3\xa9' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "animed/levels/core/level_set.h"
+#include "common/core/error.h"
 
 namespace importers {
 
@@ -118,6 +119,8 @@ constexpr ExportCodeTable Bd4ExportYamCodes =
                  {12, 9},  {13, 2},  {14, 10}, {16, 20}, {17, 15}, {31, 13}, {57, 19}, {58, 18},
                  {59, 17}, {60, 16}, {61, 4},  {69, 11}, {70, 5},  {71, 22}, {72, 21}, {74, 8}});
 
-std::string unknownCodeText(const std::string& shown) { return "Onbekend karakter: " + shown + " Exit ?"; }
+std::string unknownCodeText(const std::string& shown) {
+    return "Onbekend karakter: " + kit::shownBytes(shown) + " Exit ?";
+}
 
 }  // namespace importers

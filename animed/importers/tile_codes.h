@@ -50,7 +50,8 @@ extern const ExportCodeTable Bd4ExportYamCodes;  // BoulderDash 4 export, yam
 constexpr std::uint8_t yamByte(std::int32_t code) { return static_cast<std::uint8_t>(code); }
 
 // The text of the question asked for a code a table does not know; `shown` is the code as
-// the reader words it (a byte in decimal, or the two characters of a text code).
+// the reader words it (a byte in decimal, or the two characters of a text code), its bytes
+// shown as Latin-1 characters and control bytes as \xNN. The text is UTF-8.
 std::string unknownCodeText(const std::string& shown);
 
 }  // namespace importers

@@ -135,6 +135,8 @@ TEST(TileCodes, ExportTablesCoverCodesUpTo100AndGiveZeroElsewhere) {
 TEST(TileCodes, UnknownCodesAskOneLineAndYamBytesKeepTheMarkerAs255) {
     EXPECT_EQ(unknownCodeText("200"), "Onbekend karakter: 200 Exit ?");
     EXPECT_EQ(unknownCodeText("ww"), "Onbekend karakter: ww Exit ?");
+    // A text code's bytes as they are: one Latin-1 character each, control bytes in hex.
+    EXPECT_EQ(unknownCodeText(std::string("\0\xe9", 2)), "Onbekend karakter: \\x00\xc3\xa9 Exit ?");
     EXPECT_EQ(yamByte(kUnknownMarker), 255);
     EXPECT_EQ(yamByte(HollinByteCodes[12]), 255);
     EXPECT_EQ(yamByte(HollinByteCodes[85]), 135);

@@ -2,8 +2,11 @@
 
 namespace kit::testing {
 
-bool ScriptedPrompts::askYesNo(const QString& text) {
-    asked.push_back({"ask", text, {}});
+bool ScriptedPrompts::askYesNo(const QString& text) { return answer("ask", text); }
+bool ScriptedPrompts::askYesNoInformation(const QString& text) { return answer("askInformation", text); }
+
+bool ScriptedPrompts::answer(const QString& kind, const QString& text) {
+    asked.push_back({kind, text, {}});
     if (answers.empty()) return false;
     bool a = answers.front();
     answers.pop_front();
@@ -11,6 +14,7 @@ bool ScriptedPrompts::askYesNo(const QString& text) {
 }
 
 void ScriptedPrompts::information(const QString& text) { asked.push_back({"information", text, {}}); }
+void ScriptedPrompts::plain(const QString& text) { asked.push_back({"plain", text, {}}); }
 void ScriptedPrompts::warning(const QString& text) { asked.push_back({"warning", text, {}}); }
 void ScriptedPrompts::error(const QString& text) { asked.push_back({"error", text, {}}); }
 
@@ -52,7 +56,9 @@ std::optional<QColor> ScriptedPrompts::chooseColor(const QColor&) {
 QStringList ScriptedPrompts::messages() const {
     QStringList out;
     for (const auto& r : asked)
-        if (r.kind == "ask" || r.kind == "information" || r.kind == "warning" || r.kind == "error") out << r.text;
+        if (r.kind == "ask" || r.kind == "askInformation" || r.kind == "information" || r.kind == "plain" ||
+            r.kind == "warning" || r.kind == "error")
+            out << r.text;
     return out;
 }
 

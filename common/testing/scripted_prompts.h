@@ -16,7 +16,9 @@ namespace kit::testing {
 class ScriptedPrompts : public Prompts {
 public:
     struct Record {
-        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color"
+        // "ask", "askInformation", "information", "plain", "warning", "error", "open", "openMany",
+        // "save", "color"
+        QString kind;
         QString text;  // message text, or the dialog's filter
         FileRequest request;
     };
@@ -31,17 +33,20 @@ public:
     void information(const QString& text) override;
     void warning(const QString& text) override;
     void error(const QString& text) override;
+    bool askYesNoInformation(const QString& text) override;
+    void plain(const QString& text) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
 
-    // Texts of the message boxes shown (ask, information, warning, error), in order.
+    // Texts of the message boxes shown (of every kind), in order.
     QStringList messages() const;
     QStringList errors() const;
     void clear() { asked.clear(); }
 
 private:
+    bool answer(const QString& kind, const QString& text);
     std::optional<QString> nextFile();
 };
 

@@ -5,22 +5,52 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace kit {
+
+namespace {
+
+const char* const kNotFound = "File was not found";
+const char* const kPathNotFound = "Path was not found";
+
+// Why a file that is there cannot be started, or nothing when it can.
+std::optional<QString> notStartable(const QFileInfo& fi) {
+    if (fi.isDir()) return QString::fromLocal8Bit(std::strerror(EISDIR));
+    if (!fi.isExecutable()) return QString::fromLocal8Bit(std::strerror(EACCES));
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<QString> ProcessLauncher::start(const Request& r) {
     QString program = r.program;
     if (!program.contains('/')) {
         QString found = QStandardPaths::findExecutable(program);
-        if (found.isEmpty()) return QString("File was not found");
+        if (found.isEmpty()) {
+            // A file of that name on the search path that cannot be run is named as such.
+            const QStringList path = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+            for (const QString& folder : path) {
+                const QFileInfo fi(QDir(folder), program);
+                if (fi.exists()) return notStartable(fi).value_or(QString(kNotFound));
+            }
+            return QString(kNotFound);
+        }
         program = found;
     } else {
         QFileInfo fi(program);
-        if (!fi.dir().exists()) return QString("Path was not found");
-        if (!fi.exists()) return QString("File was not found");
+        if (!fi.dir().exists()) return QString(kPathNotFound);
+        if (!fi.exists()) return QString(kNotFound);
+        if (auto why = notStartable(fi)) return why;
     }
+    if (!r.folder.isEmpty() && !QFileInfo(r.folder).isDir()) return QString(kPathNotFound);
     if (!r.wait) {
-        if (!QProcess::startDetached(program, r.arguments, r.folder)) return QString("File was not found");
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(r.arguments);
+        if (!r.folder.isEmpty()) process.setWorkingDirectory(r.folder);
+        if (!process.startDetached()) return process.errorString();
         return std::nullopt;
     }
     QProcess process;

@@ -33,11 +33,16 @@ std::optional<QString> firstSelected(QFileDialog& dialog) {
 QString QtPrompts::qtFilter(const QString& filter) {
     if (filter.isEmpty()) return {};
     const QStringList parts = filter.split('|');
+    const QRegularExpression separators("[;, ]+");
+    const QRegularExpression bracketsAtEnd("\\(([^()]*)\\)\\s*$");
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         // "*.lev;*.BD4" and "*.map , *.caves" both list patterns.
-        const QStringList patterns = parts[i + 1].split(QRegularExpression("[;, ]+"), Qt::SkipEmptyParts);
-        out << parts[i] + " (" + patterns.join(' ') + ")";
+        const QStringList patterns = parts[i + 1].split(separators, Qt::SkipEmptyParts);
+        // A label that already ends with its patterns ("Bitmap Files (*.BMP)") shows them once.
+        const QRegularExpressionMatch m = bracketsAtEnd.match(parts[i]);
+        if (m.hasMatch() && m.captured(1).split(separators, Qt::SkipEmptyParts) == patterns) out << parts[i];
+        else out << parts[i] + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;");
 }
@@ -49,6 +54,16 @@ bool QtPrompts::askYesNo(const QString& text) {
 void QtPrompts::information(const QString& text) { QMessageBox::information(parent_, appTitle(), text); }
 void QtPrompts::warning(const QString& text) { QMessageBox::warning(parent_, appTitle(), text); }
 void QtPrompts::error(const QString& text) { QMessageBox::critical(parent_, appTitle(), text); }
+
+bool QtPrompts::askYesNoInformation(const QString& text) {
+    QMessageBox box(QMessageBox::Information, appTitle(), text, QMessageBox::Yes | QMessageBox::No, parent_);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompts::plain(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent_);
+    box.exec();
+}
 
 std::optional<QString> QtPrompts::openFile(const FileRequest& r) {
     QFileDialog dialog(parent_, r.title, r.startFolder);

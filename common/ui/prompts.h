@@ -18,6 +18,11 @@ public:
     virtual void information(const QString& text) = 0;
     virtual void warning(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
+    // A Yes/No question in a box of the information kind, for the questions whose box is
+    // not the usual question box; true is Yes.
+    virtual bool askYesNoInformation(const QString& text) { return askYesNo(text); }
+    // A box with no icon and an OK button.
+    virtual void plain(const QString& text) { information(text); }
 
     struct FileRequest {
         QString title;                 // caption of the dialog; empty for the default
@@ -45,6 +50,8 @@ public:
     void information(const QString& text) override;
     void warning(const QString& text) override;
     void error(const QString& text) override;
+    bool askYesNoInformation(const QString& text) override;
+    void plain(const QString& text) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "common/core/error.h"
+
 namespace kit {
 
 bool runAction(Prompts& prompts, const std::function<void()>& action) {
@@ -9,7 +11,7 @@ bool runAction(Prompts& prompts, const std::function<void()>& action) {
         action();
         return true;
     } catch (const std::exception& e) {
-        prompts.error(QString::fromLocal8Bit(e.what()));
+        prompts.error(QString::fromLocal8Bit(messageOf(e)));
     } catch (...) {
         prompts.error(QStringLiteral("Unexpected error"));
     }

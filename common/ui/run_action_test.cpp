@@ -18,4 +18,7 @@ TEST(RunAction, AnErrorBecomesAnErrorBoxWithItsText) {
     EXPECT_EQ(prompts.errors(), QStringList{"Not a valid Image Library File"});
     EXPECT_TRUE(kit::runAction(prompts, [] {}));
     EXPECT_EQ(prompts.asked.size(), 1u);
+    // A NUL in the text does not cut it.
+    kit::runAction(prompts, [] { throw kit::Error(std::string("a\0b", 3)); });
+    EXPECT_EQ(prompts.errors().back(), QString::fromLatin1("a\0b", 3));
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "common/core/error.h"
 #include "packaging/core/install_location.h"
 
 namespace kit::install {
@@ -50,7 +51,7 @@ std::optional<QString> startProgram(QApplication& app, const StartOptions& optio
                                                 processEnvironment(), defaultFiles(options.program.toStdString()));
         if (chosen.moved) std::filesystem::current_path(chosen.folder);
     } catch (const std::exception& e) {
-        prompts.warning(QString::fromStdString(e.what()));
+        prompts.warning(QString::fromStdString(messageOf(e)));
     }
     return file;
 }

@@ -1,6 +1,8 @@
 #include "animed/levels/core/level_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 
 #include "animed/importers/bd4_reader.h"
@@ -102,6 +104,12 @@ bool readerAvailable(LevelFileReader reader) {
         case LevelFileReader::None: break;
     }
     return false;
+}
+
+bool namesLevelFormat(const std::filesystem::path& file) {
+    std::string ext = extensionOf(file);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(std::begin(kExtensions), std::end(kExtensions), ext) != std::end(kExtensions);
 }
 
 const char* readerName(LevelFileReader reader) {

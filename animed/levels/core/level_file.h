@@ -28,6 +28,9 @@ LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::fil
 // and for None; tools that must not pass an unread set off as a converted one ask this.
 bool readerAvailable(LevelFileReader reader);
 
+// True when the file name's extension, in any letter case, is one a level reader takes.
+bool namesLevelFormat(const std::filesystem::path& file);
+
 // "native map", "caves", ... for messages.
 const char* readerName(LevelFileReader reader);
 

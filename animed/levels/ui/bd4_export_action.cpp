@@ -48,8 +48,13 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
 
     kit::IniFile settings = kit::IniFile::load(settingsFile);
     const std::optional<std::string> folderSetting = settings.get(kBd4Section, kBd4FolderKey);
+    const std::optional<std::string> fileSetting = settings.get(kBd4Section, kBd4FileKey);
     std::optional<std::filesystem::path> target;
-    if (folderSetting && !folderSetting->empty()) target = findInFolder(*folderSetting, importers::kBd4LevelFileName);
+    std::error_code ec;
+    if (fileSetting && !fileSetting->empty() && std::filesystem::is_regular_file(*fileSetting, ec))
+        target = std::filesystem::path(*fileSetting);
+    if (!target && folderSetting && !folderSetting->empty())
+        target = findInFolder(*folderSetting, importers::kBd4LevelFileName);
     if (!target) {
         kit::Prompts::FileRequest request;
         request.title = kBd4FileTitle;
@@ -58,10 +63,10 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
         request.fileName = importers::kBd4LevelFileName;
         const std::optional<QString> chosen = prompts.openFile(request);
         if (!chosen) return;
-        std::error_code ec;
         std::filesystem::path file = std::filesystem::absolute(toPath(*chosen), ec);
         if (ec) file = toPath(*chosen);
         settings.set(kBd4Section, kBd4FolderKey, file.parent_path().string());
+        settings.set(kBd4Section, kBd4FileKey, file.string());
         settings.save(settingsFile);
         target = file;
     }
@@ -74,7 +79,7 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
         toQString(findInFolder(folder, importers::kBd4ProgramName).value_or(folder / importers::kBd4ProgramName));
     request.folder = toQString(folder);
     request.wait = false;
-    if (const std::optional<QString> failure = launcher.start(request)) prompts.information(*failure);
+    if (const std::optional<QString> failure = launcher.start(request)) prompts.plain(*failure);
 }
 
 }  // namespace levels

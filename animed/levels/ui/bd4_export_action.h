@@ -14,6 +14,7 @@ namespace levels {
 constexpr const char* kAnimedSettingsName = "Animed.bdi";  // in the folder animed started in
 constexpr const char* kBd4Section = "BD4";
 constexpr const char* kBd4FolderKey = "Folder";
+constexpr const char* kBd4FileKey = "File";
 constexpr const char* kBd4FileFilter = "BoulderDash 4 levels|*.lev|All Files|*.*";
 constexpr const char* kBd4FileTitle = "Where is BoulderDash 4's level file bd4.lev?";
 
@@ -22,9 +23,10 @@ constexpr const char* kBd4FileTitle = "Where is BoulderDash 4's level file bd4.l
 std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& folder, const std::string& name);
 
 // ExportBD4: a level larger than 64 x 32 gets its wall filling and the size message (an
-// error). Otherwise the level file is bd4.lev in the BD4 folder of the settings file; when
-// the setting is missing or that file is not there, the file is asked for, and its folder
-// becomes the setting; a cancelled dialog ends the export with nothing changed. Then the
+// error). Otherwise the level file is the one last chosen (the File setting), else bd4.lev in
+// the BD4 folder of the settings file; when neither is there, the file is asked for, and it
+// and its folder become the settings; a cancelled dialog ends the export with nothing
+// changed. Then the
 // current level goes into the file's record 82 and BD4.exe is started from the BD4 folder
 // without waiting; a start that fails is reported in a message box, the file stays written.
 // Throws kit::Error at a failing step; run it through kit::runAction.

@@ -83,6 +83,27 @@ TEST_F(Bd4ExportActionTest, TheFirstExportAsksForTheLevelFileAndRemembersItsFold
     EXPECT_EQ(launcher.requests.size(), 2u);
 }
 
+TEST_F(Bd4ExportActionTest, ALevelFileOfAnotherNameIsRememberedWhole) {
+    dir.write("games/bd4/levels.lev", lev);
+    prompts.files.push_back(q(game() / "levels.lev"));
+    run();
+    prompts.clear();
+    set->cell(3, 0, 0) = 4;
+    run();
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(dir.read("games/bd4/levels.lev")[kRecord], 18);
+    EXPECT_EQ(readLev(), lev);
+    EXPECT_EQ(rememberedFolder(), game().string());
+    ASSERT_EQ(launcher.requests.size(), 2u);
+    EXPECT_EQ(launcher.requests[1].folder, q(game()));
+
+    // Once that file is gone, bd4.lev of the remembered folder is taken.
+    std::filesystem::remove(game() / "levels.lev");
+    run();
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(readLev()[kRecord], 18);
+}
+
 TEST_F(Bd4ExportActionTest, ACancelledDialogChangesNothing) {
     remember(dir / "elsewhere");  // a folder without bd4.lev: asked again, starting there
     const auto before = std::make_unique<LevelSet>(*set);
@@ -112,8 +133,9 @@ TEST_F(Bd4ExportActionTest, ALaunchFailureIsShownAfterTheFileWasWritten) {
     launcher.result = QString("File was not found");
     run();
     EXPECT_EQ(readLev()[kRecord], 2);
-    EXPECT_EQ(prompts.messages(), QStringList{"File was not found"});
-    EXPECT_TRUE(prompts.errors().isEmpty());
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "plain");
+    EXPECT_EQ(prompts.asked[0].text, "File was not found");
 }
 
 TEST_F(Bd4ExportActionTest, ALevelTooLargeGetsTheSizeMessageWithoutAskingForAFile) {

@@ -69,6 +69,7 @@ TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
     prompts.answers = {false};
     open("a.dat", dat);
     EXPECT_EQ(prompts.messages(), QStringList{"Onbekend karakter: 77 Exit ?"});
+    EXPECT_EQ(prompts.asked.back().kind, "askInformation");
     EXPECT_EQ(set().cell(2, 5, 0), -1);
     EXPECT_TRUE(page->isVisible());
 
@@ -79,6 +80,14 @@ TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
     EXPECT_EQ(set().cell(1, 2, 0), -1) << "the reader went on to its end";
     EXPECT_EQ(page->statusText(1), "Level Width: 3");
     EXPECT_FALSE(page->isVisible()) << "the window closed";
+
+    // A text code's bytes as they are: one Latin-1 character each, a control byte in hex.
+    prompts.clear();
+    kit::Bytes bd4(4320, '.');
+    bd4[108] = 0;
+    bd4[109] = 0xE9;
+    open("t.bd4", bd4);
+    EXPECT_EQ(prompts.messages(), QStringList{QString::fromUtf8("Onbekend karakter: \\x00\u00e9 Exit ?")});
 }
 
 TEST_F(LevelImportTest, ClippedCavesLevelsAreNamedAndBrokenFilesStopTheOpen) {

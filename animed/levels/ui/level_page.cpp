@@ -702,8 +702,9 @@ void LevelPage::watchUndoKeys() {
     // The score fields and Edit1 undo through the page's steps, never as text.
     for (int i = 0; i < 15; ++i) kit::leaveUndoKeysToWindow(scores_->box(i));
     kit::leaveUndoKeysToWindow(edit1_);
-    // The size fields are read by Apply only; while they hold typing of their own they undo it.
-    for (kit::NumberField* f : {properties_->widthEdit(), properties_->heightEdit()})
+    // The size fields are read by Apply only, the level number by Go only; while they hold
+    // typing of their own they undo it.
+    for (kit::NumberField* f : {properties_->widthEdit(), properties_->heightEdit(), spinEdit1_})
         kit::leaveUndoKeysToWindow(
             f, [f](bool redo) { return redo ? f->editor()->isRedoAvailable() : f->editor()->isUndoAvailable(); });
 }

@@ -1,6 +1,8 @@
 // Undo and redo of the level page's edits: each kind of step is undone and redone, and the
 // set compared byte for byte, through the save buttons' encoder, with the states before and
 // after; loading and importing clear the steps, saving keeps them.
+#include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -275,3 +277,35 @@ TEST_F(LevelUndoTest, LoadingAndImportingClearTheStepsAndSavingKeepsThem) {
 }
 
 }  // namespace
+
+TEST_F(LevelUndoTest, TheUndoKeysReachTheStepsFromTheLevelNumberField) {
+    // What the window's Edit menu does: shortcuts of the window over the page's stack.
+    QAction undo("Undo", host.get()), redo("Redo", host.get());
+    undo.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo.setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QObject::connect(&undo, &QAction::triggered, &stack(), &QUndoStack::undo);
+    QObject::connect(&redo, &QAction::triggered, &stack(), &QUndoStack::redo);
+    host->addAction(&undo);
+    host->addAction(&redo);
+    QApplication::setActiveWindow(host.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    openSample();
+    typeInto(child<QWidget>("KeyEdit"), "42");
+    ASSERT_EQ(stack().undoText(), "Set Key Score");
+    ASSERT_EQ(header(1).u8(levels::field::keyScore), 42);
+
+    auto* number = child<kit::NumberField>("SpinEdit1");
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(header(1).u8(levels::field::keyScore), 42);
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(header(1).u8(levels::field::keyScore), 42);
+    // Typing a level number is undone in the field first, then the steps again.
+    QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(number, "7");
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(header(1).u8(levels::field::keyScore), 42);
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(number, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(header(1).u8(levels::field::keyScore), 42);
+}

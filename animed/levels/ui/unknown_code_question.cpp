@@ -4,5 +4,5 @@
 #include "common/ui/prompts.h"
 
 bool UnknownCodeQuestion(kit::Prompts& prompts, const std::string& shown) {
-    return prompts.askYesNo(QString::fromStdString(importers::unknownCodeText(shown)));
+    return prompts.askYesNoInformation(QString::fromStdString(importers::unknownCodeText(shown)));
 }

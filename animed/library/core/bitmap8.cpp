@@ -18,7 +18,7 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 }  // namespace
 
 Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name) {
-    if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') throw kit::Error("Not a valid bitmap file");
+    if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') throw kit::Error(name + ": Not a valid bitmap file");
     kit::ByteReader r(data, name);
     r.skip(10, "the file header");
     const std::uint32_t pixelOffset = r.u32le("the file header");
@@ -43,8 +43,8 @@ Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name)
     h.clrUsed = r.u32le();
     h.clrImportant = r.u32le();
 
-    if (h.bitCount != 8) throw kit::Error("The image must be an 8bpp (256 color) image");
-    if (h.compression != 0) throw kit::Error("The image must be uncompressed (RGB encoded)");
+    if (h.bitCount != 8) throw kit::Error(name + ": The image must be an 8bpp (256 color) image");
+    if (h.compression != 0) throw kit::Error(name + ": The image must be uncompressed (RGB encoded)");
 
     const std::uint32_t colors = h.clrUsed == 0 ? 256 : h.clrUsed;
     if (colors > 256)
@@ -73,7 +73,7 @@ Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name)
     try {
         bmp.bits.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        throw kit::Error("Could not allocate memory for bitmap bits");
+        throw kit::Error(name + ": Could not allocate memory for bitmap bits");
     }
     r.read(bmp.bits.data(), bmp.bits.size(), "the pixel data");
 

@@ -106,11 +106,12 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
     badOffset[12] = 0x10;  // pixel data far beyond the end
 
     const std::vector<std::pair<kit::Bytes, std::string>> cases{
-        {text, "Not a valid bitmap file"},
-        {{}, "Not a valid bitmap file"},
-        {with([](BmpLayout& s) { s.bitCount = 24; }), "The image must be an 8bpp (256 color) image"},
-        {with([](BmpLayout& s) { s.bitCount = 24, s.compression = 1; }), "The image must be an 8bpp (256 color) image"},
-        {with([](BmpLayout& s) { s.compression = 1; }), "The image must be uncompressed (RGB encoded)"},
+        {text, "pic.bmp: Not a valid bitmap file"},
+        {{}, "pic.bmp: Not a valid bitmap file"},
+        {with([](BmpLayout& s) { s.bitCount = 24; }), "pic.bmp: The image must be an 8bpp (256 color) image"},
+        {with([](BmpLayout& s) { s.bitCount = 24, s.compression = 1; }),
+         "pic.bmp: The image must be an 8bpp (256 color) image"},
+        {with([](BmpLayout& s) { s.compression = 1; }), "pic.bmp: The image must be uncompressed (RGB encoded)"},
         {with([](BmpLayout& s) { s.colorsUsed = 257; }),
          "pic.bmp says it uses 257 colours; a 256-colour bitmap has at most 256"},
         {with([](BmpLayout& s) { s.width = 0; }), "pic.bmp has no usable size (0 x 2 pixels)"},

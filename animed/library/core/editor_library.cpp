@@ -82,7 +82,11 @@ EditorLibrary LoadEditorLibrary(const std::string& path) {
 }
 
 std::string ImageNameFromPath(const std::string& path) {
-    std::string name = latin1FromUtf8(std::filesystem::path(path).stem().string());
+    // The extension is everything from the last dot of the file name, also when the name
+    // starts with it (".bmp" has the empty name).
+    std::string file = std::filesystem::path(path).filename().string();
+    if (const std::size_t dot = file.rfind('.'); dot != std::string::npos) file.resize(dot);
+    std::string name = latin1FromUtf8(file);
     if (name.size() > static_cast<std::size_t>(imagelib::kMaxNameLength)) name.resize(imagelib::kMaxNameLength);
     return name;
 }

@@ -99,6 +99,9 @@ TEST(EditorLibrary, NamesComeFromTheFileName) {
     EXPECT_EQ(library::ImageNameFromPath("/some/folder/LongNameSample.bmp"), "LongName");
     EXPECT_EQ(library::ImageNameFromPath("short.BMP"), "short");
     EXPECT_EQ(library::ImageNameFromPath("a.b.bmp"), "a.b");
+    EXPECT_EQ(library::ImageNameFromPath("/some/folder/.bmp"), "");
+    EXPECT_EQ(library::ImageNameFromPath(".hidden.bmp"), ".hidden");
+    EXPECT_EQ(library::ImageNameFromPath("plain"), "plain");
     EXPECT_EQ(library::ImageNameFromPath("Gr\xC3\xBC\xC3\x9F"
                                          "e\xE2\x82\xAC.bmp"),
               "Gr\xFC\xDF"

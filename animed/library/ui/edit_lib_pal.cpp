@@ -28,15 +28,15 @@ protected:
         QPainter p(this);
         DrawPaletteGrid(p, 3, 3, dialog_->palette(), kCell);
     }
+    // A press of any button selects.
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton)
-            dialog_->PaintBox1MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+        dialog_->PaintBox1MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        // The second press of a double click comes as this event alone: it selects as well.
-        if (e->button() != Qt::LeftButton) return;
+        // The second press of a double click comes as this event alone: it selects as well;
+        // only the left button's double click gives a colour.
         dialog_->PaintBox1MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-        dialog_->PaintBox1DblClick();
+        if (e->button() == Qt::LeftButton) dialog_->PaintBox1DblClick();
     }
 
 private:
@@ -103,9 +103,13 @@ void TfrmEditLibPal::PaintBox1MouseDown(int x, int y) {
     const int entry = ((y - 2) / kCell) * 16 + ((x - 2) / kCell);
     selected_ = static_cast<std::uint8_t>(((entry % 256) + 256) % 256);
     indexLabel_->setText(QString("Index: %1").arg(selected_));
+    showEntryState();
+    placeFrame();
+}
+
+void TfrmEditLibPal::showEntryState() {
     if (selected_ == 0) statusLabel_->setText("(Transparent)");
     else statusLabel_->setText(palette_[selected_].used != 0 ? "(Used)" : "(Not Used)");
-    placeFrame();
 }
 
 void TfrmEditLibPal::PaintBox1DblClick() {
@@ -116,5 +120,6 @@ void TfrmEditLibPal::PaintBox1DblClick() {
     e.green = static_cast<std::uint8_t>(chosen->green());
     e.blue = static_cast<std::uint8_t>(chosen->blue());
     e.used = 1;
+    showEntryState();  // the entry is in use from now on
     paintBox_->update();
 }

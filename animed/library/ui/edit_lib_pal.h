@@ -27,6 +27,7 @@ public:
 
 private:
     void placeFrame();
+    void showEntryState();
 
     kit::Prompts& prompts_;
     imagelib::Palette palette_;

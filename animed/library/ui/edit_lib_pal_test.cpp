@@ -81,6 +81,20 @@ TEST(EditLibPal, DoubleClickGivesANewColour) {
     EXPECT_EQ(d.dialog->selected(), 18);
     EXPECT_EQ(d.dialog->palette()[18], (imagelib::PaletteEntry{0, 0, 0, 0}));
     EXPECT_EQ(d.prompts.asked.size(), 2u);
+    // A new colour puts the entry in use, and the label says so at once.
+    d.prompts.colors = {QColor(4, 5, 6)};
+    QTest::mouseDClick(d.box(), Qt::LeftButton, {}, QPoint(30, 17));
+    EXPECT_EQ(d.status(), "(Used)");
+    // Any button's press selects; only the left button's double click asks for a colour.
+    for (const Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(d.box(), b, {}, QPoint(44, 17));
+        EXPECT_EQ(d.dialog->selected(), 19);
+        QTest::mouseRelease(d.box(), b, {}, QPoint(44, 17));
+        QTest::mouseDClick(d.box(), b, {}, QPoint(58, 17));
+        EXPECT_EQ(d.dialog->selected(), 20);
+        d.click(2, 2);
+    }
+    EXPECT_EQ(d.prompts.asked.size(), 3u);
 
     // The grid shows each entry in its own colour, with 2-pixel gaps.
     const QImage shot = d.box()->grab().toImage();

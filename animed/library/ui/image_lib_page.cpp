@@ -70,6 +70,21 @@ QIcon bitmapPaletteIcon() {
     return QIcon(pm);
 }
 
+// Tells of each mouse press on a widget before the widget itself handles it.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject* parent, std::function<void()> onPress) : QObject(parent), onPress_(std::move(onPress)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) onPress_();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onPress_;
+};
+
 QList<QRgb> ownColours(const library::Bitmap8& bmp) {
     QList<QRgb> table(256);
     for (int i = 0; i < 256; ++i) {
@@ -197,7 +212,13 @@ QWidget* ImageLibPage::buildImageColumn() {
     imagesBox_->setObjectName("Imagesbox");
     l->addWidget(imagesBox_, 1);
     connect(imagesBox_, &QListWidget::currentRowChanged, this, [this](int row) {
+        rowChangedByPress_ = true;
         if (!selecting_ && row >= 0) act([this] { ImagesboxClick(); });
+    });
+    // A click on the line already selected changes no row, yet runs the selection steps too.
+    imagesBox_->viewport()->installEventFilter(new PressWatcher(imagesBox_, [this] { rowChangedByPress_ = false; }));
+    connect(imagesBox_, &QListWidget::clicked, this, [this](const QModelIndex&) {
+        if (!rowChangedByPress_ && !selecting_) act([this] { ImagesboxClick(); });
     });
     addButton_ = new QPushButton("&Add Image", column);
     addButton_->setObjectName("btnAddImage");
@@ -380,7 +401,6 @@ void ImageLibPage::ImagesboxClick() {
 void ImageLibPage::ShowImage(int index) {
     if (index < 0 || index >= lib_.count()) return;
     discardLoadedBitmap();
-    setBitmapPaletteEnabled(false);
     const imagelib::Image& img = lib_.images[static_cast<std::size_t>(index)];
     QList<QRgb> table(256, qRgb(0, 0, 0));
     PaletteToColorTable(lib_.header.palette, table);
@@ -414,6 +434,7 @@ void ImageLibPage::mnuOpenBitmapClick() {
     discardLoadedBitmap();
     setBitmapPaletteEnabled(false);
     clearDisplay();
+    setStatus({}, {}, {});  // a bitmap that fails leaves nothing of the last one in sight
     repaintPicture();
     openBitmap(*chosen);
     setAddEnabled(true);
@@ -516,6 +537,8 @@ void ImageLibPage::BlackPalette1Click() {
     library::ResetPalette(lib_.header.palette, false);
     library::PaletteChanges changes = library::DiffPalettes(before, lib_.header.palette);
     if (!changes.empty()) undo_->push(new library::ClearPaletteCommand(lib_, std::move(changes), stepShown()));
+    // The image on show takes the new colours at once.
+    if (displayIsLibraryImage_ && imagesBox_->currentRow() >= 0) ShowImage(imagesBox_->currentRow());
 }
 
 // ---------------------------------------------------------------- undo and redo

@@ -116,6 +116,7 @@ private:
     bool batchMode_ = false;
     bool stretch_ = true;
     bool selecting_ = false;
+    bool rowChangedByPress_ = false;  // the line under the last mouse press was selected by it
     bool displayIsLibraryImage_ = false;
     QImage display_;
     QString libraryFileName_;

@@ -114,11 +114,16 @@ TEST(ImageLibPage, ABitmapThatFailsLeavesNoLoadedBitmap) {
     deep.height = 2;
     deep.bitCount = 24;
     p.openBitmap(p.file("deep.bmp", makeBmp(deep)));
-    p.openBitmap(p.file("notes.bmp", kit::Bytes{'n', 'o', 't', 'e', 's'}));
+    const QString notes = p.file("notes.bmp", kit::Bytes{'n', 'o', 't', 'e', 's'});
+    p.openBitmap(notes);
     EXPECT_EQ(p.prompts.errors(),
-              (QStringList{"The image must be an 8bpp (256 color) image", "Not a valid bitmap file"}));
+              (QStringList{p.file("deep.bmp", makeBmp(deep)) + ": The image must be an 8bpp (256 color) image",
+                           notes + ": Not a valid bitmap file"}));
     EXPECT_FALSE(p.page->hasLoadedBitmap());
     EXPECT_FALSE(p.addButton()->isEnabled());
+    // Nothing of the bitmap shown before stays in the status bar or the picture.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.page->statusText(i), "") << i;
+    EXPECT_TRUE(p.page->displayImage().isNull());
     // A cancelled dialog changes nothing.
     p.openBitmap(p.file("red.bmp", redBmp()));
     p.prompts.files.push_back(std::nullopt);
@@ -138,6 +143,27 @@ TEST(ImageLibPage, SelectingAndRemovingImages) {
     EXPECT_EQ(p.page->statusText(0), "W=3");
     EXPECT_EQ(p.page->statusText(2), "one");
     EXPECT_EQ(p.page->displayImage().pixelColor(0, 0), QColor(255, 255, 255));  // library entry 255
+
+    // A click on the line already selected runs the selection steps again: the bitmap opened
+    // since is discarded, only "&Add Image" is disabled, the image is shown.
+    p.openBitmap(p.file("three.bmp", redBmp()));
+    EXPECT_EQ(p.page->statusText(2), p.file("three.bmp", redBmp()));
+    const QRect line = p.list()->visualItemRect(p.list()->item(0));
+    QTest::mouseClick(p.list()->viewport(), Qt::LeftButton, {}, line.center());
+    EXPECT_EQ(p.list()->currentRow(), 0);
+    EXPECT_FALSE(p.addButton()->isEnabled());
+    EXPECT_FALSE(p.page->hasLoadedBitmap());
+    EXPECT_EQ(p.page->statusText(2), "one");
+    EXPECT_TRUE(p.action("mnuEditBitmapPalette")->isEnabled());
+    EXPECT_TRUE(p.child<QToolButton>("ToolButton3")->isEnabled());
+
+    // Clearing the palette shows the image on show in its new colours at once.
+    p.prompts.answers = {true};
+    p.action("BlackPalette1")->trigger();
+    EXPECT_EQ(p.page->displayImage().pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(p.page->displayImage().pixelColor(1, 0), QColor(0, 0, 0));
+    p.page->undoStack()->undo();
+    EXPECT_EQ(p.page->displayImage().pixelColor(0, 0), QColor(255, 255, 255));
 
     QTest::mouseClick(p.removeButton(), Qt::LeftButton);
     EXPECT_EQ(p.names(), QStringList{"two"});
@@ -165,7 +191,7 @@ TEST(ImageLibPage, BatchAddKeepsValueZeroTransparentAndStopsAtAnError) {
     EXPECT_EQ(req.request.filter, "Windows Bitmap Files|*.bmp");
     EXPECT_EQ(req.request.fileName, "*.bmp");
     EXPECT_EQ(req.request.defaultSuffix, "bmp");
-    EXPECT_EQ(p.prompts.errors(), QStringList{"Not a valid bitmap file"});
+    EXPECT_EQ(p.prompts.errors(), QStringList{bad + ": Not a valid bitmap file"});
     EXPECT_EQ(p.names(), (QStringList{"a", "b"}));
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
     for (const auto& img : p.page->editorLibrary().images)

@@ -64,7 +64,7 @@ TEST(LibraryUndo, ABatchIsOneStepAndKeepsWhatWasAddedBeforeAFailingFile) {
     p.prompts.fileLists.push_back({p.file("a.bmp", colourBmp(0, 250, 0)), p.file("b.bmp", colourBmp(0, 0, 250)),
                                    p.file("bad.bmp", kit::Bytes{'x'}), p.file("c.bmp", redBmp())});
     p.action("BatchAdd1")->trigger();
-    EXPECT_EQ(p.prompts.errors(), QStringList{"Not a valid bitmap file"});
+    EXPECT_EQ(p.prompts.errors(), QStringList{p.file("bad.bmp", kit::Bytes{'x'}) + ": Not a valid bitmap file"});
     EXPECT_EQ(p.names(), (QStringList{"red", "a", "b"}));
     EXPECT_EQ(p.page->undoStack()->count(), 2);
     checkUndoRedo(p, before, {"red"}, "Batch Add");
