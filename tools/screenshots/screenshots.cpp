@@ -3,6 +3,7 @@
 // what the window shows as OUT_DIR/<name>.png. Nothing is shown on screen: the windows run on
 // the offscreen platform unless another one is asked for.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -135,9 +136,17 @@ int main(int argc, char** argv) {
         prompts.files.clear();
         ok = save(window, out + "/animed-levels.png") && ok;
         window.pages()->setCurrentIndex(2);
-        prompts.files = {"a.bmp"};
-        ok = click(window, "ToolButton2") && ok;
-        prompts.files.clear();
+        settle();
+        // The demo library opened from the page's File menu, a diamond selected; only where
+        // the page is open, as a user could not reach it otherwise.
+        auto* open = window.findChild<QAction*>("OpenImageLib1");
+        if (open && window.pages()->currentWidget()->isEnabled()) {
+            prompts.files = {"Emerald.iml"};
+            open->trigger();
+            prompts.files.clear();
+            settle();
+            if (auto* images = window.findChild<QListWidget*>("Imagesbox")) images->setCurrentRow(4);
+        }
         ok = save(window, out + "/animed-imagelib.png") && ok;
     }
     {
