@@ -11,6 +11,6 @@ cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log
 debs=("$scratch"/out/*.deb)
 [ -f "${debs[0]}" ] || { echo "FAILED: no .deb written"; exit 1; }
 status=0
-lintian --fail-on error --no-tag-display-limit "${debs[0]}" || status=$?
+lintian --fail-on error --tag-display-limit 0 "${debs[0]}" || status=$?
 [ $status -eq 0 ] && echo "lintian: no error"
 exit $status
