@@ -35,14 +35,22 @@ int info(const std::vector<std::string>& args) {
 const CommandInfo& infoCommand() {
     static const CommandInfo command{
         "info", "info FILE             print a JSON summary of a kit file", info,
-        "FILE is an image library (.iml), an animation map (.bam), a native level map (.map) or a\n"
-        "sprite sheet (.bmp), told apart by their content."};
+        "FILE is one of these, told apart by their content:\n"
+        "  an image library (.iml)\n"
+        "  an animation map (.bam)\n"
+        "  a native level map (.map)\n"
+        "  a sprite sheet, or any other 8-bit bitmap the image library editor adds (.bmp)\n"
+        "or a level file that \"kitconv levels\" reads, chosen by its extension as the level editor's\n"
+        "open button chooses:\n"
+        "  Amiga caves (.caves), Boulderoid and CaveToMap maps (.map), Supaplex (.dat),\n"
+        "  BoulderDash 4 (.lev, .bd4) and Hollin (.bdpc)."};
     return command;
 }
 
 void usage(std::ostream& out) {
     out << "usage: kitconv COMMAND ARGS...\n"
            "       kitconv COMMAND --help   more about one command\n"
+           "       kitconv --version        the kit's version\n"
            "commands:\n";
     out << "  " << infoCommand().usage << "\n";
     for (const auto& c : commands()) out << "  " << c.usage << "\n";
@@ -79,6 +87,10 @@ int main(int argc, char** argv) {
     }
     const std::string name = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
+    if (name == "--version") {
+        std::cout << "kitconv " << KIT_VERSION << "\n";
+        return 0;
+    }
     if (isHelp(name) || name == "help") {
         // "kitconv help COMMAND" is "kitconv COMMAND --help".
         if (name == "help" && !args.empty()) {

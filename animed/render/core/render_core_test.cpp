@@ -159,31 +159,53 @@ TEST(LevelIndex, PlacesLevel37InRow3Column6AtTheSizeOfTheLargestLevel) {
     EXPECT_EQ(pic.pixel(0, 0), colourOf(2));
 }
 
-TEST(LibrarySheet, EveryImageInItsPlaceAndThePaletteBeside) {
-    auto lib = squares(5, 8);
-    lib.images[2] = imagelib::makeImage(12, 3, "wide", std::vector<std::uint8_t>(36, 0));  // colour 0
-    const render::SheetLayout l = render::sheetLayout(lib, 2);
-    EXPECT_EQ(l.columns, 2);
-    EXPECT_EQ(l.rows, 3);
-    EXPECT_EQ(l.placeWidth, 12);
-    EXPECT_EQ(l.placeHeight, 8);
-    const render::RgbImage pic = render::renderLibrarySheet(lib, 2);
-    ASSERT_EQ(pic.width(), l.paletteLeft + 16 * render::kSwatchSize + 15 * render::kSheetGap);
-    EXPECT_EQ(l.paletteLeft, 2 * 12 + render::kSheetGap + 4 * render::kSheetGap);
-    EXPECT_EQ(pic.pixel(l.left(3) + 7, l.top(3) + 7), colourOf(4));
-    EXPECT_EQ(pic.pixel(l.left(3) + 8, l.top(3)), kBlack);       // the place is larger than the image
-    EXPECT_EQ(pic.pixel(l.left(2) + 11, l.top(2) + 2), kBlack);  // colour 0 drawn black
-    EXPECT_EQ(pic.pixel(l.left(4), l.top(4)), colourOf(5));
-    EXPECT_EQ(pic.pixel(l.left(1) + 13, 0), render::kSheetBackground);
+TEST(LibrarySheet, ImagesFlowInRowsAsHighAsTheirTallestImage) {
+    // Seven 8 x 8 squares with a 30 x 12 piece after the third; rows of at most 3 images,
+    // at most 3 squares wide (28 pixels), so the piece takes a row of its own.
+    auto lib = squares(7, 8);
+    lib.images.insert(lib.images.begin() + 3,
+                      imagelib::makeImage(30, 12, "panel", std::vector<std::uint8_t>(30 * 12, 0)));  // colour 0
+    const render::SheetLayout l = render::sheetLayout(lib, 3);
+    EXPECT_EQ(l.rowLimit, 30);
+    const int g = render::kSheetGap;
+    const std::vector<std::pair<int, int>> places = {
+        {0, 0},          {8 + g, 0},          {16 + 2 * g, 0},  // a full row of three
+        {0, 8 + g},  // the piece alone: a square beside it would pass the limit
+        {0, 20 + 2 * g}, {8 + g, 20 + 2 * g}, {16 + 2 * g, 20 + 2 * g}, {0, 28 + 3 * g}};
+    ASSERT_EQ(l.places.size(), places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(l.left(static_cast<int>(i)), places[i].first) << i;
+        EXPECT_EQ(l.top(static_cast<int>(i)), places[i].second) << i;
+    }
+    EXPECT_EQ(l.rows, 4);
+    EXPECT_EQ(l.paletteLeft, 30 + 4 * g);
+
+    const render::RgbImage pic = render::renderLibrarySheet(lib, 3);
+    ASSERT_EQ(pic.width(), l.paletteLeft + 16 * render::kSwatchSize + 15 * g);
+    EXPECT_EQ(pic.pixel(l.left(2) + 7, l.top(2) + 7), colourOf(3));
+    EXPECT_EQ(pic.pixel(l.left(2) + 8, 0), render::kSheetBackground) << "a place is as large as its image";
+    EXPECT_EQ(pic.pixel(l.left(3) + 29, l.top(3) + 11), kBlack) << "colour 0 drawn black";
+    EXPECT_EQ(pic.pixel(l.left(7), l.top(7)), colourOf(7));
     // Swatches row by row; colour 0 as the palette stores it.
-    const int step = render::kSwatchSize + render::kSheetGap;
+    const int step = render::kSwatchSize + g;
     EXPECT_EQ(pic.pixel(l.paletteLeft, 0), (Rgb{255, 0, 255}));
     EXPECT_EQ(pic.pixel(l.paletteLeft + 3 * step + 7, 2 * step + 7), colourOf(35));
     EXPECT_EQ(pic.pixel(l.paletteLeft + 15 * step, 15 * step), colourOf(255));
 
+    // Sixteen-pixel sprites beside a 640-pixel piece: a row of them holds all the columns asked.
+    auto wide = squares(50, 16);
+    wide.images.push_back(imagelib::makeImage(640, 32, "bar", std::vector<std::uint8_t>(640 * 32, 1)));
+    const render::SheetLayout w = render::sheetLayout(wide, 32);
+    EXPECT_EQ(w.top(31), 0);
+    EXPECT_EQ(w.top(32), 16 + g) << "the second row starts below 16-pixel sprites, not below the piece";
+    EXPECT_EQ(w.left(50), 0);
+    EXPECT_EQ(w.top(50), 2 * (16 + g));
+    EXPECT_EQ(w.height, std::max(2 * (16 + g) + 32, 16 * render::kSwatchSize + 15 * g));
+
     const render::SheetLayout empty = render::sheetLayout(imagelib::ImageLibrary{}, 16);
     EXPECT_EQ(empty.paletteLeft, 0);
-    EXPECT_EQ(empty.width, 16 * render::kSwatchSize + 15 * render::kSheetGap);
+    EXPECT_EQ(empty.rows, 0);
+    EXPECT_EQ(empty.width, 16 * render::kSwatchSize + 15 * g);
 }
 
 TEST(ObjectSources, TheMapBesideALibraryLosesTheLibrarysLastFourCharacters) {
