@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "animed/levels/core/level_set.h"
+#include "animed/levels/core/level_shapes.h"
 
 // The object strip's cells scaled to one tile size, nearest pixel, in whole numbers:
 // pixel (x, y) of a tile comes from pixel (x * 32 / tile, y * 32 / tile) of its cell.
@@ -68,6 +69,13 @@ public:
     // Strip cell v into the square of (column, row): any code the strip holds, 0 included;
     // a value outside the strip leaves the square black. Updates that square only.
     void drawCell(int column, int row, int v);
+    // A tool's preview over the level, which the set does not hold: these cells drawn as
+    // drawCell would draw them, and a dashed outline around the cells of `outline` (in cells;
+    // none when empty). Replaces the preview before; only the squares that change are updated.
+    void setPreview(const std::vector<levels::CellWrite>& cells, const QRect& outline = {});
+    void clearPreview() { setPreview({}, {}); }
+    const std::vector<levels::CellWrite>& previewCells() const { return previewCells_; }
+    QRect previewOutline() const { return previewOutline_; }
     // The rectangle of a cell square, right and bottom edges exclusive.
     QRect cellRect(int column, int row) const { return {column * tileSize_, row * tileSize_, tileSize_, tileSize_}; }
 
@@ -105,7 +113,10 @@ private:
     QRect visiblePart() const;
     // Draws the level into a backing for `part`; false when there is no memory for it.
     bool render(const QRect& part);
-    void blitCell(int column, int row, int v);
+    void blitCell(QImage& target, const QRect& targetWindow, int column, int row, int v);
+    // The preview's picture for the cells kept, over what the backing shows.
+    void renderPreview();
+    QRect outlinePixels() const;
     void setFailed(bool failed);
 
     const QImage& strip_;
@@ -116,4 +127,8 @@ private:
     QImage backing_;
     ScaledStrip scaled_;
     bool failed_ = false;
+    std::vector<levels::CellWrite> previewCells_;
+    QRect previewOutline_;  // in cells
+    QRect previewRect_;     // the view pixels preview_ covers
+    QImage preview_;
 };
