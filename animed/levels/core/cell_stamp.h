@@ -16,7 +16,8 @@ struct CellStamp {
 
     bool empty() const { return width <= 0 || height <= 0; }
     std::int32_t at(int column, int row) const {
-        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)];
+        return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(column)];
     }
     bool operator==(const CellStamp&) const = default;
 };

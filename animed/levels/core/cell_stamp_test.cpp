@@ -44,12 +44,12 @@ TEST(CellStamp, ClipboardFormRoundTripsAndRefusesAnythingElse) {
         {},
         kit::Bytes(bytes.begin(), bytes.end() - 1),  // a cell cut short
         longer,
-        with(0, 'X'),       // not our magic
-        with(8, 0),         // width 0
-        with(8, 65),        // width 65
-        with(10, 33),       // height 33
-        with(20 + 1, 1),    // a cell of 511
-        with(12 + 7, 0x7F), // a cell far out of range
+        with(0, 'X'),        // not our magic
+        with(8, 0),          // width 0
+        with(8, 65),         // width 65
+        with(10, 33),        // height 33
+        with(20 + 1, 1),     // a cell of 511
+        with(12 + 7, 0x7F),  // a cell far out of range
     };
     for (const kit::Bytes& b : bad) EXPECT_THROW(decodeStamp(b, "clip"), kit::Error) << b.size();
 }

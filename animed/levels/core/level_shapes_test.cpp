@@ -41,8 +41,8 @@ TEST(LevelShapes, LinesRunFromEndToEndWithoutGaps) {
 
 TEST(LevelShapes, RectanglesFilledOrOutlinedFromAnyCorner) {
     EXPECT_EQ(rectangleCells({2, 1}, {0, 0}, false).size(), 6u);
-    EXPECT_EQ(sorted(rectangleCells({2, 2}, {0, 0}, true)), sorted(std::vector<CellPos>
-              {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(sorted(rectangleCells({2, 2}, {0, 0}, true)),
+              sorted(std::vector<CellPos>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
     EXPECT_EQ(rectangleCells({1, 1}, {1, 1}, true), (std::vector<CellPos>{{1, 1}}));
 }
 
@@ -69,11 +69,15 @@ TEST(LevelShapes, WritesStayInsideTheLevelAndLeaveTheVerevaRerivuAlone) {
     l->grid.at(1, 1) = kVerevaRerivu;
     l->grid.at(0, 0) = 7;
     const std::vector<CellWrite> wished{
-        {0, 0, 7},             // no change
-        {1, 0, 4}, {1, 0, 9},  // the last wish for a cell wins
-        {1, 1, 4},             // the VerevaRerivu's cell
-        {2, 0, kVerevaRerivu}, // would place one
-        {3, 0, 4},  {0, 2, 4}, {-1, 0, 4}, {64, 0, 4},  // outside the level
+        {0, 0, 7},  // no change
+        {1, 0, 4},
+        {1, 0, 9},              // the last wish for a cell wins
+        {1, 1, 4},              // the VerevaRerivu's cell
+        {2, 0, kVerevaRerivu},  // would place one
+        {3, 0, 4},
+        {0, 2, 4},
+        {-1, 0, 4},
+        {64, 0, 4},  // outside the level
         {2, 1, kUnknownMarker},
     };
     EXPECT_EQ(allowedWrites(*l, wished), (std::vector<CellWrite>{{1, 0, 9}, {2, 1, kUnknownMarker}}));

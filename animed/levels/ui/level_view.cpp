@@ -206,7 +206,8 @@ void LevelView::renderPreview() {
         top = std::min(top, c.row);
         bottom = std::max(bottom, c.row);
     }
-    const QRect cells(left * tileSize_, top * tileSize_, (right - left + 1) * tileSize_, (bottom - top + 1) * tileSize_);
+    const QRect cells(left * tileSize_, top * tileSize_, (right - left + 1) * tileSize_,
+                      (bottom - top + 1) * tileSize_);
     previewRect_ = cells & window_;
     if (previewRect_.isEmpty()) return;
     // What the backing shows there, then the preview's cells over it.

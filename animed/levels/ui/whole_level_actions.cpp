@@ -45,9 +45,9 @@ void PasteLevel(LevelPage& page) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasFormat(kLevelMimeType)) return;
     const QByteArray bytes = data->data(kLevelMimeType);
-    const Level pasted = decodeLevel(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                               static_cast<std::size_t>(bytes.size())),
-                                     "The clipboard");
+    const Level pasted = decodeLevel(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        "The clipboard");
     LevelSet& set = page.levelSet();
     const int n = set.currentLevel();
     LevelChange change = diffLevels(n, set.level(n), pasted);

@@ -75,8 +75,7 @@ TEST_F(WholeLevelTest, PasteLevelReplacesHeaderAndCellsAsOneStep) {
     trigger("PasteLevel1");
     EXPECT_TRUE(set().level(7) == seven);
     trigger("PasteLevel1");
-    EXPECT_EQ(prompts.messages(),
-              QStringList({levels::pasteLevelQuestion(7), levels::pasteLevelQuestion(7)}));
+    EXPECT_EQ(prompts.messages(), QStringList({levels::pasteLevelQuestion(7), levels::pasteLevelQuestion(7)}));
     EXPECT_TRUE(set().level(7) == set().level(3));
     page->undoStack()->undo();
     EXPECT_TRUE(set().level(7) == seven);

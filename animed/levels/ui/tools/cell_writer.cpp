@@ -18,8 +18,7 @@ int writeCells(LevelPage& page, const QString& step, const std::vector<CellWrite
     change.cells.reserve(writes.size());
     for (const CellWrite& w : writes) {
         std::int32_t& cell = set.cell(n, w.column, w.row);
-        change.cells.push_back(
-            {static_cast<std::uint8_t>(w.column), static_cast<std::uint8_t>(w.row), cell, w.value});
+        change.cells.push_back({static_cast<std::uint8_t>(w.column), static_cast<std::uint8_t>(w.row), cell, w.value});
         cell = w.value;
         if (page.viewReady()) page.view()->drawCell(w.column, w.row, w.value);
     }

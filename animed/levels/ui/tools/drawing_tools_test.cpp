@@ -88,8 +88,8 @@ TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
     const struct {
         Qt::MouseButton button;
         Qt::KeyboardModifiers modifiers;
-    } gestures[] = {{Qt::LeftButton, Qt::NoModifier}, {Qt::RightButton, Qt::NoModifier},
-                    {Qt::LeftButton, Qt::ShiftModifier}};
+    } gestures[] = {
+        {Qt::LeftButton, Qt::NoModifier}, {Qt::RightButton, Qt::NoModifier}, {Qt::LeftButton, Qt::ShiftModifier}};
 
     for (const QString tool : {"Rectangle", "Line", "Fill", "Paste"})
         for (const auto& g : gestures)

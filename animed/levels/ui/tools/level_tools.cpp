@@ -228,9 +228,9 @@ CellStamp LevelTools::clipboardStamp() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasFormat(kStampMimeType)) return {};
     const QByteArray bytes = data->data(kStampMimeType);
-    return decodeStamp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 static_cast<std::size_t>(bytes.size())),
-                       kClipboardName.toStdString());
+    return decodeStamp(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        kClipboardName.toStdString());
 }
 
 void LevelTools::putOnClipboard(const CellStamp& stamp) {
