@@ -51,7 +51,7 @@ protected:
     void send(QEvent::Type type, int column, int row, Qt::MouseButton button, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const int t = page->tileSize();
-        const QPointF at(column * t + t / 2, row * t + t / 2);
+        const QPointF at(QPoint(column * t + t / 2, row * t + t / 2));
         QMouseEvent e(type, at, page->view()->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(page->view(), &e);
     }
