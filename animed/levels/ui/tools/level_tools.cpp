@@ -134,10 +134,7 @@ void LevelTools::addEditItems(QMenu* edit) {
 
 void LevelTools::setCurrent(int i) {
     if (i < 0 || i >= toolCount()) return;
-    if (i != current_) {
-        current().cancel();
-        if (&current() == select_) select_->key(Qt::Key_Escape);  // a floating stamp is dropped
-    }
+    if (i != current_) current().cancel();  // a drag or a floating stamp is dropped
     current_ = i;
     toolActions_[static_cast<std::size_t>(i)]->setChecked(true);
     showPreview();

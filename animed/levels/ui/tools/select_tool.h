@@ -24,6 +24,7 @@ public:
     void release(const ToolEvent& e) override;
     bool key(int key) override;
     ToolPreview preview() const override;
+    // Ends a drag and drops a floating stamp; the selection stays.
     void cancel() override;
 
     // The selected cells of the current level (in cells; empty when none), clipped to its size.
