@@ -135,6 +135,10 @@ void MainWindow::buildMenus() {
     connect(load, &QAction::triggered, this,
             [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
 
+#ifdef KIT_OPEN_PAGES
+    // Level, Tools and the Edit menu's cell items act on the Level Editor: only while it is open.
+    levelPage_->addEditingMenus(bar, editMenu_);
+#endif
     levelPage_->addMenus(bar);
     windowMenus_ = bar->actions();
 }

@@ -69,4 +69,12 @@ QStringList ScriptedPrompts::errors() const {
     return out;
 }
 
+std::optional<int> ScriptedPrompts::askNumber(const QString& text, int, int, int) {
+    asked.push_back({"number", text, {}});
+    if (numbers.empty()) return std::nullopt;
+    const std::optional<int> a = numbers.front();
+    numbers.pop_front();
+    return a;
+}
+
 }  // namespace kit::testing

@@ -27,6 +27,7 @@ public:
     std::deque<std::optional<QString>> files;
     std::deque<QStringList> fileLists;
     std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<int>> numbers;  // askNumber's answers; none left: cancelled
     std::vector<Record> asked;
 
     bool askYesNo(const QString& text) override;
@@ -39,6 +40,8 @@ public:
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+    // Recorded as kind "number" with the question's text.
+    std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
 
     // Texts of the message boxes shown (of every kind), in order.
     QStringList messages() const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -93,6 +94,13 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor& initial) {
     QColor c = QColorDialog::getColor(initial, parent_);
     if (!c.isValid()) return std::nullopt;
     return c;
+}
+
+std::optional<int> QtPrompts::askNumber(const QString& text, int minimum, int maximum, int initial) {
+    bool ok = false;
+    const int v = QInputDialog::getInt(parent_, appTitle(), text, initial, minimum, maximum, 1, &ok);
+    if (!ok) return std::nullopt;
+    return v;
 }
 
 }  // namespace kit

@@ -38,6 +38,12 @@ public:
     virtual QStringList openFiles(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    // A whole number from minimum to maximum, offered first as `initial`; nullopt when
+    // cancelled. Prompts that cannot ask cancel.
+    virtual std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) {
+        (void)text, (void)minimum, (void)maximum, (void)initial;
+        return std::nullopt;
+    }
 };
 
 // Message boxes and file dialogs of Qt, parented to a window.
@@ -56,6 +62,7 @@ public:
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
 
     // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
     static QString qtFilter(const QString& filter);

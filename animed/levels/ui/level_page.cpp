@@ -34,7 +34,10 @@
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/score_panel.h"
 #include "animed/levels/ui/test_run.h"
+#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/tools/paint_tool.h"
 #include "animed/levels/ui/unknown_code_question.h"
+#include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
@@ -52,7 +55,6 @@ const QString kOpenFilter =
     "Boulderdash levels (.map  .caves)|*.map , *.caves|ABD level file (.caves)|*.caves|Mirk Boulderdash (.map)|*.map|"
     "Supaplex (.dat)|*.dat|BoulderDash 4 (.lev ; .BD4)|*.lev;*.BD4|Hollin Rivirav|*.bdpc";
 const QString kSaveFilter = "Mirk Boulderdash|*.map";
-const QString kFellowQuestion = "You can only have 1 Little Fellow, Do you want to move it here ?";
 const QString kDiamondsCaption = "Diamonds to Collect";
 constexpr int kLeftColumnWidth = 112;
 
@@ -103,6 +105,7 @@ LevelPage::LevelPage(const Deps& deps, QWidget* parent) : QWidget(parent), deps_
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName("LevelUndoStack");
     undoStack_->setUndoLimit(1000);
+    tools_ = new levels::LevelTools(*this);
     build();
     // Every edit, undo and redo is a move of the stack.
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { levelCheck_->levelChanged(); });
@@ -142,8 +145,10 @@ void LevelPage::build() {
         const QPoint p = e->position().toPoint();
         Mouse(e->buttons(), e->modifiers(), p.x(), p.y());
     };
-    view_->onMousePress = [this](QMouseEvent* e) { Drawblock(e->button()); };
-    view_->onMouseRelease = [this](QMouseEvent*) { endStroke(); };
+    view_->onMousePress = [this](QMouseEvent* e) {
+        if (tileSize_ > 0) tools_->press(tools_->eventAt(*e));
+    };
+    view_->onMouseRelease = [this](QMouseEvent* e) { tools_->release(tools_->eventAt(*e)); };
     // Every change of the view's size (the window's, a zoom) gives the tile size for it.
     view_->installEventFilter(this);
     scroll_->setWidget(view_);
@@ -215,6 +220,8 @@ QWidget* LevelPage::buildTopBar() {
     label24_ = new QLabel("0", bar);
     label24_->setObjectName("Label24");
     label24_->setMinimumWidth(80);
+    l->addSpacing(12);
+    l->addWidget(tools_->makeToolBar(bar));
     l->addSpacing(12);
     l->addWidget(label24_);
     auto* hollin = new QPushButton("Load Hollin", bar);
@@ -398,12 +405,17 @@ void LevelPage::setImageLookup(std::function<int(int)> editorImage, std::functio
     showSelectedObject();
 }
 
-void LevelPage::addLevelMenu(QMenuBar* bar) {
+QMenu* LevelPage::levelMenu(QMenuBar* bar) {
     auto* level = bar->findChild<QMenu*>("Level1", Qt::FindDirectChildrenOnly);
     if (!level) {
         level = bar->addMenu("&Level");
         level->setObjectName("Level1");
     }
+    return level;
+}
+
+void LevelPage::addLevelMenu(QMenuBar* bar) {
+    QMenu* level = levelMenu(bar);
     QAction* check = level->addAction("Check Levels...");
     check->setObjectName("CheckLevels1");
     connect(check, &QAction::triggered, this, [this] { levelCheck_->openList(); });
@@ -427,6 +439,12 @@ void LevelPage::addMenus(QMenuBar* bar) {
     QAction* about = help->addAction("About");
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+void LevelPage::addEditingMenus(QMenuBar* bar, QMenu* edit) {
+    if (edit) tools_->addEditItems(edit);
+    levels::addWholeLevelItems(levelMenu(bar), *this);
+    tools_->addToolsMenu(bar);
 }
 
 QString LevelPage::statusText(int panel) const { return statusPanels_[static_cast<std::size_t>(panel)]->text(); }
@@ -507,6 +525,7 @@ void LevelPage::finishOpen(bool statusTexts) {
     viewReady_ = true;
     Drawlevel();
     levelCheck_->levelChanged();
+    tools_->levelShown();
     if (closeAfterOpen_) {
         closeAfterOpen_ = false;
         window()->close();
@@ -551,6 +570,7 @@ void LevelPage::showLevel(int n) {
     showSizeInStatus();
     Drawlevel();
     levelCheck_->levelChanged();
+    tools_->levelShown();
 }
 
 void LevelPage::nextlevel() {
@@ -603,26 +623,40 @@ void LevelPage::showSizeInStatus() {
 
 void LevelPage::Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
     if (propertiesDragging_) return;
-    if (tileSize_ > 0) {
-        cursorColumn_ = x / tileSize_;
-        cursorRow_ = y / tileSize_;
-        cursorOnView_ = x >= 0 && y >= 0;
-        statusPanels_[0]->setText(QString("Co: %1,%2").arg(cursorColumn_).arg(cursorRow_));
-    }
-    if (modifiers != Qt::NoModifier) return;
-    if (buttons == Qt::LeftButton) act([this] { paintCell(); });
-    else if (buttons == Qt::RightButton) act([this] { eraseCell(); });
+    if (tileSize_ <= 0) return;
+    cursorColumn_ = x / tileSize_;
+    cursorRow_ = y / tileSize_;
+    cursorOnView_ = x >= 0 && y >= 0;
+    statusPanels_[0]->setText(QString("Co: %1,%2").arg(cursorColumn_).arg(cursorRow_));
+    levels::ToolEvent e;
+    // Left of or above the view the tools get the cells there (-1, ...), not column 0.
+    e.column = x >= 0 ? cursorColumn_ : -((-x + tileSize_ - 1) / tileSize_);
+    e.row = y >= 0 ? cursorRow_ : -((-y + tileSize_ - 1) / tileSize_);
+    e.buttons = buttons;
+    e.modifiers = modifiers;
+    tools_->move(e);
 }
 
 void LevelPage::Drawblock(Qt::MouseButton button) {
-    endStroke();
-    if (button == Qt::LeftButton) act([this] { paintCell(); });
-    else if (button == Qt::RightButton) act([this] { eraseCell(); });
+    levels::ToolEvent e;
+    e.column = cursorColumn_;
+    e.row = cursorRow_;
+    e.button = button;
+    e.buttons = button;
+    tools_->press(e);
 }
 
-void LevelPage::endStroke() { ++stroke_; }
+void LevelPage::endStroke() {
+    levels::ToolEvent e;
+    e.column = cursorColumn_;
+    e.row = cursorRow_;
+    tools_->release(e);
+}
 
-// ---------------------------------------------------------------- the tools
+void LevelPage::paintCell() { tools_->paint().paintCell(); }
+void LevelPage::eraseCell() { tools_->paint().eraseCell(); }
+
+// ---------------------------------------------------------------- the page's fields
 
 bool LevelPage::cursorInLevel() const {
     // Only cells of the level itself take paint: anything else would be neither drawn
@@ -631,58 +665,6 @@ bool LevelPage::cursorInLevel() const {
     const levels::LevelHeader& h = levels_.header(levels_.currentLevel());
     return cursorColumn_ >= 0 && cursorRow_ >= 0 && cursorColumn_ < std::min(h.width(), levels::kMaxWidth) &&
            cursorRow_ < std::min(h.height(), levels::kMaxHeight);
-}
-
-void LevelPage::paintCell() {
-    if (!cursorInLevel()) return;
-    const int n = levels_.currentLevel();
-    const int c = cursorColumn_, r = cursorRow_;
-    const int s = selectedObject_;
-    std::int32_t& target = levels_.cell(n, c, r);
-    if (s != levels::kVerevaRerivu || target == levels::kVerevaRerivu) {
-        view_->drawCell(c, r, s);
-        const std::int32_t before = std::exchange(target, s);
-        if (before != s) pushStrokeCell(false, c, r, before, s);
-        return;
-    }
-    if (!deps_.prompts.askYesNo(kFellowQuestion)) return;
-    levels::LevelChange move;
-    move.level = n;
-    view_->drawCell(c, r, levels::kVerevaRerivu);
-    move.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r), target, levels::kVerevaRerivu});
-    target = levels::kVerevaRerivu;
-    levels::LevelHeader& h = currentHeader();
-    const int oc = h.fellowColumn(), orow = h.fellowRow();
-    // The old place is emptied unless it is the cell just painted (after an erase the
-    // header still names it) or lies beyond the grid (a file may say anything there).
-    if ((oc != c || orow != r) && levels::LevelGrid::inside(oc, orow)) {
-        if (oc < h.width() && orow < h.height()) view_->drawCell(oc, orow, levels::kEmpty);
-        std::int32_t& old = levels_.cell(n, oc, orow);
-        if (old != levels::kEmpty)
-            move.cells.push_back({static_cast<std::uint8_t>(oc), static_cast<std::uint8_t>(orow), old, levels::kEmpty});
-        old = levels::kEmpty;
-    }
-    const levels::LevelHeader was = h;
-    h.setFellow(c, r);
-    for (int offset : {levels::field::fellowColumn, levels::field::fellowRow})
-        if (was.u8(offset) != h.u8(offset))
-            move.header.push_back({static_cast<std::uint16_t>(offset), was.u8(offset), h.u8(offset)});
-    if (!applying_) undoStack_->push(new levels::MoveFellowCommand(*this, std::move(move)));
-}
-
-void LevelPage::eraseCell() {
-    if (!cursorInLevel()) return;
-    view_->drawCell(cursorColumn_, cursorRow_, levels::kEmpty);
-    const std::int32_t before =
-        std::exchange(levels_.cell(levels_.currentLevel(), cursorColumn_, cursorRow_), levels::kEmpty);
-    if (before != levels::kEmpty) pushStrokeCell(true, cursorColumn_, cursorRow_, before, levels::kEmpty);
-}
-
-void LevelPage::pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after) {
-    if (applying_) return;
-    undoStack_->push(
-        new levels::StrokeCommand(*this, erase, stroke_, levels_.currentLevel(),
-                                  {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row), before, after}));
 }
 
 void LevelPage::headerFieldEdited(const QString& caption, int offset, bool wide, std::uint16_t before,
@@ -724,6 +706,7 @@ void LevelPage::applyChange(const levels::LevelChange& change, bool after) {
     }
     if (!viewReady_) return;
     if (n != levels_.currentLevel()) return showLevel(n);  // draws everything of that level
+    if (diamonds) edit1_->setText(QString::number(h.diamondsToCollect()));
     if (size) {
         // As Apply does: the tiles shrink when the level no longer fits at their size.
         const int a = view_->width() / std::max(h.width(), 1);
@@ -748,7 +731,6 @@ void LevelPage::applyChange(const levels::LevelChange& change, bool after) {
         yam_[static_cast<std::size_t>(p - 1)]->drawCell(c, r, h.yam(p, c, r));
     }
     if (scores) scores_->load(h);
-    if (diamonds) edit1_->setText(QString::number(h.diamondsToCollect()));
 }
 
 void LevelPage::ListBox1Click(int index) {

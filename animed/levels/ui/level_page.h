@@ -11,6 +11,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -27,7 +28,8 @@ class ScorePanel;
 class YamBox;
 namespace levels {
 struct LevelChange;
-}
+class LevelTools;
+}  // namespace levels
 namespace kit {
 class Prompts;
 class Launcher;
@@ -75,12 +77,17 @@ public:
     void setImageLookup(std::function<int(int code)> editorImage, std::function<int(int code)> homeImage);
     // Adds the Level, Development and Help menus.
     void addMenus(QMenuBar* bar);
-    // Level > "Check Levels..." (the Level menu is made by whoever comes first).
+    // Level > "Check Levels...", in the Level menu levelMenu() finds or makes.
     void addLevelMenu(QMenuBar* bar);
+    // The Level menu of the bar, made on first use.
+    QMenu* levelMenu(QMenuBar* bar);
     // The level check: the finding count in the status bar, the list, the marks in the view.
     LevelCheckControl* levelCheck() const { return levelCheck_; }
     // Shows level n as the level buttons do.
     void goToLevel(int n) { showLevel(n); }
+    // Adds the Tools menu, the whole-level items of the Level menu and the tools' items at
+    // the end of the Edit menu.
+    void addEditingMenus(QMenuBar* bar, QMenu* edit);
 
     // The hidden "Load Hollin" button: reads the Hollin file at its fixed place.
     void HollinTempClick();
@@ -99,14 +106,17 @@ public:
     void ExportBD4();
     // Boulderoid single-level files into the current level and on.
     void Import1Click();
-    // Mouse move over the view (position in view pixels).
+    // Mouse move over the view (position in view pixels): the cursor cell, then the current
+    // tool.
     void Mouse(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
-    // Mouse press on the view: left paints, right erases, at the cell of the last move.
-    // A press begins a stroke, which is one undo step until the release.
+    // Mouse press on the view at the cell of the last move, for the current tool (the paint
+    // tool: left paints, right erases; a stroke is one undo step until the release).
     void Drawblock(Qt::MouseButton button);
     void endStroke();
+    // The drawing tools, their buttons and the cell clipboard.
+    levels::LevelTools& tools() const { return *tools_; }
 
-    // The tools.
+    // The paint tool's actions at the cursor cell.
     void paintCell();
     void eraseCell();
     void ListBox1Click(int index);
@@ -149,6 +159,11 @@ public:
     int cursorRow() const { return cursorRow_; }
     int selectedObject() const { return selectedObject_; }
     bool propertiesDragging() const { return propertiesDragging_; }
+    // The cursor cell lies in the level's width and height.
+    bool cursorInLevel() const;
+    // A step is putting values back; the tools record nothing meanwhile.
+    bool applying() const { return applying_; }
+    kit::Prompts& prompts() const { return deps_.prompts; }
     QString statusText(int panel) const;
     LevelView* view() const { return view_; }
     QScrollArea* scrollBox() const { return scroll_; }
@@ -175,7 +190,6 @@ private:
     void showLevel(int n);
     void showSizeInStatus();
     void showSelectedObject();
-    bool cursorInLevel() const;
     void launchEditor(const QString& file);
     levels::LevelHeader& currentHeader() { return levels_.header(levels_.currentLevel()); }
 
@@ -184,13 +198,12 @@ private:
     std::filesystem::path startFolder_;
     std::function<int(int)> homeImage_;
 
-    void pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after);
     void headerFieldEdited(const QString& caption, int offset, bool wide, std::uint16_t before, std::uint16_t after);
     void watchUndoKeys();
 
     QUndoStack* undoStack_ = nullptr;
     int typingSession_ = 0;
-    int stroke_ = 0;
+    levels::LevelTools* tools_ = nullptr;
     bool applying_ = false;  // a step is putting values back: the controls record nothing
     QMetaObject::Connection focusWatch_;
     bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character

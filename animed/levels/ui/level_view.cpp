@@ -165,27 +165,67 @@ bool LevelView::render(const QRect& part) {
     return true;
 }
 
-void LevelView::blitCell(int column, int row, int v) {
-    const QRect square = cellRect(column, row) & window_;
-    if (tileSize_ <= 0 || square.isEmpty() || backing_.isNull()) return;
+void LevelView::blitCell(QImage& target, const QRect& targetWindow, int column, int row, int v) {
+    const QRect square = cellRect(column, row) & targetWindow;
+    if (tileSize_ <= 0 || square.isEmpty() || target.isNull()) return;
     const int x0 = column * tileSize_, y0 = row * tileSize_;
-    const int left = square.left() - window_.left(), n = square.width();
+    const int left = square.left() - targetWindow.left(), n = square.width();
     for (int vy = square.top(); vy <= square.bottom(); ++vy) {
-        auto* dst = reinterpret_cast<QRgb*>(backing_.scanLine(vy - window_.top())) + left;
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(vy - targetWindow.top())) + left;
         if (v < 0 || v >= scaled_.cellCount()) std::fill(dst, dst + n, kBlack);
         else scaled_.copyRow(v, vy - y0, dst, square.left() - x0, n);
     }
 }
 
+void LevelView::setPreview(const std::vector<levels::CellWrite>& cells, const QRect& outline) {
+    if (cells.empty() && outline.isEmpty() && previewCells_.empty() && previewOutline_.isEmpty()) return;
+    const QRect before = previewRect_ | outlinePixels();
+    previewCells_ = cells;
+    previewOutline_ = outline;
+    renderPreview();
+    const QRect after = previewRect_ | outlinePixels();
+    // The outline's pen reaches a pixel beyond its rectangle.
+    if (!before.isEmpty()) update(before.adjusted(-1, -1, 1, 1));
+    if (!after.isEmpty()) update(after.adjusted(-1, -1, 1, 1));
+}
+
+QRect LevelView::outlinePixels() const {
+    if (previewOutline_.isEmpty() || tileSize_ <= 0) return {};
+    return {previewOutline_.left() * tileSize_, previewOutline_.top() * tileSize_, previewOutline_.width() * tileSize_,
+            previewOutline_.height() * tileSize_};
+}
+
+void LevelView::renderPreview() {
+    previewRect_ = QRect();
+    preview_ = QImage();
+    if (previewCells_.empty() || tileSize_ <= 0 || failed_ || backing_.isNull()) return;
+    int left = previewCells_.front().column, right = left, top = previewCells_.front().row, bottom = top;
+    for (const levels::CellWrite& c : previewCells_) {
+        left = std::min(left, c.column);
+        right = std::max(right, c.column);
+        top = std::min(top, c.row);
+        bottom = std::max(bottom, c.row);
+    }
+    const QRect cells(left * tileSize_, top * tileSize_, (right - left + 1) * tileSize_,
+                      (bottom - top + 1) * tileSize_);
+    previewRect_ = cells & window_;
+    if (previewRect_.isEmpty()) return;
+    // What the backing shows there, then the preview's cells over it.
+    preview_ = backing_.copy(previewRect_.translated(-window_.topLeft()));
+    scaled_.prepare(strip_, tileSize_);
+    for (const levels::CellWrite& c : previewCells_) blitCell(preview_, previewRect_, c.column, c.row, c.value);
+}
+
 void LevelView::rebuild() {
     render(visiblePart());
+    renderPreview();
     update();
 }
 
 void LevelView::drawCell(int column, int row, int v) {
     if (failed_) return;
     scaled_.prepare(strip_, tileSize_);
-    blitCell(column, row, v);
+    blitCell(backing_, window_, column, row, v);
     update(cellRect(column, row));
 }
 
@@ -198,7 +238,10 @@ void LevelView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect asked = e->rect() & rect();
     // Scrolling brings parts into sight that the backing does not hold yet.
-    if (!failed_ && !window_.contains(asked)) render(visiblePart());
+    if (!failed_ && !window_.contains(asked)) {
+        render(visiblePart());
+        renderPreview();
+    }
     if (failed_) {
         p.fillRect(e->rect(), QColor(64, 0, 0));
         p.setPen(Qt::white);
@@ -209,6 +252,17 @@ void LevelView::paintEvent(QPaintEvent* e) {
     const QRect drawn = asked & window_;
     if (drawn != asked) p.fillRect(asked, Qt::black);
     if (!drawn.isEmpty()) p.drawImage(drawn, backing_, drawn.translated(-window_.topLeft()));
+    const QRect previewed = asked & previewRect_;
+    if (!previewed.isEmpty() && !preview_.isNull())
+        p.drawImage(previewed, preview_, previewed.translated(-previewRect_.topLeft()));
+    const QRect outline = outlinePixels();
+    if (!outline.isEmpty() && outline.adjusted(-1, -1, 1, 1).intersects(asked)) {
+        // White under black dashes: seen on any cell.
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(outline.adjusted(0, 0, -1, -1));
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(outline.adjusted(0, 0, -1, -1));
+    }
     paintMarks(p, asked);
 }
 

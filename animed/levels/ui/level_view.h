@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animed/levels/core/level_set.h"
+#include "animed/levels/core/level_shapes.h"
 
 class QPainter;
 
@@ -71,6 +72,13 @@ public:
     // Strip cell v into the square of (column, row): any code the strip holds, 0 included;
     // a value outside the strip leaves the square black. Updates that square only.
     void drawCell(int column, int row, int v);
+    // A tool's preview over the level, which the set does not hold: these cells drawn as
+    // drawCell would draw them, and a dashed outline around the cells of `outline` (in cells;
+    // none when empty). Replaces the preview before; only the squares that change are updated.
+    void setPreview(const std::vector<levels::CellWrite>& cells, const QRect& outline = {});
+    void clearPreview() { setPreview({}, {}); }
+    const std::vector<levels::CellWrite>& previewCells() const { return previewCells_; }
+    QRect previewOutline() const { return previewOutline_; }
     // The rectangle of a cell square, right and bottom edges exclusive.
     QRect cellRect(int column, int row) const { return {column * tileSize_, row * tileSize_, tileSize_, tileSize_}; }
 
@@ -115,7 +123,10 @@ private:
     QRect visiblePart() const;
     // Draws the level into a backing for `part`; false when there is no memory for it.
     bool render(const QRect& part);
-    void blitCell(int column, int row, int v);
+    void blitCell(QImage& target, const QRect& targetWindow, int column, int row, int v);
+    // The preview's picture for the cells kept, over what the backing shows.
+    void renderPreview();
+    QRect outlinePixels() const;
     void setFailed(bool failed);
     void paintMarks(QPainter& p, const QRect& asked);
 
@@ -128,4 +139,8 @@ private:
     ScaledStrip scaled_;
     bool failed_ = false;
     std::vector<QPoint> marks_;
+    std::vector<levels::CellWrite> previewCells_;
+    QRect previewOutline_;  // in cells
+    QRect previewRect_;     // the view pixels preview_ covers
+    QImage preview_;
 };
