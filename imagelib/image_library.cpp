@@ -64,6 +64,9 @@ ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& 
     const auto count = static_cast<std::size_t>(lib.header.imageCount);
     if (count > r.remaining() / kImageHeaderSize) r.require(count * kImageHeaderSize, "its last image");
     lib.images.reserve(count);
+    // All pixels in one block: what is left of the file holds them, so its size bounds the block.
+    auto allPixels = std::make_shared<std::vector<std::uint8_t>>();
+    allPixels->reserve(r.remaining() - count * kImageHeaderSize);
     for (std::size_t i = 0; i < count; ++i) {
         Image img;
         const auto h = r.view(kImageHeaderSize, "an image header");
@@ -84,7 +87,9 @@ ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& 
         const std::string block = "the pixel block of image " + std::to_string(i);
         if (size > r.remaining()) r.require(r.remaining() + 1, block.c_str());
         const auto pixels = r.view(static_cast<std::size_t>(size), block.c_str());
-        img.bits.assign(pixels.begin(), pixels.end());
+        const std::size_t at = allPixels->size();
+        allPixels->insert(allPixels->end(), pixels.begin(), pixels.end());
+        img.bits = ImageBits(allPixels, at, pixels.size());
         lib.images.push_back(std::move(img));
     }
     return lib;

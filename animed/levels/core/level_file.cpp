@@ -20,10 +20,6 @@ using importers::CavesLineMode;
 using importers::ImportHooks;
 using importers::ImportResult;
 
-// Every foreign reader is built.
-constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
-               kHollinBuilt = true;
-
 bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
 }
@@ -89,19 +85,6 @@ LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, 
         return LevelFileReader::None;
     const kit::Bytes data = kit::readFile(file);
     return readLevelData(data, file, set, hooks, result);
-}
-
-bool readerAvailable(LevelFileReader reader) {
-    switch (reader) {
-        case LevelFileReader::Native: return true;
-        case LevelFileReader::Caves: return kCavesBuilt;
-        case LevelFileReader::Supaplex: return kSupaplexBuilt;
-        case LevelFileReader::Bd4Binary: return kBd4BinaryBuilt;
-        case LevelFileReader::Bd4Text: return kBd4TextBuilt;
-        case LevelFileReader::Hollin: return kHollinBuilt;
-        case LevelFileReader::None: break;
-    }
-    return false;
 }
 
 const char* readerName(LevelFileReader reader) {
