@@ -29,11 +29,13 @@ struct ProcessRun {
 inline ProcessRun runProcess(const std::vector<std::string>& argv, const std::filesystem::path& folder = {},
                              const std::vector<std::string>& extraEnvironment = {}) {
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     std::vector<std::string> envStrings(extraEnvironment);
     for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
     std::vector<char*> env;
+    env.reserve(envStrings.size() + 1);
     for (auto& e : envStrings) env.push_back(e.data());
     env.push_back(nullptr);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // An image's pixel block. The images of a library that is read share one block holding all
@@ -62,7 +63,8 @@ private:
     // A block of its own, exactly its bytes, before anything is changed.
     void own() {
         if (!block_ || (block_.use_count() == 1 && offset_ == 0 && block_->size() == size_)) return;
-        block_ = std::make_shared<std::vector<std::uint8_t>>(data() + 0, data() + size_);
+        const std::uint8_t* from = std::as_const(*this).data();
+        block_ = std::make_shared<std::vector<std::uint8_t>>(from, from + size_);
         offset_ = 0;
     }
 

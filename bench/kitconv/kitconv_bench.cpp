@@ -4,7 +4,7 @@
 //   process start) plus a raw read and an atomic save of the same bytes; the reader's own work,
 //   measured in this process, is reported beside it in microseconds;
 // - `kitconv render --level all` at tile 16, beside an atomic save of as many bytes as the
-//   picture has uncompressed, with the process's peak memory.
+//   picture has uncompressed, with the process's peak memory (as the system counts it).
 // KITCONV=path measures another build's kitconv.
 #include <benchmark/benchmark.h>
 
@@ -137,7 +137,7 @@ kit::Bytes hollinFile() {
 
 // 100 levels of 64 x 32, every cell an object of the demo library.
 fs::path fullSet() {
-    const fs::path path = workFolder() / "full.map";
+    fs::path path = workFolder() / "full.map";
     auto set = std::make_unique<levels::LevelSet>();
     for (int n = 1; n <= levels::kLevelCount; ++n) {
         set->header(n).setWidth(64);
@@ -155,7 +155,10 @@ void BM_RenderAll(benchmark::State& state) {
     const fs::path library = fs::path(KIT_DEMO_DIR) / "Emerald.iml";
     // 10 places of 64 x 16 pixels and 9 gaps of 2 across, 10 of 32 x 16 and 9 gaps down.
     const std::size_t width = 10 * 64 * 16 + 9 * 2, height = 10 * 32 * 16 + 9 * 2;
-    const kit::Bytes raw(width * height * 3, 7);
+    // Written a megabyte at a time, so that this process stays small: a child's peak memory
+    // as the system counts it starts from its parent's.
+    const kit::Bytes piece(1 << 20, 7);
+    const std::size_t rawBytes = width * height * 3;
     std::vector<std::string> args{kitconv(), "render", in.string(), out.string(), "--level",
                                   "all",     "--tile", "16",        "--library",  library.string()};
     if (state.range(0) >= 0) {
@@ -168,12 +171,15 @@ void BM_RenderAll(benchmark::State& state) {
         ours += run.seconds;
         peak = std::max(peak, run.peakMegabytes);
         const auto t0 = Clock::now();
-        kit::saveFileAtomic(copy, raw);
+        kit::AtomicSave save(copy);
+        for (std::size_t done = 0; done < rawBytes; done += piece.size())
+            save.write(piece.data(), std::min(piece.size(), rawBytes - done));
+        save.commit();
         base += std::chrono::duration<double>(Clock::now() - t0).count();
     }
     state.counters["png_MB"] = static_cast<double>(fs::file_size(out)) / 1e6;
     state.counters["raw_write_ms"] = base / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["peak_MB"] = peak;                    // target: under 64
+    state.counters["peak_MB"] = peak;  // target: under 64 (an upper bound: it starts from this process's own)
     state.counters["ratio_to_raw_write"] = ours / base;  // target: at most 5
 }
 

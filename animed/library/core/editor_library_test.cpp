@@ -9,9 +9,6 @@
 #include "common/testing/temp_dir.h"
 
 using library::EditorLibrary;
-using library::testing::BmpLayout;
-using library::testing::makeBmp;
-using library::testing::rgb;
 
 namespace {
 

@@ -16,11 +16,11 @@ namespace render {
 // pictures' sizes packs nearly as well as the slow one.
 constexpr int kMinPngCompression = 0, kMaxPngCompression = 9;
 constexpr int kDefaultPngCompression = 1;
-// The row filters a writer may use before compression. Sub (each byte less the one a pixel to
-// its left) is cheap and does well on pictures of repeated tiles; Adaptive is libpng's choice
-// per row among all five.
+// The row filters a writer may use before compression. Up (each byte less the one above it) is
+// the default: on pictures of tiles, whose rows repeat down every tile row, it packs smallest
+// and fastest of the four at the fast zlib levels. Adaptive is libpng's choice per row.
 enum class PngFilter { None, Sub, Up, Adaptive };
-constexpr PngFilter kDefaultPngFilter = PngFilter::Sub;
+constexpr PngFilter kDefaultPngFilter = PngFilter::Up;
 // The largest side a PNG can have.
 constexpr std::uint32_t kMaxPngSide = 0x7FFFFFFF;
 
