@@ -51,7 +51,7 @@ namespace {
 // With `file` (the bytes of data), the images keep their pixels where the file holds them;
 // without, they are copied into one block of their own.
 ImageLibrary readFrom(std::span<const std::uint8_t> data, const std::string& name,
-                      std::shared_ptr<std::vector<std::uint8_t>> file) {
+                      const std::shared_ptr<std::vector<std::uint8_t>>& file) {
     kit::ByteReader r(data, name);
     ImageLibrary lib;
     r.require(kLibraryHeaderSize, "the library header");

@@ -24,10 +24,9 @@ namespace {
 
 constexpr const char* kUsage =
     "render LEVELS OUT.png [--level N|all] [--library LIB.iml] [--tile PIXELS] [--compression 0..9]\n"
-    "      draw a level or all 100\n"
-    "  render LIB.iml OUT.png [--columns N] [--compression 0..9]   draw every image of a library beside its\n"
-    "      palette\n"
-    "  --compression: zlib's level for the PNG, 0 (fastest, largest) to 9 (smallest); 1 when not given";
+    "        draw a level or all 100; --compression is zlib's level for the PNG, 0 (fastest) to 9\n"
+    "        (smallest), 1 when not given\n"
+    "  render LIB.iml OUT.png [--columns N] [--compression 0..9]   draw every image of a library beside its palette";
 constexpr const char* kDefaultLibrary = "Emerald.iml";
 constexpr int kDefaultTile = 16;
 constexpr int kMaxTile = 256;
