@@ -14,8 +14,13 @@ int main(int argc, char** argv) {
     }
     kitfuzz::writeSeed(dir, "five.lev", five);
     kit::Bytes unknown = five;
-    unknown[3 * kBd4RecordSize + 100] = 0xFF;
+    unknown[3 * kBd4RecordSize + 100] = 1;  // a byte the table does not know (255 is Invisible Wall)
     kitfuzz::writeSeed(dir, "unknown.lev", unknown);
+    const auto read = [](std::span<const std::uint8_t> b, levels::LevelSet& set, const importers::ImportHooks& h) {
+        importers::ReadBD4Level(b, "seed", set, h);
+    };
+    kitfuzz::expectQuestion("five.lev", five, false, read);
+    kitfuzz::expectQuestion("unknown.lev", unknown, true, read);
     kitfuzz::writeSeed(dir, "cut.lev", kit::Bytes(five.begin(), five.begin() + kBd4RecordSize * 2 + 1000));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "animed/importers/bd4_text_reader.h"
 #include "animed/importers/tile_codes.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/level_reader_support.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     unknown[importers::kBd4TextMapOffset + 10] = '~';
     unknown[importers::kBd4TextMapOffset + 11] = '~';
     kitfuzz::writeSeed(dir, "unknown.bd4", unknown);
+    const auto read = [](std::span<const std::uint8_t> b, levels::LevelSet& set, const importers::ImportHooks& h) {
+        importers::ReadBD4V2Level(b, "seed", set, h);
+    };
+    kitfuzz::expectQuestion("level.bd4", textLevel(0), false, read);
+    kitfuzz::expectQuestion("unknown.bd4", unknown, true, read);
     kitfuzz::writeSeed(dir, "short.bd4", kit::Bytes(unknown.begin(), unknown.begin() + 4000));
     return 0;
 }

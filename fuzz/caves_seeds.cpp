@@ -25,9 +25,26 @@ std::string level(int width, int height, int shift, const char* eol) {
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);
-    kitfuzz::writeSeed(dir, "three.caves", level(64, 32, 0, "\n") + level(10, 5, 1, "\n") + level(3, 2, 2, "\n"));
-    kitfuzz::writeSeed(dir, "crlf.caves", level(20, 10, 3, "\r\n") + level(5, 4, 4, "\r\n"));
-    kitfuzz::writeSeed(dir, "large.caves", level(70, 40, 5, "\n") + level(4, 4, 6, "\n"));
-    kitfuzz::writeSeed(dir, "unknown.caves", "width=03\nheight=02\nmapstart\nZdZ\n...\n");
+    const struct {
+        const char* name;
+        std::string text;
+        importers::CavesLineMode mode;
+        bool asks;
+    } seeds[] = {
+        {"three.caves", level(64, 32, 0, "\n") + level(10, 5, 1, "\n") + level(3, 2, 2, "\n"),
+         importers::CavesLineMode::Lf, false},
+        {"crlf.caves", level(20, 10, 3, "\r\n") + level(5, 4, 4, "\r\n"), importers::CavesLineMode::Crlf, false},
+        {"large.caves", level(70, 40, 5, "\n") + level(4, 4, 6, "\n"), importers::CavesLineMode::Lf, false},
+        {"unknown.caves", "width=03\nheight=02\nmapstart\nZdZ\n...\n", importers::CavesLineMode::Lf, true},
+    };
+    for (const auto& s : seeds) {
+        kitfuzz::writeSeed(dir, s.name, s.text);
+        const kit::Bytes bytes(s.text.begin(), s.text.end());
+        kitfuzz::expectQuestion(
+            s.name, bytes, s.asks,
+            [&](std::span<const std::uint8_t> b, levels::LevelSet& set, const importers::ImportHooks& h) {
+                importers::ReadABDLevel(b, "seed", s.mode, set, h);
+            });
+    }
     return 0;
 }

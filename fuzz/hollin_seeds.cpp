@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
     kit::Bytes unknown = three;
     unknown[kHollinFirstRecord + kHollinRecordSize + 5] = 0xFF;
     kitfuzz::writeSeed(dir, "unknown.bdpc", unknown);
+    const auto read = [](std::span<const std::uint8_t> b, levels::LevelSet& set, const importers::ImportHooks& h) {
+        importers::ReadHollinLevel(b, "seed", set, h);
+    };
+    kitfuzz::expectQuestion("three.bdpc", three, false, read);
+    kitfuzz::expectQuestion("unknown.bdpc", unknown, true, read);
     kitfuzz::writeSeed(dir, "cut.bdpc",
                        kit::Bytes(three.begin(), three.begin() + kHollinFirstRecord + 2 * kHollinRecordSize + 2084));
     return 0;

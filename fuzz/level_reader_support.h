@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the fuzz targets of the foreign level readers and their seed programs.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <span>
@@ -58,6 +59,28 @@ inline kit::Bytes knownRecords(const importers::ByteCodeTable& table, int count,
             out[static_cast<std::size_t>(r) * recordSize + i] =
                 known[(i * 7 + static_cast<std::size_t>(r)) % known.size()];
     return out;
+}
+
+// Seed programs check what they wrote: reading `bytes` (every question answered No) asks a
+// question exactly when `asks`; otherwise the program ends with status 1 naming the seed.
+template <class Read>
+void expectQuestion(const std::string& seed, std::span<const std::uint8_t> bytes, bool asks, Read read) {
+    auto set = std::make_unique<levels::LevelSet>();
+    int questions = 0;
+    importers::ImportHooks hooks;
+    hooks.askUnknown = [&](const std::string&) {
+        ++questions;
+        return false;
+    };
+    try {
+        read(bytes, *set, hooks);
+    } catch (const kit::Error&) {
+    }
+    if ((questions > 0) != asks) {
+        std::fprintf(stderr, "seed %s %s\n", seed.c_str(),
+                     asks ? "holds no code its reader does not know" : "holds a code its reader does not know");
+        std::exit(1);
+    }
 }
 
 }  // namespace kitfuzz

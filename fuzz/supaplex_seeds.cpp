@@ -11,6 +11,11 @@ int main(int argc, char** argv) {
     kit::Bytes unknown = three;
     unknown[kSupaplexRecordSize + 70] = 0xFE;  // a byte the table does not know
     kitfuzz::writeSeed(dir, "unknown.dat", unknown);
+    const auto read = [](std::span<const std::uint8_t> b, levels::LevelSet& set, const importers::ImportHooks& h) {
+        importers::ReadSupaplexLevel(b, "seed", set, h);
+    };
+    kitfuzz::expectQuestion("three.dat", three, false, read);
+    kitfuzz::expectQuestion("unknown.dat", unknown, true, read);
     kitfuzz::writeSeed(dir, "cut.dat", kit::Bytes(three.begin(), three.begin() + kSupaplexRecordSize * 5 / 2));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/core/bytes.h"
+#include "imagelib/image_bits.h"
 
 // The image library file (.iml): one 256-colour palette and an ordered list of named
 // 8-bit images. Little-endian, no compression, no trailer.
@@ -47,7 +48,7 @@ constexpr std::int64_t rowStride(std::int64_t width) { return ((width * 8 + 31) 
 
 struct Image {
     ImageHeader header;
-    std::vector<std::uint8_t> bits;  // rowStride(width) * height bytes, top row first
+    ImageBits bits;  // rowStride(width) * height bytes, top row first
     int width() const { return header.width; }
     int height() const { return header.height; }
     std::int64_t stride() const { return rowStride(header.width); }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 #include "imagelib/test_libraries.h"
 
 using namespace imagelib;
+using kit::testing::errorOf;
 
 namespace {
 
@@ -19,15 +21,6 @@ ImageLibrary sample() {
     lib.images.push_back(makeImage(0, 5, "Empty", {}));
     lib.images.push_back(makeImage(4, 1, "TooLongName", std::vector<std::uint8_t>{1, 2, 3, 4}));
     return lib;
-}
-
-std::string errorOf(const kit::Bytes& b) {
-    try {
-        readLibrary(b, "t.iml");
-    } catch (const kit::Error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ TEST(ImageLibrary, RowStrideRoundsTheWidthUpToFour) {
 TEST(ImageLibrary, WidthWhoseStrideWrapsIn32BitsIsRefused) {
     const kit::Bytes b = imagelib::testing::wrappingWidthLibrary();
     ASSERT_EQ(b.size(), 1060u);
-    EXPECT_EQ(errorOf(b), "t.iml ends before the pixel block of image 0 is complete");
+    EXPECT_EQ(errorOf(readLibrary, b, "t.iml"), "t.iml ends before the pixel block of image 0 is complete");
 }
 
 TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
@@ -102,15 +95,38 @@ TEST(ImageLibrary, BadFilesFailClearly) {
         for (int i = 0; i < 4; ++i) b[off + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
         return b;
     };
-    EXPECT_EQ(errorOf(with(3, '1')), "Not a valid Image Library File");
-    EXPECT_EQ(errorOf(setI32(4, -1)), "Not a valid Image Library File");
-    EXPECT_EQ(errorOf(setI32(4, 2000000000)), "t.iml ends before its last image is complete");
-    EXPECT_EQ(errorOf(setI32(1036, -3)), "Image 0 of t.iml has a negative size");
-    EXPECT_EQ(errorOf(setI32(1036 + 4, 0x7FFFFFFF)), "t.iml ends before the pixel block of image 0 is complete");
-    EXPECT_EQ(errorOf(with(1036 + 8, 9)), "Image 0 of t.iml has a name longer than 8 characters");
-    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.begin() + 1000)),
+    EXPECT_EQ(errorOf(readLibrary, with(3, '1'), "t.iml"), "Not a valid Image Library File");
+    EXPECT_EQ(errorOf(readLibrary, setI32(4, -1), "t.iml"), "Not a valid Image Library File");
+    EXPECT_EQ(errorOf(readLibrary, setI32(4, 2000000000), "t.iml"), "t.iml ends before its last image is complete");
+    EXPECT_EQ(errorOf(readLibrary, setI32(1036, -3), "t.iml"), "Image 0 of t.iml has a negative size");
+    EXPECT_EQ(errorOf(readLibrary, setI32(1036 + 4, 0x7FFFFFFF), "t.iml"),
+              "t.iml ends before the pixel block of image 0 is complete");
+    EXPECT_EQ(errorOf(readLibrary, with(1036 + 8, 9), "t.iml"), "Image 0 of t.iml has a name longer than 8 characters");
+    EXPECT_EQ(errorOf(readLibrary, kit::Bytes(good.begin(), good.begin() + 1000), "t.iml"),
               "t.iml ends before the library header is complete");
-    EXPECT_EQ(errorOf(kit::Bytes(good.begin(), good.end() - 1)),
+    EXPECT_EQ(errorOf(readLibrary, kit::Bytes(good.begin(), good.end() - 1), "t.iml"),
               "t.iml ends before the pixel block of image 2 is complete");
-    EXPECT_EQ(errorOf(setI32(4, 4)), "t.iml ends before an image header is complete");
+    EXPECT_EQ(errorOf(readLibrary, setI32(4, 4), "t.iml"), "t.iml ends before an image header is complete");
+}
+
+TEST(ImageLibrary, ReadImagesShareOneBlockAndAChangeStaysInItsImage) {
+    ImageLibrary lib = sample();
+    lib.images.push_back(makeImage(2, 2, "c", std::vector<std::uint8_t>{5, 6, 7, 8}));
+    const kit::Bytes bytes = writeLibrary(lib);
+    ImageLibrary read = readLibrary(bytes, "t.iml");
+    ASSERT_TRUE(read.images == lib.images);
+    const ImageLibrary& held = read;  // reading the pixels changes nothing
+    for (std::size_t i = 1; i < held.images.size(); ++i)
+        EXPECT_EQ(held.images[i].bits.data(), held.images[i - 1].bits.data() + held.images[i - 1].bits.size()) << i;
+
+    const ImageLibrary copy = read;
+    read.images[3].bits[1] = 99;  // the image takes its own bytes first
+    EXPECT_EQ(read.images[3].bits, (std::vector<std::uint8_t>{5, 99, 0, 0, 7, 8, 0, 0}));
+    EXPECT_EQ(copy.images[3].bits, (std::vector<std::uint8_t>{5, 6, 0, 0, 7, 8, 0, 0}));
+    EXPECT_EQ(read.images[0], lib.images[0]);
+    EXPECT_EQ(read.images[2], lib.images[2]);
+    EXPECT_EQ(readLibrary(bytes, "t.iml"), copy);
+    read.images[0].bits.resize(2);
+    EXPECT_EQ(read.images[0].bits.size(), 2u);
+    EXPECT_EQ(read.images[2], lib.images[2]);
 }

@@ -188,8 +188,6 @@ std::unique_ptr<LevelSet> kitconv::readLevelsAsTheEditor(const std::string& path
     const LevelFileReader reader = readLevelFile(path, *set, answeringHooks(answerYes), &result);
     if (!result.clippedLevels.empty()) std::cerr << importers::clippedLevelsText(path, result.clippedLevels) << '\n';
     if (reader == LevelFileReader::None) throw kit::Error(path + " is not a level file that can be read");
-    if (!readerAvailable(reader))
-        throw kit::Error(path + ": " + readerName(reader) + " level files cannot be read yet");
     exited = reader == LevelFileReader::Caves && result.stopped;
     return set;
 }

@@ -1,6 +1,6 @@
-// kitconv render LEVELS OUT.png [--level N|all] [--library LIB.iml] [--tile PIXELS]: a level,
-// or the whole set as a 10 x 10 index, drawn from the object strip as the level view draws it.
-// kitconv render LIB.iml OUT.png [--columns N]: every image of a library and its palette.
+// kitconv render LEVELS OUT.png [--level N|all] [--library LIB.iml] [--tile PIXELS] [--compression N]: a
+// level, or the whole set as a 10 x 10 index, drawn from the object strip as the level view draws it.
+// kitconv render LIB.iml OUT.png [--columns N] [--compression N]: every image of a library and its palette.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -23,8 +23,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "render LEVELS OUT.png [--level N|all] [--library LIB.iml] [--tile PIXELS]   draw a level or all 100\n"
-    "  render LIB.iml OUT.png [--columns N]   draw every image of a library beside its palette";
+    "render LEVELS OUT.png [--level N|all] [--library LIB.iml] [--tile PIXELS] [--compression 0..9]\n"
+    "        draw a level or all 100; --compression is zlib's level for the PNG, 0 (fastest) to 9\n"
+    "        (smallest), 1 when not given\n"
+    "  render LIB.iml OUT.png [--columns N] [--compression 0..9]   draw every image of a library beside its palette";
 constexpr const char* kDefaultLibrary = "Emerald.iml";
 constexpr int kDefaultTile = 16;
 constexpr int kMaxTile = 256;
@@ -102,15 +104,22 @@ std::unique_ptr<levels::LevelSet> readLevels(const std::string& path) {
     return kitconv::readLevelsAsTheEditor(path, false, exited);
 }
 
+int compressionOption(const Arguments& a) {
+    return numberOption(a, "compression", render::kDefaultPngCompression, render::kMinPngCompression,
+                        render::kMaxPngCompression);
+}
+
 int renderLibrary(const Arguments& a) {
     const int columns = numberOption(a, "columns", render::kDefaultSheetColumns, 1, kMaxColumns);
+    const int compression = compressionOption(a);
     const imagelib::ImageLibrary library = imagelib::loadLibrary(a.files[0]);
-    render::savePng(a.files[1], render::renderLibrarySheet(library, columns));
+    render::savePng(a.files[1], render::renderLibrarySheet(library, columns), compression);
     return 0;
 }
 
 int renderLevels(const Arguments& a) {
     const int tile = numberOption(a, "tile", kDefaultTile, 1, kMaxTile);
+    const int compression = compressionOption(a);
     int level = 1;  // 0: all
     if (const auto it = a.options.find("level"); it != a.options.end()) {
         if (it->second == "all") {
@@ -129,9 +138,9 @@ int renderLevels(const Arguments& a) {
     // The strip is made for the library's own tile size, as Load Image Library makes it.
     render::ObjectStrip strip(sources->library, sources->map, anim::kLastObjectCode,
                               render::tileWidth(sources->library));
-    const render::RgbImage picture =
-        level == 0 ? render::renderLevelIndex(*set, strip, tile) : render::renderLevel(set->level(level), strip, tile);
-    render::savePng(a.files[1], picture);
+    // Drawn and written a band at a time: the whole set at a large tile is gigabytes of pixels.
+    if (level == 0) render::saveLevelIndexPng(a.files[1], *set, strip, tile, compression);
+    else render::saveLevelPng(a.files[1], set->level(level), strip, tile, compression);
     return 0;
 }
 
@@ -147,8 +156,8 @@ int runRender(const std::vector<std::string>& args) {
         break;
     }
     if (first.empty()) usageError("render needs an input file and OUT.png");
-    if (isLibrary(first)) return renderLibrary(parse(args, {"columns"}));
-    return renderLevels(parse(args, {"level", "library", "tile"}));
+    if (isLibrary(first)) return renderLibrary(parse(args, {"columns", "compression"}));
+    return renderLevels(parse(args, {"level", "library", "tile", "compression"}));
 }
 
 const kitconv::Registrar registerRender({"render", kUsage, runRender});

@@ -91,6 +91,15 @@ TEST_F(RenderCommand, ALibraryWithItsPaletteInTheGivenColumns) {
     EXPECT_EQ(png.width(), render::sheetLayout(lib, 40).width);
 }
 
+TEST_F(RenderCommand, EveryCompressionDrawsTheSamePicture) {
+    const auto fast = run("render levels.map fast.png --compression 0");
+    const auto small = run("render levels.map small.png --compression=9");
+    ASSERT_EQ(fast.status, 0) << fast.all();
+    ASSERT_EQ(small.status, 0) << small.all();
+    EXPECT_EQ(picture("fast.png").pixels(), picture("small.png").pixels());
+    EXPECT_LT(dir.read("small.png").size(), dir.read("fast.png").size());
+}
+
 TEST_F(RenderCommand, BadInputsAreRefusedWithStatus1AndNoFile) {
     dir.write("notes.txt", std::string("not a level"));
     dir.write("short.map", std::string("MirkBoulder"));
@@ -100,6 +109,9 @@ TEST_F(RenderCommand, BadInputsAreRefusedWithStatus1AndNoFile) {
         "render levels.map out.png --level seven",
         "render levels.map out.png --tile 0",
         "render levels.map out.png --tile 16x",
+        "render levels.map out.png --compression 10",
+        "render levels.map out.png --compression fast",
+        "render Emerald.iml out.png --compression -1",
         "render levels.map out.png --library missing.iml",
         "render levels.map out.png --columns 4",
         "render levels.map out.png --level",

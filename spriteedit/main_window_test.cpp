@@ -425,21 +425,16 @@ QImage referenceMap(const SpriteSheet& s, bool grid) {
 
 }  // namespace
 
-// The expansion (the vector one where the processor has it, and the portable one) draws
-// exactly what a pixel-by-pixel drawing does: a full redraw, a redraw of a few changed
+// The expansion draws exactly what a pixel-by-pixel drawing does: a full redraw, a redraw of a few changed
 // cells, after a palette change, without a sheet, and after a change of cell size.
 TEST(SpriteMapRenderer, DrawsWhatThePixelsAndThePaletteSay) {
-    std::vector<bool> codes{false};
-    if (SpriteMapRenderer::vectorCodeAvailable()) codes.push_back(true);
     std::mt19937 random(20240611);
     const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xFF); };
-    for (const bool vector : codes) {
+    {
         SpriteMapRenderer renderer;
-        renderer.setVectorCode(vector);
-        EXPECT_EQ(renderer.vectorCode(), vector);
         QImage map;
         for (const int cs : {16, 32}) {
-            SCOPED_TRACE(::testing::Message() << (vector ? "vector" : "portable") << " code, cell size " << cs);
+            SCOPED_TRACE(::testing::Message() << "cell size " << cs);
             SpriteSheet sheet;
             sheet.cellSize = cs;
             for (CellBuffer& cell : sheet.cells)

@@ -27,17 +27,9 @@ void renderSpriteMap(QImage& target, const SpriteSheet& sheet, bool grid);
 // into it between renders.
 class SpriteMapRenderer {
 public:
-    // Whether this processor has the 512-bit byte permutes of the fast expansion (the portable
-    // expansion runs where it has not).
-    static bool vectorCodeAvailable();
-
     void render(QImage& target, const SpriteSheet& sheet, bool grid);
     // The next render draws every cell.
     void invalidate() { valid_ = false; }
-    // Off: the portable expansion runs even where the vector code could (the two draw the
-    // same picture; tests and the benchmark compare them).
-    void setVectorCode(bool on) { vector_ = on && vectorCodeAvailable(); }
-    bool vectorCode() const { return vector_; }
 
 private:
     std::vector<CellBuffer> drawn_;
@@ -47,7 +39,6 @@ private:
     bool loaded_ = false;
     bool grid_ = false;
     bool valid_ = false;
-    bool vector_ = vectorCodeAvailable();
 };
 
 // A widget that shows one picture, stretched to its own size (whole multiples in practice,

@@ -36,8 +36,7 @@ void ObjectStore::loadBytes(std::span<const std::uint8_t> data) {
     objectCount_ = static_cast<int>(std::min<std::size_t>(data.size() / kObjectBytes, kMaxObjects));
     if (objectCount_ > 0)
         std::memcpy(rawObjects_.data(), data.data(), static_cast<std::size_t>(objectCount_) * kObjectBytes);
-    kit::bitplanes::decodeMany(kit::bitplanes::bestKernel(), rawObjects_.data(), kPlanes, objectCount_ + 1,
-                               objectPixels_.data());
+    kit::bitplanes::decodeMany(rawObjects_.data(), kPlanes, objectCount_ + 1, objectPixels_.data());
     // Decoding writes every pixel of objects 0..objectCount; the objects past those that an
     // earlier load decoded are cleared (the rest have been zero since).
     const int decoded = objectCount_ + 1;

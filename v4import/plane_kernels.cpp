@@ -27,8 +27,10 @@ struct PairColours {
     }
 };
 
-void drawCellRowPortable(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
-                         std::uint8_t* sheet, std::ptrdiff_t stride) {
+}  // namespace
+
+void drawCellRow(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
+                 std::uint8_t* sheet, std::ptrdiff_t stride) {
     PairColours pair;
     for (int c = 0; c < kCellsPerRow; ++c) {
         std::uint8_t* cell = sheet + kSide * c;
@@ -48,27 +50,6 @@ void drawCellRowPortable(const std::uint8_t* pixels, const std::uint8_t* const c
             }
         }
     }
-}
-
-}  // namespace
-
-#if defined(V4_AVX2_KERNEL)
-// In its own file, built for AVX2.
-void drawCellRowAvx2(const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
-                     std::uint8_t* sheet, std::ptrdiff_t stride);
-#endif
-
-void drawCellRow(Kernel kernel, const std::uint8_t* pixels, const std::uint8_t* const colours[kCellsPerRow], int lines,
-                 std::uint8_t* sheet, std::ptrdiff_t stride) {
-#if defined(V4_AVX2_KERNEL)
-    if (kernel == Kernel::Avx2 || kernel == Kernel::Gfni) {  // the processor has AVX2
-        drawCellRowAvx2(pixels, colours, lines, sheet, stride);
-        return;
-    }
-#endif
-    // A cell row is 16 bytes: without a byte shuffle SSE2 has little to add to the plain copy.
-    (void)kernel;
-    drawCellRowPortable(pixels, colours, lines, sheet, stride);
 }
 
 }  // namespace v4::detail

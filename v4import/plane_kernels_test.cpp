@@ -12,8 +12,6 @@
 
 namespace {
 
-using v4::detail::Kernel;
-
 // The rule itself, one bit at a time: the colour index of pixel (x, y) adds bit 15 - x of row
 // word y of plane p, times 2^p.
 kit::Bytes decodePlainly(const kit::Bytes& raw) {
@@ -86,21 +84,18 @@ TEST(V4Kernels, EveryCellRowDrawsShownCellsInTheirColoursAndTheRestBlack) {
                           Case{"none shown", 0, 16}, Case{"cut short", 20, 15}, Case{"one line", 1, 1}}) {
         const std::uint8_t* colours[20] = {};
         for (int i = 0; i < c.shown; ++i) colours[i] = tables[static_cast<std::size_t>(random() % 3)].data();
-        for (Kernel k : kit::bitplanes::availableKernels()) {
-            SCOPED_TRACE(std::string(c.what) + " " + kit::bitplanes::kernelName(k));
-            kit::Bytes sheet(17 * kStride, 0xA5);
-            v4::detail::drawCellRow(k, pixels.data(), colours, c.lines, sheet.data(), kStride);
-            for (int y = 0; y < 17; ++y)
-                for (int x = 0; x < kStride; ++x) {
-                    const int cell = x / 16;
-                    int want = 0xA5;
-                    if (y < c.lines && cell < 20)
-                        want = colours[cell]
-                                   ? colours[cell][pixels[static_cast<std::size_t>(256 * cell + 16 * y + x % 16)]]
-                                   : 0;
-                    ASSERT_EQ(sheet[static_cast<std::size_t>(y * kStride + x)], want) << x << "," << y;
-                }
-        }
+        SCOPED_TRACE(c.what);
+        kit::Bytes sheet(17 * kStride, 0xA5);
+        v4::detail::drawCellRow(pixels.data(), colours, c.lines, sheet.data(), kStride);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < kStride; ++x) {
+                const int cell = x / 16;
+                int want = 0xA5;
+                if (y < c.lines && cell < 20)
+                    want = colours[cell] ? colours[cell][pixels[static_cast<std::size_t>(256 * cell + 16 * y + x % 16)]]
+                                         : 0;
+                ASSERT_EQ(sheet[static_cast<std::size_t>(y * kStride + x)], want) << x << "," << y;
+            }
     }
 }
 

@@ -84,7 +84,6 @@ Sheet buildSheet(const ObjectStore& objects) {
     // whole are never drawn; cell row 31 only down to row 510.
     Sheet sheet{Sheet::Unfilled{}};
     const CellColours& colours = cellColours();
-    const detail::Kernel kernel = kit::bitplanes::bestKernel();
     for (int top = 0, first = 0; top < kInterfaceSheetRow; top += kObjectSide, first += kSheetColumns) {
         // Colours of the cells that show an object; the others stay null, black.
         const std::uint8_t* cells[detail::kCellsPerRow];
@@ -93,7 +92,7 @@ Sheet buildSheet(const ObjectStore& objects) {
             cells[c] = c < shown ? colours.of[static_cast<std::size_t>(first + c)] : nullptr;
         const int lines = std::min(kObjectSide, kInterfaceSheetRow - top);
         // The store keeps every object's pixels, decoded or not, one after another.
-        detail::drawCellRow(kernel, objects.pixels(first).data(), cells, lines,
+        detail::drawCellRow(objects.pixels(first).data(), cells, lines,
                             sheet.pixels.data() + static_cast<std::size_t>(top) * kSheetWidth, kSheetWidth);
     }
     const std::vector<std::uint8_t>& ui = interfaceSheetPixels();

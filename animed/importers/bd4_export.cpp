@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animed/importers/tile_codes.h"
+#include "animed/importers/yam_patterns.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 
@@ -27,10 +28,8 @@ void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, kRecordS
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             record[static_cast<std::size_t>(kColumns * r + c)] = Bd4ExportMapCodes[level.grid.at(c, r)];
-    std::size_t at = kYamOffset;
-    for (int p = 1; p <= 4; ++p)
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 3; ++c) record[at++] = Bd4ExportYamCodes[level.header.yam(p, c, r)];
+    detail::writeYamPatterns(
+        level.header, [&](std::size_t i, std::uint8_t code) { record[kYamOffset + i] = Bd4ExportYamCodes[code]; });
     for (std::size_t mark : kMarkOffsets) record[mark] = kMarkByte;
     const unsigned position =
         64u * static_cast<unsigned>(level.header.fellowRow()) + static_cast<unsigned>(level.header.fellowColumn());

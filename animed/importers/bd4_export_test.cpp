@@ -16,7 +16,15 @@ namespace {
 constexpr std::size_t kRecord = 170586;
 
 // A 40 x 20 level of dirt with the VerevaRerivu at (5, 4), an Emerald, an Explosion, codes
-// without an export entry, and a yam pattern.
+// without an export entry, and four yam patterns of codes that differ within each pattern and
+// from one pattern to the next (pattern, row, column).
+constexpr int kYam[4][3][3] = {
+    {{1, 3, 4}, {5, 6, 8}, {9, 12, 13}},
+    {{14, 16, 17}, {31, 57, 58}, {59, 60, 61}},
+    {{69, 70, 71}, {72, 74, 1}, {3, 4, 5}},
+    {{17, 16, 14}, {13, 12, 9}, {8, 6, 200}},  // 200 is above 100: 0
+};
+
 std::unique_ptr<LevelSet> fortyByTwenty() {
     auto set = std::make_unique<LevelSet>();
     LevelHeader& h = set->header(7);
@@ -31,11 +39,10 @@ std::unique_ptr<LevelSet> fortyByTwenty() {
     set->cell(7, 2, 0) = kUnknownMarker;  // no export entry: 0
     set->cell(7, 3, 0) = 150;
     set->cell(7, 4, 0) = 0;
-    h.setYam(1, 2, 1, 13);   // column 2, row 1: the second byte of pattern 1
-    h.setYam(1, 1, 2, 4);    // column 1, row 2: the fourth
-    h.setYam(4, 3, 3, 74);   // the last byte of pattern 4
-    h.setYam(5, 1, 1, 13);   // pattern 5 is not exported
-    h.setYam(2, 1, 1, 200);  // above 100: 0
+    for (int p = 1; p <= 4; ++p)
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) h.setYam(p, c, r, static_cast<std::uint8_t>(kYam[p - 1][r - 1][c - 1]));
+    h.setYam(5, 1, 1, 13);  // pattern 5 is not exported
     return set;
 }
 
@@ -74,8 +81,9 @@ TEST(Bd4Export, AFortyByTwentyLevelFillsWithWallAndWritesRecord82) {
             if (c == 5 && r == 4) expected = 128;  // the player's own cell is empty
             ASSERT_EQ(rec[at], expected) << c << "," << r;
         }
-    const std::uint8_t yam[36] = {0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8};
+    // The yam bytes of the four patterns, each row by row.
+    const std::uint8_t yam[36] = {12, 3, 1,  7,  14, 23, 6, 9, 2, 10, 20, 15, 13, 19, 18, 17, 16, 4,
+                                  11, 5, 22, 21, 8,  12, 3, 1, 7, 15, 20, 10, 2,  9,  6,  23, 14, 0};
     for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(rec[2048 + i], yam[i]) << i;
     EXPECT_EQ(rec[2096], 0x01);
     EXPECT_EQ(rec[2097], 0x05);

@@ -1,8 +1,8 @@
 #include "animed/importers/bd4_reader.h"
 
-#include "animed/importers/map_cells.h"
 #include "animed/importers/record_file.h"
 #include "animed/importers/tile_codes.h"
+#include "animed/importers/yam_patterns.h"
 
 namespace importers {
 
@@ -34,27 +34,11 @@ void readParameters(std::span<const std::uint8_t> block, levels::LevelHeader& h)
 
 ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string& name, levels::LevelSet& set,
                           const ImportHooks& hooks) {
-    if (data.empty()) detail::throwNoLevel(name);
-    ImportResult result;
-    set.setCurrentLevel(1);
-    const detail::ReaderSession session(hooks, true);
-    static const detail::MapTable table(Bd4MapCodes);
-    bool asked = false;
-    for (int i = 1; i <= kBd4MaxLevels && !result.stopped; ++i) {
-        const std::uint64_t offset = static_cast<std::uint64_t>(i - 1) * kBd4RecordSize;
-        const auto record = detail::wholeRecord(data, name, offset, kBd4RecordSize, i);
-        if (record.empty()) break;
-        levels::Level& level = set.level(i);
+    const detail::RecordFormat format{0, kBd4RecordSize, kBd4RecordSize, kBd4MaxLevels, kColumns, kRows, Bd4MapCodes};
+    return detail::readRecords(data, name, set, hooks, format, [](auto record, levels::Level& level, const auto&) {
         levels::LevelHeader& h = level.header;
-        result.stopped = detail::readRecordMap(record, kColumns, kRows, table, level, asked, session);
         // Yam and parameters are read also for the level in which the user chose to stop.
-        for (int p = 1; p <= 4; ++p)
-            for (int r = 1; r <= 3; ++r)
-                for (int c = 1; c <= 3; ++c)
-                    h.setYam(p, c, r,
-                             static_cast<std::uint8_t>(
-                                 Bd4YamCodes[record[kBd4YamOffset +
-                                                    static_cast<std::size_t>(9 * (p - 1) + 3 * (r - 1) + (c - 1))]]));
+        detail::readYamPatterns(h, [&](std::size_t i) { return yamByte(Bd4YamCodes[record[kBd4YamOffset + i]]); });
         const auto block = record.subspan(kBd4ParameterOffset);
         readParameters(block, h);
         const int word = be16(block, bd4param::playerPosition);
@@ -62,11 +46,7 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
         h.setFellow(column, row);
         // A row beyond the level is kept in the header as the file says, but has no cell.
         if (row < kRows) level.grid.at(column, row) = levels::kVerevaRerivu;
-        set.setSourceOffset(i, static_cast<std::int32_t>(offset));
-        session.advance(1);
-    }
-    set.normaliseSizes();
-    return result;
+    });
 }
 
 }  // namespace importers

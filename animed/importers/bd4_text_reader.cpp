@@ -1,6 +1,7 @@
 #include "animed/importers/bd4_text_reader.h"
 
 #include "animed/importers/tile_codes.h"
+#include "animed/importers/yam_patterns.h"
 #include "common/core/error.h"
 
 namespace importers {
@@ -34,13 +35,11 @@ ImportResult ReadBD4V2Level(std::span<const std::uint8_t> data, const std::strin
         }
     }
     if (!result.stopped) {
-        for (int p = 1; p <= 4; ++p)
-            for (int r = 1; r <= 3; ++r) {
-                const std::uint8_t* line = data.data() + kBd4TextYamOffset +
-                                           kBd4TextYamLineSize * static_cast<std::size_t>(3 * (p - 1) + r - 1);
-                for (int c = 1; c <= 3; ++c)
-                    h.setYam(p, c, r, yamByte(Bd4TextCodes(line[2 * (c - 1)], line[2 * (c - 1) + 1])));
-            }
+        // A line of three codes for each row of a pattern.
+        detail::readYamPatterns(h, [&](std::size_t i) {
+            const std::uint8_t* code = data.data() + kBd4TextYamOffset + kBd4TextYamLineSize * (i / 3) + 2 * (i % 3);
+            return yamByte(Bd4TextCodes(code[0], code[1]));
+        });
     }
     set.setSourceOffset(1, static_cast<std::int32_t>(kBd4TextMapOffset));
     session.advance(1);

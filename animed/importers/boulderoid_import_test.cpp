@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 #include "common/testing/temp_dir.h"
 
 using namespace importers;
@@ -56,15 +57,6 @@ std::unique_ptr<LevelSet> freshSet() { return std::make_unique<LevelSet>(); }
 
 void import(const BoulderoidText& file, LevelSet& set, int n = 1) {
     importBoulderoidLevel(file.bytes(), "level.map", set, n);
-}
-
-std::string errorOf(const BoulderoidText& file, LevelSet& set) {
-    try {
-        import(file, set);
-    } catch (const kit::Error& e) {
-        return e.message();
-    }
-    return "(no error)";
 }
 
 }  // namespace
@@ -212,7 +204,7 @@ TEST(BoulderoidImport, ANumberLineThatIsNoNumberStopsTheImportNamingItsText) {
         set->header(1).setU8(field::levelTime, 99);
         BoulderoidText file;
         file.*(c.line) = c.text;
-        EXPECT_EQ(errorOf(file, *set), c.message);
+        EXPECT_EQ(kit::testing::errorOf([&] { import(file, *set); }), c.message);
         EXPECT_EQ(set->header(1).width(), 5);  // stored before the failing line
         if (c.line == &BoulderoidText::time) {
             EXPECT_EQ(set->cell(1, 2, 1), 2);
@@ -245,7 +237,7 @@ TEST(BoulderoidImport, AFileEndingEarlyFailsAtItsFirstMissingNumber) {
     // A height far beyond the file's end costs nothing and fails at the same kind of line.
     file.height = "2000000000";
     set = freshSet();
-    EXPECT_EQ(errorOf(file, *set).substr(0, 22), "level.map, line 200000");
+    EXPECT_EQ(kit::testing::errorOf([&] { import(file, *set); }).substr(0, 22), "level.map, line 200000");
     EXPECT_EQ(set->header(1).height(), 32);
 }
 

@@ -56,7 +56,6 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
     const std::size_t size = data.size();
     const std::size_t lineEnd = mode == CavesLineMode::Lf ? 1 : 2;
     const DigitPlaces places = mode == CavesLineMode::Lf ? kLfPlaces : kCrlfPlaces;
-    static const detail::MapTable table(AbdCharCodes);
     bool exitChosen = false;
     std::size_t pos = 0;
 
@@ -97,9 +96,8 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
                                   keptHeight};
         detail::MapSearch found;
         found.sought = 'P';
-        const bool unknown =
-            detail::translateMap(detail::readerMapKernel(), table, map, level.grid, detail::Unknowns::Write, &found);
-        if (found.last >= 0) h.setFellow(found.last % keptWidth, found.last / keptWidth);
+        const bool unknown = detail::translateMap(AbdCharCodes, map, level.grid, detail::Unknowns::Write, &found);
+        detail::placeVerevaRerivu(found, keptWidth, h);
         // Every unknown character is asked about, in row order, until the user chooses Exit.
         for (int u = exitChosen || !unknown ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
              u = detail::firstUnknown(map, AbdCharCodes, u + 1)) {

@@ -4,6 +4,7 @@
 
 #include "animed/importers/reader_test_support.h"
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 
 using namespace importers;
 using namespace importers_test;
@@ -182,15 +183,14 @@ TEST(CavesReader, ShortFilesAndMissingDigitsAreErrorsThatKeepEarlierLevels) {
                "t.caves: level 2 has no digits where its height stands"}}) {
         auto set = markedSet();
         Script script;
-        try {
-            read(first + c.second, *set, script);
-            ADD_FAILURE() << "no error for " << c.second;
-        } catch (const kit::Error& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
-        }
+        EXPECT_EQ(kit::testing::errorOf([&] { read(first + c.second, *set, script); }).substr(0, c.message.size()),
+                  c.message);
         EXPECT_EQ(set->header(1).width(), 2);
-        EXPECT_EQ(set->header(2).width(), 5) << "the failing level is not touched";
-        EXPECT_EQ(set->header(2).u8(levels::field::levelTime), 0);
+        const auto marked = markedSet();
+        for (int n = 2; n <= levels::kLevelCount; ++n) {
+            ASSERT_EQ(set->header(n), marked->header(n)) << "level " << n << " is not touched";
+            ASSERT_TRUE(set->level(n).grid == marked->level(n).grid) << "level " << n;
+        }
         EXPECT_EQ(script.progress.back(), "hide");
     }
     auto set = markedSet();

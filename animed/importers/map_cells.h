@@ -82,43 +82,6 @@ inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) {
     return any < 0;
 }
 
-// How a whole map is translated: the portable form above, or a vector form the processor
-// has. Every form writes the same cells.
-enum class MapKernel { Portable, Avx2, Avx512 };
-
-// The forms this processor can run, portable first, and the fastest of them.
-const std::vector<MapKernel>& availableMapKernels();
-MapKernel bestMapKernel();
-const char* mapKernelName(MapKernel kernel);
-// The form the readers use: the fastest unless set otherwise (for comparisons).
-MapKernel readerMapKernel();
-void setReaderMapKernel(MapKernel kernel);
-
-// A table as the vector forms look it up: code + 1 for each byte, 0 where the table does not
-// know the byte, whole and split per high nibble (16 bytes for each low nibble). Only tables
-// whose codes all lie in 0..254 (or are the marker) have this form; the others are always
-// translated portably.
-class MapTable {
-public:
-    explicit MapTable(const ByteCodeTable& table);
-    const ByteCodeTable& table() const { return table_; }
-    bool bytewise() const { return bytewise_; }
-    // The high nibbles with at least one known byte, and their 16-byte rows.
-    int groupCount() const { return groupCount_; }
-    std::uint8_t groupNibble(int i) const { return groupNibble_[static_cast<std::size_t>(i)]; }
-    const std::uint8_t* groupRow(int i) const { return rows_[static_cast<std::size_t>(i)].data(); }
-    // All 256 bytes' code + 1, in byte order.
-    const std::uint8_t* bytes() const { return bytes_.data(); }
-
-private:
-    const ByteCodeTable& table_;
-    bool bytewise_ = true;
-    int groupCount_ = 0;
-    std::array<std::uint8_t, 16> groupNibble_{};
-    std::array<std::array<std::uint8_t, 16>, 16> rows_{};
-    alignas(64) std::array<std::uint8_t, 256> bytes_{};
-};
-
 // What a whole map does when it holds a byte the table does not know.
 enum class Unknowns {
     Write,   // every cell is written, unknown bytes as the marker
@@ -134,23 +97,17 @@ struct MapSearch {
     int last = -1;
 };
 
+// The VerevaRerivu's place in the header: the last cell that held the byte sought, when the
+// map held it; otherwise the header keeps the place it had.
+inline void placeVerevaRerivu(const MapSearch& found, int columns, levels::LevelHeader& header) {
+    if (found.last >= 0) header.setFellow(found.last % columns, found.last / columns);
+}
+
 // Every cell of `map` (at most 64 x 32) into the grid, column by column; true when the map
 // holds a byte the table does not know. With `search`, its results cover the whole map, also
 // when nothing is written.
-bool translateMap(MapKernel kernel, const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
+bool translateMap(const ByteCodeTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
                   MapSearch* search = nullptr);
-
-#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
-#define IMPORTERS_AVX2_MAPS 1
-// The 256-bit form; only where the processor has AVX2 and the table is bytewise.
-bool translateMapAvx2(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
-                      MapSearch& search);
-#define IMPORTERS_AVX512_MAPS 1
-// The 512-bit form; only where the processor has AVX512BW and AVX512VBMI and the table is
-// bytewise.
-bool translateMapAvx512(const MapTable& table, const MapView& map, levels::LevelGrid& grid, Unknowns mode,
-                        MapSearch& search);
-#endif
 
 // How often byte `b` stands among the first `n` bytes at `p`.
 inline std::size_t countByte(const std::uint8_t* p, std::size_t n, std::uint8_t b) {
@@ -220,32 +177,31 @@ inline void searchMap(const MapView& map, int limit, MapSearch& search) {
 // The map of a format that asks once per file: at the first unknown byte, unless `asked`.
 // On Yes the cells after it keep what they held and true is returned; the number of cells
 // written, in row order, is left in `written`. With `search`, its results cover those cells.
-inline bool translateAskingOnce(const MapView& map, const MapTable& table, levels::LevelGrid& grid, bool& asked,
+inline bool translateAskingOnce(const MapView& map, const ByteCodeTable& table, levels::LevelGrid& grid, bool& asked,
                                 const ReaderSession& session, int& written, MapSearch* search = nullptr) {
     written = map.columns * map.rows;
-    const MapKernel kernel = readerMapKernel();
     if (asked) {
-        translateMap(kernel, table, map, grid, Unknowns::Write, search);
+        translateMap(table, map, grid, Unknowns::Write, search);
         return false;
     }
     // Nothing is written while a question may still keep part of the map as it was.
-    if (!translateMap(kernel, table, map, grid, Unknowns::Refuse, search)) return false;
-    const int u = firstUnknown(map, table.table());
+    if (!translateMap(table, map, grid, Unknowns::Refuse, search)) return false;
+    const int u = firstUnknown(map, table);
     if (session.ask(std::to_string(map.at(u % map.columns, u / map.columns)))) {
         written = u + 1;
-        translate(map, table.table(), grid, written);
+        translate(map, table, grid, written);
         if (search) searchMap(map, written, *search);
         return true;
     }
     asked = true;
-    translateMap(kernel, table, map, grid, Unknowns::Write);
+    translateMap(table, map, grid, Unknowns::Write);
     return false;
 }
 
 // The map of a fixed-size record format: `columns` x `rows` bytes at the record's start become
 // the whole level, which takes that size; translated asking once, as translateAskingOnce does.
 // Returns whether the user chose to stop.
-inline bool readRecordMap(std::span<const std::uint8_t> record, int columns, int rows, const MapTable& table,
+inline bool readRecordMap(std::span<const std::uint8_t> record, int columns, int rows, const ByteCodeTable& table,
                           levels::Level& level, bool& asked, const ReaderSession& session,
                           MapSearch* search = nullptr) {
     level.header.setWidth(columns);

@@ -7,6 +7,7 @@
 #include "animed/importers/reader_test_support.h"
 #include "animed/importers/supaplex_reader.h"
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 
 using namespace importers;
 using namespace importers_test;
@@ -18,15 +19,6 @@ kit::Bytes records(int n, std::size_t size, std::uint8_t fill, std::size_t mapSi
     kit::Bytes data(lead + static_cast<std::size_t>(n) * size, 0);
     for (int i = 0; i < n; ++i) std::fill_n(data.begin() + static_cast<long>(lead + i * size), mapSize, fill);
     return data;
-}
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const kit::Error& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 }  // namespace
@@ -76,20 +68,6 @@ TEST(SupaplexReader, CountsInfotronsInEightBitsWhenTheRecordNamesNone) {
     ReadSupaplexLevel(data, "s.dat", *set);
     EXPECT_EQ(set->header(1).diamondsToCollect(), 44);
     EXPECT_EQ(set->header(2).diamondsToCollect(), 37);
-}
-
-TEST(SupaplexReader, ARecordCutOffIsAnErrorThatLeavesItsLevelAlone) {
-    kit::Bytes data = records(3, kSupaplexRecordSize, 6, 1440);
-    data.resize(1536 * 2 + 768);
-    auto set = markedSet();
-    Script script;
-    EXPECT_EQ(errorOf([&] { ReadSupaplexLevel(data, "s.dat", *set, script.hooks()); }),
-              "s.dat ends inside level record 3: it holds 768 of the record's 1536 bytes");
-    EXPECT_EQ(set->cell(2, 0, 0), 6);
-    EXPECT_EQ(set->header(3).width(), 5);
-    EXPECT_EQ(set->cell(3, 0, 0), 42);
-    EXPECT_EQ(script.progress.back(), "hide");
-    EXPECT_EQ(errorOf([&] { ReadSupaplexLevel({}, "e.dat", *set); }), "e.dat holds no level");
 }
 
 TEST(SupaplexReader, OneQuestionPerFileAndYesStopsAtTheCell) {
@@ -231,17 +209,6 @@ TEST(Bd4Reader, YesStillReadsTheLevelsYamAndParameters) {
     EXPECT_EQ(set->header(4).width(), 5);
 }
 
-TEST(Bd4Reader, ARecordCutOffIsAnErrorThatLeavesItsLevelAlone) {
-    kit::Bytes data = bd4(3);
-    data.resize(2 * kBd4RecordSize + 2100);
-    auto set = markedSet();
-    EXPECT_EQ(errorOf([&] { ReadBD4Level(data, "b.lev", *set); }),
-              "b.lev ends inside level record 3: it holds 2100 of the record's 2106 bytes");
-    EXPECT_EQ(set->header(2).width(), 64);
-    EXPECT_EQ(set->header(3), markedSet()->header(3));
-    EXPECT_EQ(errorOf([&] { ReadBD4Level({}, "e.lev", *set); }), "e.lev holds no level");
-}
-
 // ---------------------------------------------------------------- BoulderDash 4 text
 
 namespace {
@@ -274,6 +241,11 @@ TEST(Bd4TextReader, ReadsLevelOneWhateverItsLeadingBytes) {
     a[kBd4TextMapOffset + kBd4TextLineSize * 2 + 2 * 5] = 'W';
     a[kBd4TextMapOffset + kBd4TextLineSize * 2 + 2 * 5 + 1] = 'w';
     a[kBd4TextYamOffset + kBd4TextYamLineSize * 4 + 2] = 'W';  // pattern 2, row 2, column 2: "W1"
+    // Off the diagonal: pattern 3, row 1, column 3 is ".o" (Rock); pattern 4, row 3, column 1 "WW".
+    a[kBd4TextYamOffset + kBd4TextYamLineSize * 6 + 4] = '.';
+    a[kBd4TextYamOffset + kBd4TextYamLineSize * 6 + 5] = 'o';
+    a[kBd4TextYamOffset + kBd4TextYamLineSize * 11 + 0] = 'W';
+    a[kBd4TextYamOffset + kBd4TextYamLineSize * 11 + 1] = 'W';
     kit::Bytes b = a;
     for (std::size_t i = 0; i < kBd4TextMapOffset; ++i) b[i] = static_cast<std::uint8_t>(i * 13);
     std::unique_ptr<levels::LevelSet> sets[2];
@@ -290,6 +262,10 @@ TEST(Bd4TextReader, ReadsLevelOneWhateverItsLeadingBytes) {
     EXPECT_EQ(set.cell(1, 63, 31), 1);
     EXPECT_EQ(set.header(1).yam(1, 1, 1), 4);
     EXPECT_EQ(set.header(1).yam(2, 2, 2), 255) << "an unknown yam code, not asked about";
+    EXPECT_EQ(set.header(1).yam(3, 3, 1), 3);  // pattern 3, column 3, row 1
+    EXPECT_EQ(set.header(1).yam(3, 1, 3), 4);
+    EXPECT_EQ(set.header(1).yam(4, 1, 3), 6);  // pattern 4, column 1, row 3
+    EXPECT_EQ(set.header(1).yam(4, 3, 1), 4);
     EXPECT_EQ(set.header(1).u8(levels::field::keyScore), 77);
     EXPECT_EQ(set.sourceOffset(1), 108);
     EXPECT_EQ(set.header(2).width(), 5);
@@ -308,15 +284,6 @@ TEST(Bd4TextReader, YesAtTheFirstCodeLeavesTheRestAsItWas) {
     EXPECT_EQ(set->cell(1, 0, 0), -1);
     EXPECT_EQ(set->cell(1, 1, 0), 42);
     EXPECT_EQ(set->header(1).yam(1, 1, 1), 9);
-}
-
-TEST(Bd4TextReader, AShortFileIsRefusedBeforeLevelOneChanges) {
-    kit::Bytes d = bd4Text(' ');
-    d.resize(4319);
-    auto set = markedSet();
-    EXPECT_EQ(errorOf([&] { ReadBD4V2Level(d, "t.bd4", *set); }),
-              "t.bd4 is 4319 bytes long; a BoulderDash 4 text level has 4320");
-    EXPECT_TRUE(*set == *markedSet());
 }
 
 // ---------------------------------------------------------------- Hollin
@@ -391,13 +358,50 @@ TEST(HollinReader, OneQuestionAndYesReadsTheYamFromItsPlace) {
     EXPECT_EQ(set->header(3).width(), 5);
 }
 
-TEST(HollinReader, FilesWithoutAWholeRecordAreErrors) {
-    auto set = markedSet();
-    EXPECT_EQ(errorOf([&] { ReadHollinLevel(kit::Bytes(368, 0), "h.bdpc", *set); }), "h.bdpc holds no level");
-    EXPECT_TRUE(*set == *markedSet());
-    const kit::Bytes cut = hollin(3, 2083);
-    EXPECT_EQ(errorOf([&] { ReadHollinLevel(cut, "h.bdpc", *set); }),
-              "h.bdpc ends inside level record 3: it holds 2083 of the record's 2084 bytes");
-    EXPECT_EQ(set->header(2).width(), 64);
-    EXPECT_EQ(set->header(3).width(), 5);
+// ---------------------------------------------------------------- every record reader
+
+// A file that holds no level, or ends inside a record, is an error naming it; the levels read
+// before it keep what they got, the level whose record is cut and those after it are not
+// touched (header, cells, offset), and the progress panel is hidden again.
+TEST(RecordReaders, BadFilesAreErrorsThatLeaveTheRestAlone) {
+    using Read =
+        ImportResult (*)(std::span<const std::uint8_t>, const std::string&, levels::LevelSet&, const ImportHooks&);
+    auto cut = [](kit::Bytes d, std::size_t size) {
+        d.resize(size);
+        return d;
+    };
+    const struct {
+        const char* what;
+        Read read;
+        kit::Bytes data;
+        const char* name;
+        std::string message;
+        int firstUntouched;  // the levels from this one on stay as they were
+    } cases[] = {
+        {"supaplex cut", ReadSupaplexLevel, cut(records(3, kSupaplexRecordSize, 6, 1440), 1536 * 2 + 768), "s.dat",
+         "s.dat ends inside level record 3: it holds 768 of the record's 1536 bytes", 3},
+        {"supaplex empty", ReadSupaplexLevel, {}, "e.dat", "e.dat holds no level", 1},
+        {"bd4 cut", ReadBD4Level, cut(bd4(3), 2 * kBd4RecordSize + 2100), "b.lev",
+         "b.lev ends inside level record 3: it holds 2100 of the record's 2106 bytes", 3},
+        {"bd4 empty", ReadBD4Level, {}, "e.lev", "e.lev holds no level", 1},
+        {"bd4 text short", ReadBD4V2Level, cut(bd4Text(' '), 4319), "t.bd4",
+         "t.bd4 is 4319 bytes long; a BoulderDash 4 text level has 4320", 1},
+        {"hollin header only", ReadHollinLevel, kit::Bytes(368, 0), "h.bdpc", "h.bdpc holds no level", 1},
+        {"hollin cut", ReadHollinLevel, hollin(3, 2083), "h.bdpc",
+         "h.bdpc ends inside level record 3: it holds 2083 of the record's 2084 bytes", 3},
+    };
+    const auto marked = markedSet();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto set = markedSet();
+        Script script;
+        EXPECT_EQ(kit::testing::errorOf([&] { c.read(c.data, c.name, *set, script.hooks()); }), c.message);
+        for (int n = 1; n < c.firstUntouched; ++n) EXPECT_NE(set->header(n).width(), 5) << "level " << n << " was read";
+        for (int n = c.firstUntouched; n <= levels::kLevelCount; ++n) {
+            ASSERT_EQ(set->header(n), marked->header(n)) << "level " << n;
+            ASSERT_TRUE(set->level(n).grid == marked->level(n).grid) << "level " << n;
+            ASSERT_EQ(set->sourceOffset(n), -5) << "level " << n;
+        }
+        EXPECT_TRUE(script.progress.empty() || script.progress.back() == "hide");
+    }
 }

@@ -13,7 +13,7 @@ public:
     // bytes, rows from the top), owned by the container.
     struct ImageEntry {
         imagelib::ImageHeader header;
-        const std::vector<std::uint8_t>* bits = nullptr;  // reference into the container
+        const imagelib::ImageBits* bits = nullptr;  // reference into the container
         int width() const { return header.width; }
         int height() const { return header.height; }
     };

@@ -11,7 +11,6 @@
 #include "animed/importers/bd4_reader.h"
 #include "animed/importers/caves_reader.h"
 #include "animed/importers/hollin_reader.h"
-#include "animed/importers/map_cells.h"
 #include "animed/importers/supaplex_reader.h"
 #include "animed/importers/tile_codes.h"
 #include "bench/baselines.h"
@@ -48,12 +47,7 @@ kit::Bytes cavesFile() {
     return kit::Bytes(text.begin(), text.end());
 }
 
-// `kernel` is the form of the map translation the readers use in this run.
-void BM_Reader(benchmark::State& state, importers::detail::MapKernel kernel, const kit::Bytes& bytes,
-               const Reader& read) {
-    namespace d = importers::detail;
-    d::setReaderMapKernel(kernel);
-    state.SetLabel(d::mapKernelName(kernel));
+void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& read) {
     const auto path = std::filesystem::temp_directory_path() / "bench_importer.bin";
     kit::saveFileAtomic(path, bytes);
     auto set = std::make_unique<levels::LevelSet>();
@@ -80,52 +74,46 @@ void BM_Reader(benchmark::State& state, importers::detail::MapKernel kernel, con
     state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
     state.counters["ratio_to_raw"] = ours / raw;  // target: at most 5
     std::filesystem::remove(path);
-    d::setReaderMapKernel(d::bestMapKernel());
 }
 
-void BM_Caves(benchmark::State& state, importers::detail::MapKernel kernel) {
+void BM_Caves(benchmark::State& state) {
     static const kit::Bytes file = cavesFile();
-    BM_Reader(state, kernel, file, [](const kit::Bytes& b, levels::LevelSet& set) {
+    BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) {
         importers::ReadABDLevel(b, "bench.caves", importers::CavesLineMode::Lf, set);
     });
 }
 
-void BM_Supaplex(benchmark::State& state, importers::detail::MapKernel kernel) {
+void BM_Supaplex(benchmark::State& state) {
     static const kit::Bytes file = knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes);
-    BM_Reader(state, kernel, file,
+    BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadSupaplexLevel(b, "bench.dat", set); });
 }
 
-void BM_Bd4(benchmark::State& state, importers::detail::MapKernel kernel) {
+void BM_Bd4(benchmark::State& state) {
     static const kit::Bytes file = knownBytes(80 * importers::kBd4RecordSize, importers::Bd4MapCodes);
-    BM_Reader(state, kernel, file,
+    BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadBD4Level(b, "bench.lev", set); });
 }
 
-void BM_Hollin(benchmark::State& state, importers::detail::MapKernel kernel) {
+void BM_Hollin(benchmark::State& state) {
     static const kit::Bytes file =
         knownBytes(importers::kHollinFirstRecord + 80 * importers::kHollinRecordSize, importers::HollinByteCodes);
-    BM_Reader(state, kernel, file,
+    BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadHollinLevel(b, "bench.bdpc", set); });
 }
 
 }  // namespace
 
-// One run per reader and form, named after both ("supaplex_100_records/avx2").
 int main(int argc, char** argv) {
     const struct {
         const char* name;
-        void (*run)(benchmark::State&, importers::detail::MapKernel);
+        void (*run)(benchmark::State&);
     } readers[] = {{"caves_25_levels_64x32", BM_Caves},
                    {"supaplex_100_records", BM_Supaplex},
                    {"bd4_80_records", BM_Bd4},
                    {"hollin_80_records", BM_Hollin}};
     for (const auto& r : readers)
-        for (const auto kernel : importers::detail::availableMapKernels())
-            benchmark::RegisterBenchmark((std::string(r.name) + "/" + importers::detail::mapKernelName(kernel)).c_str(),
-                                         r.run, kernel)
-                ->UseManualTime()
-                ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(r.name, r.run)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

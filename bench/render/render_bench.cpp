@@ -1,15 +1,18 @@
 // kitconv render's drawing: all 100 levels of a full set of 64 x 32 levels at tile 16, each
-// beside a raw write of the same number of pixel bytes measured in the same run, and the PNG
-// encoding of one level beside a copy of its pixels.
+// beside a raw write of the same number of pixel bytes measured in the same run; the whole
+// index written as a PNG beside a raw save; the PNG settings side by side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/png_file.h"
+#include "common/core/file_io.h"
 
 namespace {
 
@@ -77,57 +80,71 @@ void BM_AllLevels(benchmark::State& state) {
     state.counters["ratio_to_raw_write"] = ours / baseline;  // target: at most 4
 }
 
-// The whole 10 x 10 index as one new picture, beside making a picture of the same size and
-// writing its bytes.
-void BM_LevelIndex(benchmark::State& state) {
+// The whole 10 x 10 index drawn a band at a time and written as a PNG file, beside an atomic
+// save of as many bytes as the picture has uncompressed.
+void BM_LevelIndexPng(benchmark::State& state) {
     Content content;
     const render::IndexLayout l = render::indexLayout(*content.set, 16);
-    const double baseline = secondsPerCall(
-        [&] {
-            std::vector<std::uint8_t> raw(static_cast<std::size_t>(l.width) * l.height * 3);
-            std::memset(raw.data(), 7, raw.size());
-            benchmark::DoNotOptimize(raw.data());
-        },
-        3);
-    const auto t0 = Clock::now();
-    std::int64_t rounds = 0;
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto out = dir / "bench_index.png", copy = dir / "bench_index.raw";
+    const kit::Bytes raw(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height) * 3, 7);
+    double ours = 0, base = 0;
     for (auto _ : state) {
+        auto t0 = Clock::now();
         render::ObjectStrip strip(content.library, *content.map, 255, 16);
-        const render::RgbImage index = render::renderLevelIndex(*content.set, strip, 16);
-        benchmark::DoNotOptimize(index.pixels().data());
-        ++rounds;
+        render::saveLevelIndexPng(out, *content.set, strip, 16, render::kDefaultPngCompression);
+        ours += std::chrono::duration<double>(Clock::now() - t0).count();
+        t0 = Clock::now();
+        kit::saveFileAtomic(copy, raw);
+        base += std::chrono::duration<double>(Clock::now() - t0).count();
     }
-    const double ours = std::chrono::duration<double>(Clock::now() - t0).count() / double(rounds);
-    state.counters["raw_write_ms"] = baseline * 1e3;
-    state.counters["ratio_to_raw_write"] = ours / baseline;  // target: at most 4
+    state.counters["png_MB"] = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
+    state.counters["raw_write_ms"] = base / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio_to_raw_write"] = ours / base;  // target: at most 5
+    std::filesystem::remove(out);
+    std::filesystem::remove(copy);
 }
 
-// One level's PNG, for the record: compression dominates a picture's cost on disk.
-void BM_EncodeLevel(benchmark::State& state) {
+// The PNG settings side by side, on one band of the index (ten levels side by side at tile
+// 16): zlib level (argument 0) and row filter (argument 1: none, sub, up, adaptive), with
+// the bytes they write and the speed beside a copy of the same pixels.
+void BM_PngSettings(benchmark::State& state) {
     Content content;
+    const render::IndexLayout l = render::indexLayout(*content.set, 16);
     render::ObjectStrip strip(content.library, *content.map, 255, 16);
-    const render::RgbImage level = render::renderLevel(content.set->level(1), strip, 16);
-    std::vector<std::uint8_t> copy(level.pixels().size());
+    render::RgbImage band(l.width, l.placeHeight, render::kIndexBackground);
+    for (int n = 1; n <= 10; ++n) render::drawLevel(band, l.left(n), 0, content.set->level(n), strip, 16);
+    const int level = static_cast<int>(state.range(0));
+    const auto filter = static_cast<render::PngFilter>(state.range(1));
+    std::vector<std::uint8_t> copy(band.pixels().size());
     const double baseline = secondsPerCall(
         [&] {
-            std::memcpy(copy.data(), level.pixels().data(), copy.size());
+            std::memcpy(copy.data(), band.pixels().data(), copy.size());
             benchmark::ClobberMemory();
         },
-        200);
+        20);
+    std::size_t bytes = 0;
     const auto t0 = Clock::now();
-    std::int64_t rounds = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(render::encodePng(level).size());
-        ++rounds;
+        bytes = 0;
+        render::PngWriter writer(
+            static_cast<std::uint32_t>(band.width()), static_cast<std::uint32_t>(band.height()),
+            [&bytes](const std::uint8_t*, std::size_t n) { bytes += n; }, level, filter);
+        writer.writeRows(band.row(0), static_cast<std::size_t>(band.height()), band.rowBytes());
+        writer.finish();
     }
-    const double ours = std::chrono::duration<double>(Clock::now() - t0).count() / double(rounds);
-    state.counters["copy_us"] = baseline * 1e6;
+    const double ours =
+        std::chrono::duration<double>(Clock::now() - t0).count() / static_cast<double>(state.iterations());
+    static const char* const names[] = {"none", "sub", "up", "adaptive"};
+    state.SetLabel(std::string("level ") + std::to_string(level) + ", " + names[state.range(1)]);
+    state.counters["png_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["raw_MB"] = static_cast<double>(copy.size()) / 1e6;
     state.counters["ratio_to_copy"] = ours / baseline;
 }
 
 }  // namespace
 
 BENCHMARK(BM_AllLevels)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelIndexPng)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PngSettings)->ArgsProduct({{0, 1, 3, 6}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -96,12 +96,9 @@ void BM_SpriteMapRedraw(benchmark::State& state) {
 }
 
 // The rebuild after a load or a palette change: all 800 cells expanded through the palette.
-// Argument 1: the vector expansion where the processor has it (what the window runs);
-// 0: the portable expansion. The counter "vector" tells which one ran.
 void BM_SpriteMapRebuild(benchmark::State& state) {
     const SpriteSheet sheet = sampleSheet(32);
     SpriteMapRenderer renderer;
-    renderer.setVectorCode(state.range(0) != 0);
     QImage backing;
     QImage screen(640, 1280, QImage::Format_RGB32);
     QImage same(640, 1280, QImage::Format_RGB32);
@@ -118,7 +115,6 @@ void BM_SpriteMapRebuild(benchmark::State& state) {
             QPainter p(&screen);
             p.drawImage(0, 0, same);
         });
-    state.counters["vector"] = renderer.vectorCode() ? 1 : 0;
 }
 
 void BM_ShowCellZoom40(benchmark::State& state) {
@@ -173,7 +169,7 @@ BENCHMARK(BM_UndoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveSheet)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteMapRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SpriteMapRebuild)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpriteMapRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowCellZoom40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -42,7 +42,6 @@ void BM_V4Sheet(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(file.size());
     state.counters["copy_us"] = plain * 1e6;
     state.counters["ratio_to_copy"] = ours / plain;
-    state.SetLabel(kit::bitplanes::kernelName(kit::bitplanes::bestKernel()));  // the decoder this processor runs
 }
 
 }  // namespace

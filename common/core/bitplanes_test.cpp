@@ -44,30 +44,24 @@ std::vector<kit::Bytes> testPictures(int planes) {
 
 }  // namespace
 
-TEST(Bitplanes, EveryDecoderFollowsTheBitRuleForEveryPlaneCountAndStride) {
-    const auto& kernels = availableKernels();
-    ASSERT_FALSE(kernels.empty());
-    EXPECT_EQ(kernels.front(), Kernel::Portable);
-    EXPECT_EQ(bestKernel(), kernels.back());
-    for (Kernel k : kernels)
-        for (int planes = 1; planes <= kMaxPlanes; ++planes)
-            for (auto [stride, left] : {std::pair<std::ptrdiff_t, int>{16, 0}, {43, 3}}) {
-                SCOPED_TRACE(std::string(kernelName(k)) + ", planes " + std::to_string(planes) + ", stride " +
-                             std::to_string(stride));
-                for (const kit::Bytes& src : testPictures(planes)) {
-                    // Rows back to back, or the picture `left` bytes into wider rows; everything
-                    // around it stays.
-                    kit::Bytes out(static_cast<std::size_t>(stride * 17), 0xA5);
-                    decode(k, src.data(), planes, out.data() + left, stride);
-                    for (int y = 0; y < 17; ++y)
-                        for (int x = 0; x < stride; ++x) {
-                            const std::uint8_t got = out[static_cast<std::size_t>(y * stride + x)];
-                            const bool inside = y < 16 && x >= left && x < left + 16;
-                            const std::uint8_t want = inside ? plainPixel(src.data(), planes, x - left, y) : 0xA5;
-                            ASSERT_EQ(got, want) << "x " << x << " y " << y;
-                        }
-                }
+TEST(Bitplanes, TheDecoderFollowsTheBitRuleForEveryPlaneCountAndStride) {
+    for (int planes = 1; planes <= kMaxPlanes; ++planes)
+        for (auto [stride, left] : {std::pair<std::ptrdiff_t, int>{16, 0}, {43, 3}}) {
+            SCOPED_TRACE("planes " + std::to_string(planes) + ", stride " + std::to_string(stride));
+            for (const kit::Bytes& src : testPictures(planes)) {
+                // Rows back to back, or the picture `left` bytes into wider rows; everything
+                // around it stays.
+                kit::Bytes out(static_cast<std::size_t>(stride * 17), 0xA5);
+                decode(src.data(), planes, out.data() + left, stride);
+                for (int y = 0; y < 17; ++y)
+                    for (int x = 0; x < stride; ++x) {
+                        const std::uint8_t got = out[static_cast<std::size_t>(y * stride + x)];
+                        const bool inside = y < 16 && x >= left && x < left + 16;
+                        const std::uint8_t want = inside ? plainPixel(src.data(), planes, x - left, y) : 0xA5;
+                        ASSERT_EQ(got, want) << "x " << x << " y " << y;
+                    }
             }
+        }
 }
 
 TEST(Bitplanes, SpotChecksOfTheRule) {
@@ -90,11 +84,9 @@ TEST(Bitplanes, ManyPicturesAndTheEncoderRoundTrip) {
         kit::Bytes raw(3 * size);
         for (int k = 0; k < 3; ++k)
             encode(pixels.data() + 256 * k, planes, raw.data() + size * static_cast<std::size_t>(k));
-        for (Kernel kernel : availableKernels()) {
-            std::vector<std::uint8_t> back(3 * 256 + 8, 0xA5);
-            decodeMany(kernel, raw.data(), planes, 3, back.data());
-            EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), back.begin())) << kernelName(kernel) << " " << planes;
-            EXPECT_EQ(back[3 * 256], 0xA5);
-        }
+        std::vector<std::uint8_t> back(3 * 256 + 8, 0xA5);
+        decodeMany(raw.data(), planes, 3, back.data());
+        EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), back.begin())) << planes;
+        EXPECT_EQ(back[3 * 256], 0xA5);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "common/core/error.h"
 
@@ -55,51 +56,71 @@ namespace {
 
 }  // namespace
 
-void saveFileAtomic(const std::filesystem::path& path, const Bytes& data) {
-    const std::string name = path.string();
-    std::filesystem::path dir = path.parent_path();
-    std::string tmpl =
+AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string()) {
+    const std::filesystem::path dir = path.parent_path();
+    const std::string tmpl =
         (dir.empty() ? std::string(".") : dir.string()) + "/." + path.filename().string() + ".saving-XXXXXX";
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
     tmpName.push_back('\0');
-    int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) saveFailed(name, errno, {});
-    const std::string tmp(tmpName.data());
+    fd_ = ::mkstemp(tmpName.data());
+    if (fd_ < 0) saveFailed(name_, errno, {});
+    tmp_ = tmpName.data();
 
     // Keep the permissions an existing file had; a new one gets the usual 0644 less umask.
     struct stat st {};
-    if (::stat(name.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(name_.c_str(), &st) == 0) {
+        ::fchmod(fd_, st.st_mode & 07777);
     } else {
-        mode_t mask = ::umask(0);
+        const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd_, 0666 & ~mask);
     }
+    inject_ = testing::failSave && testing::failSave(path);
+}
 
+AtomicSave::~AtomicSave() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+void AtomicSave::fail(int err) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    const std::string tmp = tmp_;
+    tmp_.clear();
+    saveFailed(name_, err, tmp);
+}
+
+void AtomicSave::write(const std::uint8_t* data, std::size_t size) {
+    if (fd_ < 0) fail(EBADF);
+    // An injected failure writes half of each piece, then stops at the commit as a full disk would.
+    const std::size_t limit = inject_ ? size / 2 : size;
     std::size_t done = 0;
-    const bool inject = testing::failSave && testing::failSave(path);
-    const std::size_t limit = inject ? data.size() / 2 : data.size();
     while (done < limit) {
-        ssize_t n = ::write(fd, data.data() + done, limit - done);
+        const ssize_t n = ::write(fd_, data + done, limit - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            saveFailed(name, err, tmp);
+            fail(errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (inject) {
-        ::close(fd);
-        saveFailed(name, ENOSPC, tmp);
-    }
-    if (::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        saveFailed(name, err, tmp);
-    }
-    if (::close(fd) != 0) saveFailed(name, errno, tmp);
-    if (::rename(tmp.c_str(), name.c_str()) != 0) saveFailed(name, errno, tmp);
+}
+
+void AtomicSave::commit() {
+    if (fd_ < 0) fail(EBADF);
+    if (inject_) fail(ENOSPC);
+    if (::fsync(fd_) != 0) fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail(errno);
+    if (::rename(tmp_.c_str(), name_.c_str()) != 0) fail(errno);
+    tmp_.clear();
+}
+
+void saveFileAtomic(const std::filesystem::path& path, const Bytes& data) {
+    AtomicSave save(path);
+    save.write(data.data(), data.size());
+    save.commit();
 }
 
 }  // namespace kit

@@ -17,6 +17,27 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit);
 // Throws kit::Error "Cannot save NAME: reason; the previous file is unchanged".
 void saveFileAtomic(const std::filesystem::path& path, const Bytes& data);
 
+// The same save for a file written piece by piece: the pieces go to the temporary file, and
+// commit() puts it in place. A save dropped before its commit (an error on the way) removes
+// the temporary file and leaves the previous one whole. Errors as saveFileAtomic.
+class AtomicSave {
+public:
+    explicit AtomicSave(const std::filesystem::path& path);
+    ~AtomicSave();
+    AtomicSave(const AtomicSave&) = delete;
+    AtomicSave& operator=(const AtomicSave&) = delete;
+
+    void write(const std::uint8_t* data, std::size_t size);
+    void commit();
+
+private:
+    [[noreturn]] void fail(int err);
+
+    std::string name_, tmp_;
+    int fd_ = -1;
+    bool inject_ = false;
+};
+
 namespace testing {
 // When set, a save whose target path makes it return true fails part way, as a full disk would.
 extern std::function<bool(const std::filesystem::path&)> failSave;

@@ -22,10 +22,6 @@ using importers::CavesLineMode;
 using importers::ImportHooks;
 using importers::ImportResult;
 
-// Every foreign reader is built.
-constexpr bool kCavesBuilt = true, kSupaplexBuilt = true, kBd4BinaryBuilt = true, kBd4TextBuilt = true,
-               kHollinBuilt = true;
-
 bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
 }
@@ -91,19 +87,6 @@ LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set, 
         return LevelFileReader::None;
     const kit::Bytes data = kit::readFile(file);
     return readLevelData(data, file, set, hooks, result);
-}
-
-bool readerAvailable(LevelFileReader reader) {
-    switch (reader) {
-        case LevelFileReader::Native: return true;
-        case LevelFileReader::Caves: return kCavesBuilt;
-        case LevelFileReader::Supaplex: return kSupaplexBuilt;
-        case LevelFileReader::Bd4Binary: return kBd4BinaryBuilt;
-        case LevelFileReader::Bd4Text: return kBd4TextBuilt;
-        case LevelFileReader::Hollin: return kHollinBuilt;
-        case LevelFileReader::None: break;
-    }
-    return false;
 }
 
 bool namesLevelFormat(const std::filesystem::path& file) {

@@ -24,10 +24,6 @@ LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set,
 LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::filesystem::path& file, LevelSet& set,
                               const importers::ImportHooks& hooks = {}, importers::ImportResult* result = nullptr);
 
-// False for the kinds whose reader is not built yet (readLevelFile reads nothing for them),
-// and for None; tools that must not pass an unread set off as a converted one ask this.
-bool readerAvailable(LevelFileReader reader);
-
 // True when the file name's extension, in any letter case, is one a level reader takes.
 bool namesLevelFormat(const std::filesystem::path& file);
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
@@ -58,42 +55,14 @@ void writeLevel(kit::ByteWriter& w, const Level& level) {
 }
 
 // Cell bytes, row by row, into the grid, which is stored column by column. This is the hot
-// part of opening a set; blocks of 16 columns x 4 rows are turned around in SSE2 registers,
-// so that each column's four cells go out in one store.
+// part of opening a set: each column is filled in memory order, reading one byte a row.
 void fillGrid(const std::uint8_t* cells, int width, int height, LevelGrid& grid) {
-    int blockedColumns = 0, blockedRows = 0;
-#if defined(__SSE2__)
-    blockedColumns = width - width % 16;
-    blockedRows = height - height % 4;
-    const __m128i zero = _mm_setzero_si128();
-    for (int r = 0; r < blockedRows; r += 4) {
-        for (int c = 0; c < blockedColumns; c += 16) {
-            const std::uint8_t* p = cells + static_cast<std::size_t>(r * width + c);
-            const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + width));
-            const __m128i a2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * width));
-            const __m128i a3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 3 * width));
-            const __m128i t0 = _mm_unpacklo_epi8(a0, a1), t1 = _mm_unpackhi_epi8(a0, a1);
-            const __m128i t2 = _mm_unpacklo_epi8(a2, a3), t3 = _mm_unpackhi_epi8(a2, a3);
-            // Each of these holds four columns of four rows.
-            const __m128i quads[4] = {_mm_unpacklo_epi16(t0, t2), _mm_unpackhi_epi16(t0, t2),
-                                      _mm_unpacklo_epi16(t1, t3), _mm_unpackhi_epi16(t1, t3)};
-            for (int q = 0; q < 4; ++q) {
-                const __m128i lo = _mm_unpacklo_epi8(quads[q], zero), hi = _mm_unpackhi_epi8(quads[q], zero);
-                const int column = c + 4 * q;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column, r)), _mm_unpacklo_epi16(lo, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 1, r)), _mm_unpackhi_epi16(lo, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 2, r)), _mm_unpacklo_epi16(hi, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(&grid.at(column + 3, r)), _mm_unpackhi_epi16(hi, zero));
-            }
-        }
+    for (int c = 0; c < width; ++c) {
+        std::int32_t* column = &grid.at(c, 0);
+        const std::uint8_t* from = cells + c;
+        for (int r = 0; r < height; ++r)
+            column[r] = from[static_cast<std::size_t>(r) * static_cast<std::size_t>(width)];
     }
-#endif
-    // What the blocks left: the columns to the right of them, then the rows below them.
-    for (int c = blockedColumns; c < width; ++c)
-        for (int r = 0; r < blockedRows; ++r) grid.at(c, r) = cells[static_cast<std::size_t>(r * width + c)];
-    for (int c = 0; c < width; ++c)
-        for (int r = blockedRows; r < height; ++r) grid.at(c, r) = cells[static_cast<std::size_t>(r * width + c)];
 }
 
 std::size_t recordSize(const LevelHeader& h) {

@@ -6,6 +6,7 @@
 
 #include "animed/library/core/test_bitmaps.h"
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 #include "common/testing/temp_dir.h"
 
 using library::Bitmap8;
@@ -15,15 +16,6 @@ using library::testing::makeBmp;
 using library::testing::rgb;
 
 namespace {
-
-std::string errorOf(const kit::Bytes& data, const std::string& name = "pic.bmp") {
-    try {
-        ReadBitmap8(data, name);
-    } catch (const kit::Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // 3 x 2, values 1 2 3 / 4 5 6, a colour per value.
 BmpLayout small(int height = 2) {
@@ -124,7 +116,7 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
         {prefix(20), "pic.bmp ends before the bitmap header is complete"},
         {prefix(60), "pic.bmp ends before the colour table is complete"},
     };
-    for (const auto& [data, message] : cases) EXPECT_EQ(errorOf(data), message);
+    for (const auto& [data, message] : cases) EXPECT_EQ(kit::testing::errorOf(ReadBitmap8, data, "pic.bmp"), message);
 }
 
 TEST(LoadBitmap8, HugeSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated) {
@@ -134,7 +126,7 @@ TEST(LoadBitmap8, HugeSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated) {
     for (std::size_t i : {18u, 19u, 20u}) data[i] = 0xFF;
     data[21] = 0x7F;
     data[22] = 0x01, data[23] = 0x00, data[24] = 0x00, data[25] = 0x80;
-    EXPECT_EQ(errorOf(data), "pic.bmp ends before the pixel data is complete");
+    EXPECT_EQ(kit::testing::errorOf(ReadBitmap8, data, "pic.bmp"), "pic.bmp ends before the pixel data is complete");
 }
 
 TEST(LoadBitmap8, NamesTheFileThatCannotBeOpened) {

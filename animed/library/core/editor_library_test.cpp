@@ -5,25 +5,16 @@
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "common/core/error.h"
+#include "common/testing/error_of.h"
 #include "common/testing/temp_dir.h"
 
 using library::EditorLibrary;
-using library::testing::BmpLayout;
-using library::testing::makeBmp;
-using library::testing::rgb;
 
 namespace {
 
-// 3 x 2 with values 0 5 5 / 5 2 0; entry 5 a red that is not a system colour, entry 0 white.
-library::Bitmap8 redBitmap() {
-    BmpLayout s;
-    s.width = 3;
-    s.height = 2;
-    s.colorsUsed = 6;
-    s.colors = {rgb(255, 255, 255), rgb(1, 1, 1), rgb(0, 0, 128), rgb(3, 3, 3), rgb(4, 4, 4), rgb(250, 0, 0)};
-    s.pixels = {0, 5, 5, 5, 2, 0};
-    return library::ReadBitmap8(makeBmp(s), "red.bmp");
-}
+// The red test bitmap: 3 x 2 with values 0 5 5 / 5 2 0; entry 5 a red that is not a system
+// colour, entry 0 white.
+library::Bitmap8 redBitmap() { return library::ReadBitmap8(library::testing::redBmp(), "red.bmp"); }
 
 EditorLibrary resetLibrary() {
     EditorLibrary lib;
@@ -121,25 +112,21 @@ TEST(EditorLibrary, LoadIsWholeOrRefused) {
     lower[0] = 'i', lower[1] = 'l';
     EXPECT_EQ(library::ReadEditorLibrary(lower, "a.iml").count(), 1);
 
-    auto errorOf = [](const kit::Bytes& data) -> std::string {
-        try {
-            library::ReadEditorLibrary(data, "a.iml");
-        } catch (const kit::Error& e) {
-            return e.what();
-        }
-        return "(no error)";
-    };
     kit::Bytes wrong = saved;
     wrong[3] = '1';
-    EXPECT_EQ(errorOf(wrong), "Invalid Image Library");
+    EXPECT_EQ(kit::testing::errorOf(library::ReadEditorLibrary, wrong, "a.iml"), "Invalid Image Library");
     kit::Bytes negative = saved;
     negative[7] = 0x80;
-    EXPECT_EQ(errorOf(negative), "Invalid Image Library");
+    EXPECT_EQ(kit::testing::errorOf(library::ReadEditorLibrary, negative, "a.iml"), "Invalid Image Library");
     kit::Bytes cut(saved.begin(), saved.end() - 1);
-    EXPECT_NE(errorOf(cut).find("a.iml ends before"), std::string::npos) << errorOf(cut);
+    EXPECT_NE(kit::testing::errorOf(library::ReadEditorLibrary, cut, "a.iml").find("a.iml ends before"),
+              std::string::npos)
+        << kit::testing::errorOf(library::ReadEditorLibrary, cut, "a.iml");
     kit::Bytes more = saved;
     more[4] = 2;
-    EXPECT_NE(errorOf(more).find("a.iml ends before"), std::string::npos) << errorOf(more);
+    EXPECT_NE(kit::testing::errorOf(library::ReadEditorLibrary, more, "a.iml").find("a.iml ends before"),
+              std::string::npos)
+        << kit::testing::errorOf(library::ReadEditorLibrary, more, "a.iml");
 }
 
 TEST(EditorLibrary, TakenImagesGoBackInTheirPlace) {

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "animed/render/core/png_file.h"
 #include "common/core/error.h"
+#include "common/core/file_io.h"
 
 namespace render {
 
@@ -63,10 +65,11 @@ void drawLevel(RgbImage& canvas, int x, int y, const levels::Level& level, Objec
     const std::size_t tileBytes = static_cast<std::size_t>(tile) * 3;
     const long long canvasW = canvas.width(), canvasH = canvas.height();
     // Black for the cells that draw nothing, so every square is one copy.
-    const std::vector<std::uint8_t> black(tileBytes * static_cast<std::size_t>(tile), 0);
+    const std::vector<std::uint8_t> black(tileBytes * kStripCell, 0);
     const std::uint8_t* sources[levels::kGridColumns];
-    const bool inside = x >= 0 && y >= 0 && static_cast<long long>(x) + static_cast<long long>(w) * tile <= canvasW &&
-                        static_cast<long long>(y) + static_cast<long long>(h) * tile <= canvasH;
+    // Rows are clipped one by one below; whole rows of squares are copied when the level lies
+    // within the canvas from left to right.
+    const bool inside = x >= 0 && static_cast<long long>(x) + static_cast<long long>(w) * tile <= canvasW;
     for (int r = 0; r < h; ++r) {
         const long long cellTop = static_cast<long long>(y) + static_cast<long long>(r) * tile;
         if (cellTop >= canvasH) break;
@@ -75,12 +78,12 @@ void drawLevel(RgbImage& canvas, int x, int y, const levels::Level& level, Objec
             // The view draws 0 < v < LastObjectCode; the rest (empty, the unknown marker,
             // 255) stays black.
             const int v = level.grid.at(c, r);
-            sources[c] = v > 0 && v < last ? strip.scaledCell(v, tile) : black.data();
+            sources[c] = v > 0 && v < last ? strip.scaledRows(v, tile) : black.data();
         }
         const int firstY = static_cast<int>(std::max<long long>(cellTop, 0));
         const int endY = static_cast<int>(std::min<long long>(cellTop + tile, canvasH));
         for (int py = firstY; py < endY; ++py) {
-            const std::size_t ty = static_cast<std::size_t>(py - cellTop) * tileBytes;
+            const std::size_t ty = static_cast<std::size_t>((py - cellTop) * kStripCell / tile) * tileBytes;
             std::uint8_t* line = canvas.row(py);
             if (inside) {
                 copySquares(line + static_cast<std::size_t>(x) * 3, sources, w, ty, tileBytes);
@@ -129,6 +132,64 @@ RgbImage renderLevelIndex(const levels::LevelSet& set, ObjectStrip& strip, int t
     RgbImage out(l.width, l.height, kIndexBackground);
     for (int n = 1; n <= levels::kLevelCount; ++n) drawLevel(out, l.left(n), l.top(n), set.level(n), strip, tile);
     return out;
+}
+
+namespace {
+
+// Rows of a band, so that a band is at most about 4 MB whatever the picture's width.
+constexpr std::size_t kBandBytes = std::size_t{4} << 20;
+
+void fillBand(RgbImage& band, Rgb colour) {
+    band.fillRect(0, 0, band.width(), 1, colour);
+    for (int y = 1; y < band.height(); ++y) std::memcpy(band.row(y), band.row(0), band.rowBytes());
+}
+
+// Draws the picture `height` rows high a band at a time (`draw(band, top)` fills rows
+// top..top + band.height() - 1) and hands each band to the PNG writer.
+template <class Draw>
+void streamPicture(const std::filesystem::path& path, int width, int height, int compression, Draw draw) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    const int bandRows =
+        static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(height)));
+    RgbImage band(width, bandRows);
+    kit::AtomicSave save(path);
+    PngWriter writer(
+        static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+        [&save](const std::uint8_t* data, std::size_t size) { save.write(data, size); }, compression);
+    for (int top = 0; top < height; top += bandRows) {
+        draw(band, top);
+        const int rows = std::min(bandRows, height - top);
+        writer.writeRows(band.row(0), static_cast<std::size_t>(rows), rowBytes);
+    }
+    writer.finish();
+    save.commit();
+}
+
+}  // namespace
+
+void saveLevelPng(const std::filesystem::path& path, const levels::Level& level, ObjectStrip& strip, int tile,
+                  int compression) {
+    checkTile(tile);
+    const int width = side(static_cast<long long>(drawnColumns(level)) * tile);
+    const int height = side(static_cast<long long>(drawnRows(level)) * tile);
+    streamPicture(path, width, height, compression, [&](RgbImage& band, int top) {
+        fillBand(band, Rgb{});
+        drawLevel(band, 0, -top, level, strip, tile);
+    });
+}
+
+void saveLevelIndexPng(const std::filesystem::path& path, const levels::LevelSet& set, ObjectStrip& strip, int tile,
+                       int compression) {
+    const IndexLayout l = indexLayout(set, tile);
+    streamPicture(path, l.width, l.height, compression, [&](RgbImage& band, int top) {
+        fillBand(band, kIndexBackground);
+        const int bottom = top + band.height();
+        for (int n = 1; n <= levels::kLevelCount; ++n) {
+            const int placeTop = l.top(n);
+            if (placeTop >= bottom || placeTop + l.placeHeight <= top) continue;
+            drawLevel(band, l.left(n), placeTop - top, set.level(n), strip, tile);
+        }
+    });
 }
 
 }  // namespace render

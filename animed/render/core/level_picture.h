@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+
 #include "animed/levels/core/level_set.h"
 #include "animed/render/core/object_strip.h"
 
@@ -31,5 +33,12 @@ struct IndexLayout {
 };
 IndexLayout indexLayout(const levels::LevelSet& set, int tile);
 RgbImage renderLevelIndex(const levels::LevelSet& set, ObjectStrip& strip, int tile);
+
+// The same pictures as PNG files, drawn and written a band of rows at a time, so that memory
+// stays small whatever the tile (the file is written through the atomic save).
+void saveLevelPng(const std::filesystem::path& path, const levels::Level& level, ObjectStrip& strip, int tile,
+                  int compression);
+void saveLevelIndexPng(const std::filesystem::path& path, const levels::LevelSet& set, ObjectStrip& strip, int tile,
+                       int compression);
 
 }  // namespace render

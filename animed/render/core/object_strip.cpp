@@ -71,7 +71,7 @@ const std::uint8_t* ObjectStrip::cell(int c) {
     return pixels.data();
 }
 
-const std::uint8_t* ObjectStrip::scaledCell(int c, int tile) {
+const std::uint8_t* ObjectStrip::scaledRows(int c, int tile) {
     if (tile == kStripCell) return cell(c);
     if (tile != scaledTile_) {
         scaledTile_ = tile;
@@ -81,10 +81,10 @@ const std::uint8_t* ObjectStrip::scaledCell(int c, int tile) {
     if (pixels.empty()) {
         const std::uint8_t* src = cell(c);
         const std::size_t t = static_cast<std::size_t>(tile);
-        pixels.resize(t * t * 3);
+        pixels.resize(kStripCell * t * 3);
         std::uint8_t* out = pixels.data();
-        for (int y = 0; y < tile; ++y) {
-            const std::uint8_t* line = src + static_cast<std::size_t>(y * kStripCell / tile) * kStripCell * 3;
+        for (int y = 0; y < kStripCell; ++y) {
+            const std::uint8_t* line = src + static_cast<std::size_t>(y) * kStripCell * 3;
             for (int x = 0; x < tile; ++x, out += 3)
                 std::memcpy(out, line + static_cast<std::size_t>(x * kStripCell / tile) * 3, 3);
         }

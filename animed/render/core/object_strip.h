@@ -26,9 +26,11 @@ public:
     // How many cells have been made so far.
     int cellsBuilt() const { return built_; }
 
-    // Cell c scaled to tile x tile pixels, nearest pixel: pixel (x, y) of the tile comes from
-    // pixel (x * 32 / tile, y * 32 / tile) of the cell. Kept per tile size.
-    const std::uint8_t* scaledCell(int c, int tile);
+    // The 32 rows of cell c each scaled to tile pixels wide, nearest pixel, rows back to back:
+    // pixel (x, y) of a tile x tile square is pixel x of row y * 32 / tile, which holds pixel
+    // x * 32 / tile of the cell's row. Kept per tile size; 32 rows whatever the tile, so the
+    // strip's memory grows with the tile, not with its square.
+    const std::uint8_t* scaledRows(int c, int tile);
 
     // The whole strip, 32 wide and 32 * cellCount() high, as one picture.
     RgbImage picture();

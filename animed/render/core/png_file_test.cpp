@@ -58,3 +58,35 @@ TEST(PngFile, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(kit::readFile(path), before);
     EXPECT_EQ(render::decodePng(before, "out.png").width(), 3);
 }
+
+TEST(PngFile, TheWriterRefusesWrongRowCountsAndPassesTheSinksErrorOn) {
+    const render::RgbImage pic = gradient(4, 3);
+    auto discard = [](const std::uint8_t*, std::size_t) {};
+    {
+        render::PngWriter w(4, 3, discard);
+        w.writeRows(pic.row(0), 2, pic.rowBytes());
+        EXPECT_THROW(w.finish(), kit::Error);  // a row missing
+    }
+    {
+        render::PngWriter w(4, 3, discard);
+        EXPECT_THROW(w.writeRows(pic.row(0), 4, pic.rowBytes()), kit::Error);  // one too many
+    }
+    EXPECT_THROW(render::PngWriter(0, 3, discard), kit::Error);
+    EXPECT_THROW(render::PngWriter(4, render::kMaxPngSide + 1u, discard), kit::Error);
+    try {
+        render::PngWriter w(4, 3,
+                            [](const std::uint8_t*, std::size_t) { throw kit::Error("Cannot save x.png: disk full"); });
+        w.writeRows(pic.row(0), 3, pic.rowBytes());
+        w.finish();
+        ADD_FAILURE() << "the sink's error was lost";
+    } catch (const kit::Error& e) {
+        EXPECT_STREQ(e.what(), "Cannot save x.png: disk full");
+    }
+    // Sides past libpng's own default limit of a million pixels are the format's to refuse.
+    std::size_t bytes = 0;
+    render::PngWriter wide(1'200'000, 1, [&bytes](const std::uint8_t*, std::size_t n) { bytes += n; });
+    const std::vector<std::uint8_t> row(1'200'000 * 3, 9);
+    wide.writeRows(row.data(), 1, row.size());
+    wide.finish();
+    EXPECT_GT(bytes, 0u);
+}

@@ -6,7 +6,10 @@
 #include "animed/render/core/library_sheet.h"
 #include "animed/render/core/object_sources.h"
 #include "animed/render/core/object_strip.h"
+#include "animed/render/core/png_file.h"
 #include "common/core/error.h"
+#include "common/core/file_io.h"
+#include "common/testing/temp_dir.h"
 
 using render::Rgb;
 
@@ -221,4 +224,35 @@ TEST(Pictures, TooLargeRequestsAreRefusedBeforeAllocating) {
     lib.images.push_back(imagelib::makeImage(1, 1, "x", std::vector<std::uint8_t>(1, 1)));
     lib.images.back().header.width = 1 << 28;  // as a file may claim; never drawn
     EXPECT_THROW(render::sheetLayout(lib, 16), kit::Error);
+}
+
+TEST(LevelPicture, TheFilesDrawnABandAtATimeHoldTheWholePictures) {
+    auto lib = squares(200, 16);
+    auto map = identityMap();
+    render::ObjectStrip strip(lib, *map, 255, 16);
+    auto set = std::make_unique<levels::LevelSet>();
+    for (int n = 1; n <= 100; ++n) {
+        set->header(n).setWidth(n == 50 ? 64 : 1 + n % 7);
+        set->header(n).setHeight(n == 51 ? 32 : 1 + n % 5);
+        for (int c = 0; c < 64; ++c)
+            for (int r = 0; r < 32; ++r) set->cell(n, c, r) = (c * 3 + r * 5 + n) % 260 - 2;
+    }
+    kit::testing::TempDir dir;
+    // Tile 8 makes the index about ten bands high; tile 3 samples the cells unevenly.
+    for (int tile : {8, 3}) {
+        SCOPED_TRACE(tile);
+        render::saveLevelIndexPng(dir / "all.png", *set, strip, tile, 1);
+        EXPECT_EQ(render::decodePng(kit::readFile(dir / "all.png"), "all.png").pixels(),
+                  render::renderLevelIndex(*set, strip, tile).pixels());
+        render::saveLevelPng(dir / "one.png", set->level(50), strip, tile, 0);
+        EXPECT_EQ(render::decodePng(kit::readFile(dir / "one.png"), "one.png").pixels(),
+                  render::renderLevel(set->level(50), strip, tile).pixels());
+    }
+    // A save that fails part way leaves the previous file whole and no other file behind.
+    const kit::Bytes before = kit::readFile(dir / "all.png");
+    kit::testing::failSave = [](const std::filesystem::path&) { return true; };
+    EXPECT_THROW(render::saveLevelIndexPng(dir / "all.png", *set, strip, 2, 1), kit::Error);
+    kit::testing::failSave = nullptr;
+    EXPECT_EQ(kit::readFile(dir / "all.png"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
