@@ -127,8 +127,8 @@ void MainWindow::buildMenus() {
             levelPage_->Import1Click();
         });
     }
-    fileMenu_ = file;
     buildFileCommands(file);
+    file->insertAction(file->actions().first(), newMap);  // New before Open, as on every desktop
 
     buildEditMenu();
     bar->addMenu(editMenu_);

@@ -72,7 +72,6 @@ private:
     QList<QAction*> windowMenus_;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* editMenu_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     bool allPages_ = false;
     QAction* saveAsAction_ = nullptr;

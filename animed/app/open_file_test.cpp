@@ -134,7 +134,7 @@ TEST(OpenFile, FileCommandsActOnThePageInFront) {
     ASSERT_TRUE(file);
     QStringList texts;
     for (QAction* item : file->actions()) texts << (item->isSeparator() ? QString("-") : item->text());
-    EXPECT_EQ(texts.mid(0, 5), (QStringList{"&Open...", "Open &Recent", "&Save", "Save &As...", "-"}));
+    EXPECT_EQ(texts.mid(0, 6), (QStringList{"New", "&Open...", "Open &Recent", "&Save", "Save &As...", "-"}));
     EXPECT_EQ(texts.last(), "&Quit");
     EXPECT_EQ(a.window.findChild<QAction*>("New1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 

@@ -49,13 +49,17 @@ void prepareCommandLine(int argc, char** argv) {
     }
 }
 
-CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts& prompts) {
-    QApplication::setApplicationName(options.program);
+void nameProgram(const QString& program) {
+    QApplication::setApplicationName(program);
 #ifdef KIT_VERSION
     QApplication::setApplicationVersion(KIT_VERSION);
 #endif
-    QGuiApplication::setDesktopFileName(kAppPrefix + options.program);
-    QApplication::setWindowIcon(programIcon(options.program));
+    QGuiApplication::setDesktopFileName(kAppPrefix + program);
+    QApplication::setWindowIcon(programIcon(program));
+}
+
+CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts& prompts) {
+    nameProgram(options.program);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(options.summary);

@@ -31,7 +31,11 @@ struct CommandLine {
 // window, so they need no display (a terminal, help2man); they get the offscreen platform.
 void prepareCommandLine(int argc, char** argv);
 
-// Names the program to the desktop (application and desktop file name, window icon), reads the
+// Names the program to the desktop: application name and version, the desktop file name of its
+// installed entry (org.tilekit.PROGRAM) and its window icon.
+void nameProgram(const QString& program);
+
+// Names the program to the desktop (nameProgram), reads the
 // command line (--help, --version, an optional FILE made absolute against the folder the
 // program started in, the program's options) and moves to the folder the program works in; a
 // failure there is shown through `prompts` and the program stays where it started.
