@@ -13,6 +13,7 @@
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "imagelib/image_library.h"
 #include "spriteedit/library_export.h"
 #include "spriteedit/test_sheets.h"
@@ -658,6 +659,7 @@ TEST_F(SpriteEditWindow, FileMenuHelpMenuAndCtrlQ) {
     EXPECT_EQ(texts, (QStringList{"&Load Vesper-Map...", "Open &Recent", "&Save Imagelib...", "Save &Bmp...", "-",
                                   "About", "-", "Exit"}));
     EXPECT_EQ(child<QAction>("Exit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(&w), QStringList{});
     QStringList menus;
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Tools", "&Help"}));

@@ -3,22 +3,27 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <filesystem>
 
 #include "common/core/file_io.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/number_field.h"
 #include "v4import/name_lines.h"
 #include "v4import/palettes.h"
@@ -219,6 +224,10 @@ bool reachable(QScrollArea* scroll, QWidget* w) {
 TEST_F(V4Window, TheFormScrollsInASmallerWindow) {
     EXPECT_LE(window.minimumSize().width(), 1280);
     EXPECT_LE(window.minimumSize().height(), 720);
+    // It starts within the screen's free area.
+    EXPECT_TRUE(window.screen()->availableGeometry().size().expandedTo(window.size()) ==
+                window.screen()->availableGeometry().size());
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(&window), QStringList{});
     for (const QSize size : {QSize(1280, 720 - 48), QSize(672, 600), QSize(500, 400)}) {
         window.resize(size);
         window.show();
@@ -243,11 +252,24 @@ TEST_F(V4Window, AFileGivenOrDroppedLoadsAsLoadObjDoesAndIsListed) {
     EXPECT_EQ(window.recentFiles().files(), QStringList{QString::fromStdString((dir / "objects").string())});
     EXPECT_TRUE(std::filesystem::exists(dir / "V4import.bdi"));
 
+    // Dropped from the file manager: the same way.
+    dir.write("more", kit::Bytes(400, 0));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir / "more").string()))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(window.objects().objectCount(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.recentFiles().files().size(), 2);
+
     window.openFile(QString::fromStdString((dir / "missing").string()));
     EXPECT_EQ(prompts.errors().size(), 1);
-    EXPECT_EQ(window.objects().objectCount(), 1);
+    EXPECT_EQ(window.objects().objectCount(), 3);
     QApplication::processEvents();
-    EXPECT_EQ(window.recentFiles().files().size(), 1);
+    EXPECT_EQ(window.recentFiles().files().size(), 2);
 
     // The menu: Load obj, Open Recent, Save bitmap, Quit; Help.
     auto* file = control<QMenu>("File1");

@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "v6import/picture_box.h"
 #include "v6import/save_path.h"
 #include "v6import/v6_palette.h"
@@ -207,6 +209,10 @@ TEST_F(V6WindowTest, AgaFilesShowSixPlanesAndTheHiddenOptionRenewsThePalette) {
 TEST_F(V6WindowTest, TheFormScrollsInASmallerWindow) {
     EXPECT_LE(window->minimumSize().width(), 1280);
     EXPECT_LE(window->minimumSize().height(), 720);
+    // It starts within the screen's free area.
+    EXPECT_TRUE(window->screen()->availableGeometry().size().expandedTo(window->size()) ==
+                window->screen()->availableGeometry().size());
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(window.get()), QStringList{});
     for (const QSize size : {QSize(1280, 720 - 48), QSize(510, 600), QSize(400, 400)}) {
         window->resize(size);
         window->show();
