@@ -9,6 +9,7 @@
 
 #include "animed/levels/core/level_check.h"
 #include "animed/levels/core/level_set.h"
+#include "common/core/error.h"
 #include "kitconv/commands.h"
 #include "kitconv/levels_cmd.h"
 
@@ -101,7 +102,7 @@ int runCheck(const std::vector<std::string>& args) {
         set = kitconv::readLevelsAsTheEditor(files[0], false, exited);
     } catch (const std::exception& e) {
         // 1 means "a level has a finding": a file that cannot be checked must not look like one.
-        std::cerr << e.what() << "\n";
+        std::cerr << kit::messageOf(e) << "\n";
         return 2;
     }
     const std::vector<LevelReport> reports = checkLevels(*set);

@@ -1,21 +1,23 @@
 #include <QApplication>
 
+#include "common/startup/ui/program_start.h"
 #include "common/ui/prompts.h"
-#include "packaging/ui/program_start.h"
 #include "spriteedit/main_window.h"
 
 int main(int argc, char** argv) {
+    kit::startup::prepareCommandLine(argc, argv);
     QApplication app(argc, argv);
     kit::QtPrompts dialogs;
-    kit::install::CommandLinePrompts prompts(dialogs);
-    const auto file = kit::install::startProgram(
+    const auto line = kit::startup::startProgram(
         app,
-        {"spriteedit", "Sprite sheet editor of the tile-game construction kit; FILE is a sprite sheet bitmap.", true},
+        {"spriteedit",
+         "Sprite sheet editor of the tile-game construction kit; FILE is a sprite sheet bitmap.",
+         true,
+         {}},
         dialogs);
-    spriteedit::MainWindow window(prompts);
+    spriteedit::MainWindow window(dialogs);
     dialogs.setParent(&window);
     window.show();
-    // The sheet goes through "Load Vesper-Map", as if chosen in its dialog.
-    if (file) prompts.openWith(*file, [&] { window.LoadVesperMap(); });
+    if (line.file) window.openFile(*line.file);
     return app.exec();
 }

@@ -13,6 +13,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/ui/file_drops.h"
+#include "common/ui/file_menu.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/run_action.h"
 #include "common/ui/undo_keys.h"
 #include "imagelib/image_library.h"
@@ -40,12 +43,22 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), sheet_(std::make_unique<SpriteSheet>()) {
+    : QMainWindow(parent),
+      openPrompts_(std::make_unique<kit::OpenPrompts>(prompts)),
+      recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / kSettingsFileName)),
+      prompts_(*openPrompts_),
+      sheet_(std::make_unique<SpriteSheet>()) {
+    openPrompts_->recordOpens(recent_.get());
     buildWindow();
+    kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     FormCreate();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::openFile(const QString& file) {
+    openPrompts_->openWith(file, [this] { LoadVesperMap(); });
+}
 
 void MainWindow::buildWindow() {
     setWindowTitle("Vesper Editor V 0.06 beta");
@@ -59,6 +72,15 @@ void MainWindow::buildWindow() {
     file->addSeparator();
     QAction* exit = file->addAction("Exit");
     exit->setObjectName("Exit1");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The desktop's keys for the window's own commands; being shortcuts, they no longer close it.
+    kit::FileCommands commands;
+    commands.open = {[this] { LoadVesperMap(); }, "&Load Vesper-Map..."};
+    commands.save = {[this] { SaveLib(); }, "&Save Imagelib..."};
+    commands.saveAs = {[this] { SavebmpBtnClick(); }, "Save &Bmp..."};
+    commands.recent = recent_.get();
+    commands.openFile = [this](const QString& f) { openFile(f); };
+    kit::addFileCommands(file, this, commands);
     // One undo stack for the sheet; loading a sheet empties it.
     undoStack_ = new QUndoStack(this);
     undoStack_->setUndoLimit(1000);
@@ -252,6 +274,8 @@ void MainWindow::buildWindow() {
     hooks.changed = [this](bool w) { sheetChanged(w); };
     tools_ = new SpriteTools(*sheet_, *undoStack_, *zoomView_, std::move(hooks), this);
     tools_->install(*this, *tools);
+    // Help comes last, after the tools' Cell menu.
+    kit::addHelpMenu(menuBar(), this, kit::desktopLauncher(), prompts_, [this] { About1Click(); });
 }
 
 QWidget* MainWindow::buildOptionsPanel(QWidget* parent) {

@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "common/ui/number_field.h"
+#include "common/ui/open_prompts.h"
 #include "common/ui/prompts.h"
+#include "common/ui/recent_files.h"
 #include "spriteedit/floating_panel.h"
 #include "spriteedit/sheet_commands.h"
 #include "spriteedit/sheet_views.h"
@@ -40,6 +42,11 @@ public:
     QUndoStack* undoStack() const { return undoStack_; }
     SpriteTools* tools() const { return tools_; }
     std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
+    // Loads a sheet as `spriteedit FILE` does: through "Load Vesper-Map", as if chosen in its
+    // dialog. A dropped file and one chosen under File > "Open Recent" go the same way.
+    void openFile(const QString& file);
+    // The sheets opened last, kept in Sprite.bdi.
+    kit::RecentFiles& recentFiles() { return *recent_; }
 
     // Commands and handlers, by the names the window binds them to.
     void LoadVesperMap();
@@ -91,6 +98,8 @@ private:
     bool isShortcut(int key, Qt::KeyboardModifiers modifiers) const;
     QString startFolder(const QString& field, QString& remembered) const;
 
+    std::unique_ptr<kit::OpenPrompts> openPrompts_;  // the window asks through these
+    std::unique_ptr<kit::RecentFiles> recent_;
     kit::Prompts& prompts_;
     std::unique_ptr<SpriteSheet> sheet_;
     std::filesystem::path settingsFolder_;

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <random>
 
 #include "common/core/file_io.h"
+#include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "imagelib/image_library.h"
 #include "spriteedit/library_export.h"
 #include "spriteedit/test_sheets.h"
@@ -624,15 +628,62 @@ TEST_F(SpriteEditWindow, CtrlWithAKeyOnTheWindowItselfCloses) {
     for (const Key k :
          {Key{Qt::Key_Control, Qt::ControlModifier}, Key{Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier},
           Key{Qt::Key_Z, Qt::ControlModifier}, Key{Qt::Key_Y, Qt::ControlModifier},
-          Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier}}) {
+          Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F, Qt::ControlModifier},
+          Key{Qt::Key_O, Qt::ControlModifier}, Key{Qt::Key_S, Qt::ControlModifier},
+          Key{Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}, Key{Qt::Key_F1, Qt::NoModifier}}) {
         QTest::keyClick(&w, k.key, k.modifiers);
         EXPECT_TRUE(w.isVisible()) << QKeySequence(QKeyCombination(k.modifiers, k.key)).toString().toStdString();
     }
     EXPECT_TRUE(w.pickMode()) << "Ctrl+F did its own work";
+    // Ctrl+O, Ctrl+S and Ctrl+Shift+S asked for their files (the dialogs were cancelled).
+    QStringList kinds;
+    for (const auto& r : prompts_.asked) kinds << r.kind;
+    EXPECT_EQ(kinds.mid(0, 3), (QStringList{"open", "save", "save"}));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Sprite.bdi"));
-    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Sprite.bdi"));
+}
+
+TEST_F(SpriteEditWindow, FileMenuHelpMenuAndCtrlQ) {
+    MainWindow& w = window();
+    QMenu* file = w.menuBar()->actions().value(0)->menu();
+    ASSERT_TRUE(file);
+    QStringList texts;
+    for (QAction* a : file->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{"&Load Vesper-Map...", "Open &Recent", "&Save Imagelib...", "Save &Bmp...", "-",
+                                  "About", "-", "Exit"}));
+    EXPECT_EQ(child<QAction>("Exit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(&w), QStringList{});
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Tools", "Cell", "&Help"}));
+    child<QAction>("HelpAbout1")->trigger();
+    EXPECT_TRUE(child<QWidget>("AboutPanel")->isVisible());
+    child<QAction>("Exit1")->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+// A sheet named on the command line, dropped or chosen under Open Recent loads as Load
+// Vesper-Map loads it, and goes on the list in Sprite.bdi beside the settings.
+TEST_F(SpriteEditWindow, AGivenSheetLoadsAndIsListed) {
+    MainWindow& w = window();
+    w.openFile(QString::fromStdString((dir_ / "s32.bmp").string()));
+    EXPECT_TRUE(prompts_.asked.empty()) << prompts_.messages().join('\n').toStdString();
+    EXPECT_EQ(w.sheet().cellSize, 32);
+    w.openFile(QString::fromStdString((dir_ / "missing.bmp").string()));
+    ASSERT_EQ(prompts_.errors().size(), 1);
+    EXPECT_TRUE(prompts_.errors()[0].contains("missing.bmp")) << prompts_.errors()[0].toStdString();
+    EXPECT_EQ(w.sheet().cellSize, 32);
+    load("s16.bmp");  // through its own dialog
+    QApplication::processEvents();
+    const QStringList expected{QString::fromStdString((dir_ / "s16.bmp").string()),
+                               QString::fromStdString((dir_ / "s32.bmp").string())};
+    EXPECT_EQ(w.recentFiles().files(), expected);
+    w.close();
+    // The settings written at close keep the list.
+    EXPECT_EQ(kit::RecentFiles(dir_ / "Sprite.bdi").files(), expected);
+    EXPECT_EQ(kit::IniFile::load(dir_ / "Sprite.bdi").getInt("Sprites", "16", 0), 500);
 }
 
 TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {

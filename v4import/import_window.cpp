@@ -1,5 +1,6 @@
 #include "v4import/import_window.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -11,9 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/file_drops.h"
+#include "common/ui/file_menu.h"
 #include "common/ui/indexed_image.h"
 #include "common/ui/number_field.h"
 #include "common/ui/run_action.h"
+#include "common/ui/scrolling_form.h"
 #include "v4import/interface_picture.h"
 #include "v4import/name_lines.h"
 #include "v4import/palettes.h"
@@ -47,24 +51,32 @@ QImage interfaceImage() {
 }  // namespace
 
 V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
-    : QWidget(parent), prompts_(prompts), working_(kObjectSide, kObjectSide, QImage::Format_RGB32) {
+    : QWidget(parent),
+      openPrompts_(std::make_unique<kit::OpenPrompts>(prompts)),
+      recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / kSettingsFileName)),
+      prompts_(*openPrompts_),
+      working_(kObjectSide, kObjectSide, QImage::Format_RGB32) {
     setWindowTitle("Tarvik V4 Graphics import V 0.2 beta");
-    setFixedSize(672, 687);
-    QPalette pal = palette();
+    // The form keeps its fixed size and scrolls inside the window, which can be made smaller
+    // than the form (a small screen, large fonts).
+    auto* form = new QWidget;
+    form->setObjectName("Form1");
+    form->setFixedSize(672, 687);
+    QPalette pal = form->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    form->setPalette(pal);
+    form->setAutoFillBackground(true);
 
-    loadButton_ = button(this, "Button1", "Load obj", {8, 8, 75, 25});
-    prevButton_ = button(this, "Button2", "Prev", {90, 8, 50, 25});
-    nextButton_ = button(this, "Button3", "Next", {144, 8, 50, 25});
-    objectNumber_ = new kit::NumberField(0, kLastSelectable, this);
+    loadButton_ = button(form, "Button1", "Load obj", {8, 8, 75, 25});
+    prevButton_ = button(form, "Button2", "Prev", {90, 8, 50, 25});
+    nextButton_ = button(form, "Button3", "Next", {144, 8, 50, 25});
+    objectNumber_ = new kit::NumberField(0, kLastSelectable, form);
     objectNumber_->setObjectName("SpinEdit1");
     objectNumber_->setGeometry(202, 8, 70, 25);
     objectNumber_->setValue(0);
-    goButton_ = button(this, "Button4", "Go", {278, 8, 50, 25});
+    goButton_ = button(form, "Button4", "Go", {278, 8, 50, 25});
 
-    label_ = new QLabel(this);
+    label_ = new QLabel(form);
     label_->setObjectName("Label1");
     label_->setGeometry(8, 40, 320, 20);
     label_->setAutoFillBackground(true);
@@ -73,11 +85,11 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     lime.setColor(QPalette::WindowText, Qt::black);
     label_->setPalette(lime);
 
-    enlarged_ = new PictureView(65, 65, this);
+    enlarged_ = new PictureView(65, 65, form);
     enlarged_->setObjectName("Image2");
     enlarged_->move(8, 68);
 
-    dump_ = new QPlainTextEdit(this);
+    dump_ = new QPlainTextEdit(form);
     dump_->setObjectName("Memo1");
     dump_->setFont(fixedFont());
     dump_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -93,25 +105,25 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
         std::max(262, static_cast<int>(std::ceil(16 * (std::ceil(metrics.lineSpacing()) + 1) + margins)) + 4);
     dump_->setGeometry(80, 68, std::min(dumpWidth, 256), dumpHeight);
 
-    names_ = new QListWidget(this);
+    names_ = new QListWidget(form);
     names_->setObjectName("ListBox1");
     const int listTop = 68 + dumpHeight + 8;
     names_->setGeometry(8, listTop, 320, 640 - listTop);
     names_->setFont(fixedFont());
     for (const std::string& line : nameLines()) names_->addItem(QString::fromStdString(line));
 
-    constructButton_ = button(this, "Button5", "Contruct bitmap", {8, 648, 156, 28});
-    saveButton_ = button(this, "Button6", "Save bitmap", {172, 648, 156, 28});
+    constructButton_ = button(form, "Button5", "Contruct bitmap", {8, 648, 156, 28});
+    saveButton_ = button(form, "Button6", "Save bitmap", {172, 648, 156, 28});
 
-    sheetView_ = new PictureView(kSheetWidth, kSheetHeight, this);
+    sheetView_ = new PictureView(kSheetWidth, kSheetHeight, form);
     sheetView_->setObjectName("Image3");
     sheetView_->move(344, 8);
 
     // The hidden pictures: the working picture and the interface picture.
-    workingView_ = new PictureView(kObjectSide, kObjectSide, this);
+    workingView_ = new PictureView(kObjectSide, kObjectSide, form);
     workingView_->setObjectName("Image1");
     workingView_->hide();
-    interfaceView_ = new PictureView(kInterfaceWidth, kInterfaceHeight, this);
+    interfaceView_ = new PictureView(kInterfaceWidth, kInterfaceHeight, form);
     interfaceView_->setObjectName("Image4");
     interfaceView_->setImage(interfaceImage());
     interfaceView_->hide();
@@ -129,8 +141,25 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     });
     connect(sheetView_, &PictureView::pressed, this, [this](QPoint at) { sheetPressed(at); });
 
+    kit::FileCommands commands;
+    commands.open = {[this] { loadClicked(); }, "&Load obj..."};
+    commands.save = {[this] { saveClicked(); }, "&Save bitmap..."};
+    commands.quit = {[this] { close(); }, {}};
+    commands.recent = recent_.get();
+    commands.openFile = [this](const QString& f) { openFile(f); };
+    kit::scrollingForm(this, form, prompts_, commands, [this] {
+        prompts_.information(windowTitle() + "\n\nPart of the tile-game construction kit, version " +
+                             QCoreApplication::applicationVersion() + ".");
+    });
+    openPrompts_->recordOpens(recent_.get());
+    kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
+
     showSheet();
     loadbob(0);
+}
+
+void V4ImportWindow::openFile(const QString& file) {
+    openPrompts_->openWith(file, [this] { loadClicked(); });
 }
 
 void V4ImportWindow::Loadobj(const QString& name) {

@@ -2,7 +2,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+#include "common/ui/open_prompts.h"
 #include "common/ui/prompts.h"
+#include "common/ui/recent_files.h"
 #include "v4import/object_file.h"
 #include "v4import/sheet.h"
 
@@ -26,6 +30,13 @@ class V4ImportWindow : public QWidget {
 public:
     explicit V4ImportWindow(kit::Prompts& prompts, QWidget* parent = nullptr);
 
+    // Loads an object file as `v4import FILE` does: through "Load obj", as if chosen in its
+    // dialog. A dropped file and one chosen under File > "Open Recent" go the same way.
+    void openFile(const QString& file);
+    // The object files opened last, kept in V4import.bdi in the folder the program started in.
+    kit::RecentFiles& recentFiles() { return *recent_; }
+    static constexpr const char* kSettingsFileName = "V4import.bdi";
+
     // Reads the object file and decodes its objects; the window is not refreshed.
     void Loadobj(const QString& name);
     // Shows object n: label, dump, working picture, enlargement.
@@ -48,6 +59,8 @@ private:
     void sheetPressed(QPoint at);
     void showSheet();
 
+    std::unique_ptr<kit::OpenPrompts> openPrompts_;  // the window asks through these
+    std::unique_ptr<kit::RecentFiles> recent_;
     kit::Prompts& prompts_;
     ObjectStore objects_;
     Sheet sheet_;

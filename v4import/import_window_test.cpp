@@ -1,20 +1,29 @@
 #include "v4import/import_window.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
+#include <filesystem>
 
 #include "common/core/file_io.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/number_field.h"
 #include "v4import/name_lines.h"
 #include "v4import/palettes.h"
@@ -29,6 +38,7 @@ class V4Window : public ::testing::Test {
 protected:
     ScriptedPrompts prompts;
     TempDir dir;
+    kit::testing::ScopedCwd cwd{dir.path()};
     v4::V4ImportWindow window{prompts};
 
     template <class T>
@@ -70,8 +80,9 @@ TEST_F(V4Window, TheHexDumpShowsAllSixteenLinesWithoutScrolling) {
 
 TEST_F(V4Window, StartsOnObjectZeroWithTheNameList) {
     EXPECT_EQ(window.windowTitle(), "Tarvik V4 Graphics import V 0.2 beta");
-    EXPECT_EQ(window.size(), QSize(672, 687));
-    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 192, 192));
+    auto* form = control<QWidget>("Form1");
+    EXPECT_EQ(form->size(), QSize(672, 687));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(label(), "Sprite: 0  0     1   128  space");
     EXPECT_EQ(control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(0, 255, 0));
     auto* spin = control<kit::NumberField>("SpinEdit1");
@@ -198,3 +209,75 @@ TEST_F(V4Window, LoadingAMissingFileNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+bool reachable(QScrollArea* scroll, QWidget* w) {
+    scroll->ensureWidgetVisible(w, 0, 0);
+    return scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+}
+
+}  // namespace
+
+// On a 1280 x 720 screen with a panel, and with larger fonts on 1366 x 768, the window is
+// smaller than the form: the form scrolls and the bottom buttons can be reached.
+TEST_F(V4Window, TheFormScrollsInASmallerWindow) {
+    EXPECT_LE(window.minimumSize().width(), 1280);
+    EXPECT_LE(window.minimumSize().height(), 720);
+    // It starts within the screen's free area.
+    EXPECT_TRUE(window.screen()->availableGeometry().size().expandedTo(window.size()) ==
+                window.screen()->availableGeometry().size());
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(&window), QStringList{});
+    for (const QSize size : {QSize(1280, 720 - 48), QSize(672, 600), QSize(500, 400)}) {
+        window.resize(size);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.size(), size);
+        auto* scroll = control<QScrollArea>("FormScroll");
+        for (const char* name : {"Button5", "Button6", "Button1", "SpinEdit1"})
+            EXPECT_TRUE(reachable(scroll, control<QWidget>(name)))
+                << name << " at " << size.width() << "x" << size.height();
+        EXPECT_EQ(control<QWidget>("Form1")->size(), QSize(672, 687));
+    }
+}
+
+TEST_F(V4Window, AFileGivenOrDroppedLoadsAsLoadObjDoesAndIsListed) {
+    kit::Bytes data(200, 0);
+    for (int i = 0; i < 32; ++i) data[static_cast<std::size_t>(i)] = 0xFF;
+    dir.write("objects", data);
+    window.openFile(QString::fromStdString((dir / "objects").string()));
+    EXPECT_TRUE(prompts.asked.empty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(window.objects().objectCount(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window.recentFiles().files(), QStringList{QString::fromStdString((dir / "objects").string())});
+    EXPECT_TRUE(std::filesystem::exists(dir / "V4import.bdi"));
+
+    // Dropped from the file manager: the same way.
+    dir.write("more", kit::Bytes(400, 0));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir / "more").string()))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(window.objects().objectCount(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.recentFiles().files().size(), 2);
+
+    window.openFile(QString::fromStdString((dir / "missing").string()));
+    EXPECT_EQ(prompts.errors().size(), 1);
+    EXPECT_EQ(window.objects().objectCount(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(window.recentFiles().files().size(), 2);
+
+    // The menu: Load obj, Open Recent, Save bitmap, Quit; Help.
+    auto* file = control<QMenu>("File1");
+    QStringList texts;
+    for (QAction* a : file->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{"&Load obj...", "Open &Recent", "&Save bitmap...", "-", "&Quit"}));
+    EXPECT_EQ(control<QAction>("FileOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    control<QAction>("HelpAbout1")->trigger();
+    ASSERT_EQ(prompts.asked.back().kind, "information");
+    EXPECT_TRUE(prompts.asked.back().text.startsWith("Tarvik V4 Graphics import V 0.2 beta"));
+}

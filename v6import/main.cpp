@@ -1,16 +1,24 @@
 #include <QApplication>
 
+#include "common/startup/ui/program_start.h"
 #include "common/ui/prompts.h"
-#include "packaging/ui/program_start.h"
 #include "v6import/v6_window.h"
 
 int main(int argc, char** argv) {
+    kit::startup::prepareCommandLine(argc, argv);
     QApplication app(argc, argv);
     kit::QtPrompts prompts;
-    kit::install::startProgram(
-        app, {"v6import", "Tarvik V6 graphics importer of the tile-game construction kit.", false}, prompts);
+    const auto line = kit::startup::startProgram(
+        app,
+        {"v6import",
+         "Tarvik V6 graphics importer of the tile-game construction kit; FILE is a graphics file, read as AGA when "
+         "its name holds \"AGA\", else as ECS.",
+         true,
+         {}},
+        prompts);
     v6import::V6ImportWindow window(prompts);
     prompts.setParent(&window);
     window.show();
+    if (line.file) window.openFile(*line.file);
     return app.exec();
 }

@@ -1,8 +1,12 @@
 #include "v6import/v6_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,9 +14,12 @@
 #include <QSignalBlocker>
 #include <chrono>
 
+#include "common/ui/file_drops.h"
+#include "common/ui/file_menu.h"
 #include "common/ui/indexed_image.h"
 #include "common/ui/number_field.h"
 #include "common/ui/run_action.h"
+#include "common/ui/scrolling_form.h"
 #include "v6import/picture_box.h"
 #include "v6import/save_path.h"
 
@@ -45,54 +52,62 @@ std::uint32_t clockSeed() {
 }  // namespace
 
 V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget* parent)
-    : QWidget(parent), prompts_(prompts), savePath_(savePath.isEmpty() ? sheetSavePath() : std::move(savePath)) {
+    : QWidget(parent),
+      openPrompts_(std::make_unique<kit::OpenPrompts>(prompts)),
+      recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / kSettingsFileName)),
+      prompts_(*openPrompts_),
+      savePath_(savePath.isEmpty() ? sheetSavePath() : std::move(savePath)) {
     setWindowTitle("Tarvik V6 Graphics import v 0.2 beta");
-    setFixedSize(510, 681);
+    // The form keeps its fixed size and scrolls inside the window, which can be made smaller
+    // than the form (a small screen, large fonts).
+    auto* form = new QWidget;
+    form->setObjectName("Form1");
+    form->setFixedSize(510, 681);
 
-    QFrame* panel1 = stepPanel(this, "Panel1", "Step 1", {8, 8, 200, 48});
+    QFrame* panel1 = stepPanel(form, "Panel1", "Step 1", {8, 8, 200, 48});
     openEcs_ = button(panel1, "Button3", "Open ECS", {8, 20, 80, 24});
     auto* orLabel = new QLabel("or", panel1);
     orLabel->setGeometry(94, 24, 16, 16);
     openAga_ = button(panel1, "Button4", "Open AGA", {112, 20, 80, 24});
 
-    QFrame* panel2 = stepPanel(this, "Panel2", "Step 2", {8, 60, 200, 48});
+    QFrame* panel2 = stepPanel(form, "Panel2", "Step 2", {8, 60, 200, 48});
     construct_ = button(panel2, "Button2", "Construct Bitmap", {8, 20, 184, 24});
 
-    QFrame* panel3 = stepPanel(this, "Panel3", "Step 3", {8, 112, 200, 48});
+    QFrame* panel3 = stepPanel(form, "Panel3", "Step 3", {8, 112, 200, 48});
     save_ = button(panel3, "Button1", "Save Bitmap", {8, 20, 184, 24});
     save_->setToolTip("Saves the sheet as " + savePath_);
 
-    spin_ = new kit::NumberField(0, kMaxSpriteNumber, this);
+    spin_ = new kit::NumberField(0, kMaxSpriteNumber, form);
     spin_->setObjectName("SpinEdit1");
     spin_->setGeometry(216, 8, 80, 24);
     spin_->setValue(0);
 
     // The hidden layout options; ECS is chosen.
-    ecsOption_ = new QRadioButton("ECS", this);
+    ecsOption_ = new QRadioButton("ECS", form);
     ecsOption_->setObjectName("ECS");
     ecsOption_->setGeometry(216, 40, 60, 20);
     ecsOption_->setChecked(true);
     ecsOption_->hide();
-    agaOption_ = new QRadioButton("AGA", this);
+    agaOption_ = new QRadioButton("AGA", form);
     agaOption_->setObjectName("AGA");
     agaOption_->setGeometry(216, 64, 60, 20);
     agaOption_->hide();
 
     // The 16 x 16 working picture each decoded sprite is drawn into.
-    working_ = new PictureBox(16, 16, this);
+    working_ = new PictureBox(16, 16, form);
     working_->setObjectName("Image1");
     working_->setGeometry(216, 40, 16, 16);
     working_->hide();
 
-    enlarged_ = new PictureBox(128, 128, this);
+    enlarged_ = new PictureBox(128, 128, form);
     enlarged_->setObjectName("Image2");
     enlarged_->move(304, 8);
 
-    readout_ = new QLabel("...", this);
+    readout_ = new QLabel("...", form);
     readout_->setObjectName("Label1");
     readout_->setGeometry(304, 140, 198, 16);
 
-    memo_ = new QPlainTextEdit(this);
+    memo_ = new QPlainTextEdit(form);
     memo_->setObjectName("Memo1");
     QFont font("Courier New", 9);
     font.setStyleHint(QFont::TypeWriter);
@@ -102,7 +117,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     memo_->setReadOnly(true);
     memo_->setGeometry(8, 168, 494, 136);
 
-    scrollBox_ = new QScrollArea(this);
+    scrollBox_ = new QScrollArea(form);
     scrollBox_->setObjectName("ScrollBox1");
     scrollBox_->setGeometry(8, 312, 385, 361);
     sheet_ = new PictureBox(Sheet::kWidth, Sheet::kHeight);
@@ -127,7 +142,37 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
         if (on) kit::runAction(prompts_, [&] { chooseLayout(DecodeMode::AGA); });
     });
 
+    kit::FileCommands commands;
+    commands.open = {[this] { openGraphics(false); }, "&Open ECS..."};
+    commands.save = {[this] { saveBitmap(); }, "&Save Bitmap"};
+    commands.quit = {[this] { close(); }, {}};
+    commands.recent = recent_.get();
+    commands.openFile = [this](const QString& f) { openFile(f); };
+    kit::scrollingForm(this, form, prompts_, commands, [this] {
+        prompts_.information(windowTitle() + "\n\nPart of the tile-game construction kit, version " +
+                             QCoreApplication::applicationVersion() + ".");
+    });
+    // The second kind of file, beside the first.
+    if (QAction* ecs = findChild<QAction*>("FileOpen")) {
+        QMenu* file = findChild<QMenu*>("File1");
+        const QList<QAction*> items = file->actions();
+        auto* aga = new QAction("Open &AGA...", file);
+        aga->setObjectName("FileOpenAga");
+        connect(aga, &QAction::triggered, this, [this] { openGraphics(true); });
+        file->insertAction(items.value(items.indexOf(ecs) + 1), aga);
+    }
+    openPrompts_->recordOpens(recent_.get());
+    kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
+
     DrawSprite();
+}
+
+bool V6ImportWindow::isAgaFile(const QString& file) {
+    return QFileInfo(file).fileName().contains("AGA", Qt::CaseInsensitive);
+}
+
+void V6ImportWindow::openFile(const QString& file) {
+    openPrompts_->openWith(file, [this, &file] { openGraphics(isAgaFile(file)); });
 }
 
 void V6ImportWindow::openGraphics(bool aga) {

@@ -1,7 +1,11 @@
 #pragma once
 #include <QWidget>
 
+#include <memory>
+
+#include "common/ui/open_prompts.h"
 #include "common/ui/prompts.h"
+#include "common/ui/recent_files.h"
 #include "v6import/v6_importer.h"
 
 class QLabel;
@@ -25,6 +29,15 @@ class V6ImportWindow : public QWidget {
 public:
     explicit V6ImportWindow(kit::Prompts& prompts, QString savePath = {}, QWidget* parent = nullptr);
 
+    // Reads a graphics file as one chosen under "Open AGA" when its name holds "AGA" in any
+    // letter case, else as under "Open ECS". `v6import FILE`, a dropped file and one chosen
+    // under File > "Open Recent" go this way.
+    void openFile(const QString& file);
+    static bool isAgaFile(const QString& file);
+    // The graphics files opened last, kept in V6import.bdi in the folder the program started in.
+    kit::RecentFiles& recentFiles() { return *recent_; }
+    static constexpr const char* kSettingsFileName = "V6import.bdi";
+
     const V6Importer& importer() const { return importer_; }
     const QString& savePath() const { return savePath_; }
 
@@ -41,6 +54,8 @@ private:
     void showSheet();
     void syncLayoutOptions();
 
+    std::unique_ptr<kit::OpenPrompts> openPrompts_;  // the window asks through these
+    std::unique_ptr<kit::RecentFiles> recent_;
     kit::Prompts& prompts_;
     QString savePath_;
     V6Importer importer_;

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "v6import/picture_box.h"
 #include "v6import/save_path.h"
 #include "v6import/v6_palette.h"
@@ -39,6 +43,7 @@ QColor rgb(const kit::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 struct V6WindowTest : ::testing::Test {
     kit::testing::TempDir dir;
+    kit::testing::ScopedCwd cwd{dir.path()};
     kit::testing::ScriptedPrompts prompts;
     std::unique_ptr<V6ImportWindow> window;
 
@@ -72,7 +77,7 @@ struct V6WindowTest : ::testing::Test {
 
 TEST_F(V6WindowTest, StartsWithItsControls) {
     EXPECT_EQ(window->windowTitle(), "Tarvik V6 Graphics import v 0.2 beta");
-    EXPECT_EQ(window->size(), QSize(510, 681));
+    EXPECT_EQ(get<QWidget>("Form1")->size(), QSize(510, 681));
     const std::pair<const char*, const char*> buttons[] = {
         {"Button3", "Open ECS"}, {"Button4", "Open AGA"}, {"Button2", "Construct Bitmap"}, {"Button1", "Save Bitmap"}};
     for (auto [name, text] : buttons) EXPECT_EQ(get<QPushButton>(name)->text(), text);
@@ -197,4 +202,49 @@ TEST_F(V6WindowTest, AgaFilesShowSixPlanesAndTheHiddenOptionRenewsThePalette) {
     EXPECT_EQ(pal[6], (kit::Rgb{204, 204, 204}));
     // Sprite 40 pixel (0, 0) is 40: drawn in the renewed palette.
     EXPECT_EQ(enlargedAt(0, 0), rgb(pal[40]));
+}
+
+// On a 1280 x 720 screen with a panel, and with larger fonts on 1366 x 768, the window is
+// smaller than the form: the form scrolls and the bottom buttons can be reached.
+TEST_F(V6WindowTest, TheFormScrollsInASmallerWindow) {
+    EXPECT_LE(window->minimumSize().width(), 1280);
+    EXPECT_LE(window->minimumSize().height(), 720);
+    // It starts within the screen's free area.
+    EXPECT_TRUE(window->screen()->availableGeometry().size().expandedTo(window->size()) ==
+                window->screen()->availableGeometry().size());
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(window.get()), QStringList{});
+    for (const QSize size : {QSize(1280, 720 - 48), QSize(510, 600), QSize(400, 400)}) {
+        window->resize(size);
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
+        auto* scroll = get<QScrollArea>("FormScroll");
+        for (const char* name : {"Button1", "Button2", "ScrollBox1"}) {
+            QWidget* w = get<QWidget>(name);
+            scroll->ensureWidgetVisible(w, 0, 0);
+            const QRect at(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(at))
+                << name << " at " << size.width() << "x" << size.height();
+        }
+        EXPECT_EQ(get<QWidget>("Form1")->size(), QSize(510, 681));
+    }
+}
+
+TEST_F(V6WindowTest, AFileGivenOpensAsAgaWhenItsNameSaysSoAndIsListed) {
+    EXPECT_TRUE(V6ImportWindow::isAgaFile("/x/gfx-aga"));
+    EXPECT_FALSE(V6ImportWindow::isAgaFile("/aga/Gfx-ECS"));
+    dir.write("My-AGA", patternFile(DecodeMode::AGA));
+    window->openFile(QString::fromStdString((dir / "My-AGA").string()));
+    EXPECT_TRUE(prompts.asked.empty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_TRUE(window->importer().agaChosen);
+    window->openFile(QString::fromStdString((dir / "Gfx-ECS").string()));
+    EXPECT_FALSE(window->importer().agaChosen);
+    EXPECT_TRUE(prompts.asked.empty()) << prompts.messages().join('\n').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(window->recentFiles().files(), (QStringList{QString::fromStdString((dir / "Gfx-ECS").string()),
+                                                          QString::fromStdString((dir / "My-AGA").string())}));
+    // Both kinds under File; Save is the fixed-path save.
+    QStringList texts;
+    for (QAction* a : get<QMenu>("File1")->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(texts, (QStringList{"&Open ECS...", "Open &AGA...", "Open &Recent", "&Save Bitmap", "-", "&Quit"}));
 }

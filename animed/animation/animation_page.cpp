@@ -34,6 +34,7 @@
 #include "common/core/file_io.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/number_field.h"
+#include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
 #include "common/ui/undo_keys.h"
@@ -253,9 +254,11 @@ QWidget* AnimationPage::buildMainFrame() {
     auto* prev = new QToolButton(upDown);
     prev->setObjectName("UpDown1Prev");
     prev->setArrowType(Qt::LeftArrow);
+    kit::setPictureHint(prev, "Previous object");
     auto* next = new QToolButton(upDown);
     next->setObjectName("UpDown1Next");
     next->setArrowType(Qt::RightArrow);
+    kit::setPictureHint(next, "Next object");
     arrows->addWidget(prev);
     arrows->addWidget(next);
     connect(prev, &QToolButton::clicked, this, [this] { UpDown1Click(-1); });

@@ -10,26 +10,27 @@
 #include <filesystem>
 
 #include "animed/animation/animation_page.h"
+#include "animed/app/open_file.h"
 #include "animed/levels/core/object_list.h"
+#include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/ui/file_drops.h"
+#include "common/ui/file_menu.h"
+#include "common/ui/help_menu.h"
+#include "common/ui/open_prompts.h"
+#include "common/ui/recent_files.h"
 #include "common/ui/run_action.h"
 
-namespace {
-
 // A page whose content lies disabled under a panel, filling the page, that says the area
-// is closed; its tab can be chosen, so the panel can be seen. With the pages opened at
-// build time the content is shown as it is.
-QWidget* coveredPage(QWidget* content, const char* coverName, QWidget* parent) {
-#ifdef KIT_OPEN_PAGES
-    (void)coverName;
-    (void)parent;
-    return content;
-#else
+// is closed; its tab can be chosen, so the panel can be seen. With all pages open the
+// content is shown as it is.
+QWidget* MainWindow::coveredPage(QWidget* content, const char* coverName) {
+    if (allPages_) return content;
     content->setEnabled(false);
-    auto* holder = new QWidget(parent);
+    auto* holder = new QWidget(pages_);
     auto* stack = new QStackedLayout(holder);
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->addWidget(content);
@@ -42,13 +43,16 @@ QWidget* coveredPage(QWidget* content, const char* coverName, QWidget* parent) {
     stack->addWidget(cover);
     stack->setCurrentWidget(cover);
     return holder;
-#endif
 }
 
-}  // namespace
-
-MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* parent)
-    : QMainWindow(parent), prompts_(prompts), launcher_(launcher), library_(std::make_unique<TDGCImageLib>()) {
+MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pages, QWidget* parent)
+    : QMainWindow(parent),
+      openPrompts_(std::make_unique<kit::OpenPrompts>(prompts)),
+      recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / levels::kAnimedSettingsName)),
+      prompts_(*openPrompts_),
+      launcher_(launcher),
+      library_(std::make_unique<TDGCImageLib>()),
+      allPages_(pages == Pages::AllOpen) {
     setObjectName("MainWindow");
     setWindowTitle("Vesper Animation Editor V0.08 beta");
 
@@ -61,8 +65,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     imageLibPage_ = new ImageLibPage(prompts_, nullptr);
 
     pages_->addTab(animationPage_, "Animatie Editor");
-    pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel", pages_), "Level Editor");
-    pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel", pages_), "ImageLib Editor");
+    pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel"), "Level Editor");
+    pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel"), "ImageLib Editor");
     setCentralWidget(pages_);
 
     animationPage_->setSetupInitialisations([this] { levelPage_->setupInitialisations(); });
@@ -87,9 +91,9 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-#ifdef KIT_OPEN_PAGES
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
-#endif
+    if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
+    openPrompts_->recordOpens(recent_.get(), isAnimedFile);
+    kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     FormCreate();
 }
 
@@ -105,15 +109,26 @@ void MainWindow::buildMenus() {
     file->setObjectName("File1");
     QAction* newMap = file->addAction("New");
     newMap->setObjectName("New1");
-    connect(newMap, &QAction::triggered, this,
-            [this] { kit::runAction(prompts_, [this] { animationPage_->New1Click(); }); });
-#ifdef KIT_OPEN_PAGES
-    // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
-    levels::addImportItem(file, [this] {
-        pages_->setCurrentWidget(levelPage_);
-        levelPage_->Import1Click();
+    newMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addAction(newMap);  // the key works whichever menus the bar shows
+    connect(newMap, &QAction::triggered, this, [this] {
+        kit::runAction(prompts_, [this] {
+            if (front() == Front::Library) {
+                imageLibPage_->NewSpriteAnimationLib1Click();
+            } else {
+                animationPage_->New1Click();
+            }
+        });
     });
-#endif
+    if (allPages_) {
+        // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
+        levels::addImportItem(file, [this] {
+            pages_->setCurrentWidget(levelPage_);
+            levelPage_->Import1Click();
+        });
+    }
+    buildFileCommands(file);
+    file->insertAction(file->actions().first(), newMap);  // New before Open, as on every desktop
 
     buildEditMenu();
     bar->addMenu(editMenu_);
@@ -135,11 +150,13 @@ void MainWindow::buildMenus() {
     connect(load, &QAction::triggered, this,
             [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
 
-#ifdef KIT_OPEN_PAGES
-    // Level, Tools and the Edit menu's cell items act on the Level Editor: only while it is open.
-    levelPage_->addEditingMenus(bar, editMenu_);
-#endif
+    if (allPages_) {
+        // Level, Tools and the Edit menu's cell items act on the Level Editor: only while it is open.
+        levelPage_->addEditingMenus(bar, editMenu_);
+        levelPage_->addLevelMenu(bar);
+    }
     levelPage_->addMenus(bar);
+    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage_->About1Click(); });
     windowMenus_ = bar->actions();
 }
 
@@ -164,11 +181,9 @@ void MainWindow::followCurrentPage(int page) {
     QWidget* shown = pages_->widget(page);
     QUndoStack* stack = nullptr;
     if (shown == animationPage_) stack = animationPage_->undoStack();
-#ifdef KIT_OPEN_PAGES
     // Only open pages can be edited; a closed page's steps are never undone from here.
-    if (shown == levelPage_) stack = levelPage_->undoStack();
-    if (shown == imageLibPage_) stack = imageLibPage_->undoStack();
-#endif
+    if (allPages_ && shown == levelPage_) stack = levelPage_->undoStack();
+    if (allPages_ && shown == imageLibPage_) stack = imageLibPage_->undoStack();
     undoGroup_->setActiveStack(stack);
 }
 
@@ -184,10 +199,56 @@ void MainWindow::showMenusOf(int page) {
             if (i == 0) bar->addMenu(editMenu_);
         }
         if (menus.isEmpty()) bar->addMenu(editMenu_);
+        bar->addMenu(helpMenu_);
     } else {
         bar->addActions(windowMenus_);
     }
 }
+
+MainWindow::Front MainWindow::front() const {
+    if (!allPages_) return Front::Animation;
+    QWidget* shown = pages_->currentWidget();
+    if (shown == levelPage_) return Front::Levels;
+    if (shown == imageLibPage_) return Front::Library;
+    return Front::Animation;
+}
+
+void MainWindow::buildFileCommands(QMenu* file) {
+    kit::FileCommands c;
+    c.open.run = [this] {
+        const Front page = front();
+        if (page == Front::Levels) {
+            levelPage_->LevelEdit();
+        } else if (page == Front::Library) {
+            kit::runAction(prompts_, [this] { imageLibPage_->OpenImageLib1Click(); });
+        } else {
+            kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); });
+        }
+    };
+    c.save.run = [this] {
+        const Front page = front();
+        if (page == Front::Levels) {
+            levelPage_->SaveLevelsClick();
+        } else if (page == Front::Library) {
+            kit::runAction(prompts_, [this] { imageLibPage_->SaveSpriteAnimationLib1Click(); });
+        } else {
+            kit::runAction(prompts_, [this] { animationPage_->SaveAnimMap(); });
+        }
+    };
+    // Only the level set's save asks for a name each time.
+    c.saveAs.run = [this] {
+        if (front() == Front::Levels) levelPage_->SaveLevelsClick();
+    };
+    c.quit.run = [this] { close(); };
+    c.recent = recent_.get();
+    c.openFile = [this](const QString& f) { openFile(f); };
+    saveAsAction_ = kit::addFileCommands(file, this, c).saveAs;
+    auto followFront = [this] { saveAsAction_->setEnabled(front() == Front::Levels); };
+    connect(pages_, &QTabWidget::currentChanged, this, followFront);
+    followFront();
+}
+
+void MainWindow::openFile(const QString& file) { openInAnimed(*this, *openPrompts_, file); }
 
 void MainWindow::FormCreate() {
     // One action: an error in any step is shown and the steps after it are skipped; the

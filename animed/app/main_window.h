@@ -14,6 +14,8 @@ class QUndoGroup;
 namespace kit {
 class Prompts;
 class Launcher;
+class OpenPrompts;
+class RecentFiles;
 }
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
@@ -22,7 +24,12 @@ class Launcher;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* parent = nullptr);
+    // As delivered, the Level Editor and ImageLib Editor pages lie closed behind a panel;
+    // `animed --all-pages` (or AllPages=1 in [Window] of Animed.bdi) opens them.
+    enum class Pages { AsDelivered, AllOpen };
+
+    MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pages = Pages::AsDelivered,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     AnimationPage* animationPage() const { return animationPage_; }
@@ -32,6 +39,12 @@ public:
     TDGCImageLib& library() { return *library_; }
     // Edit > Undo and Redo act on the current page's steps; a closed page has none.
     QUndoGroup* undoGroup() const { return undoGroup_; }
+    bool allPagesOpen() const { return allPages_; }
+    // Opens a file as `animed FILE` does (see open_file.h); a file dropped onto the window and
+    // one chosen under File > "Open Recent" go the same way.
+    void openFile(const QString& file);
+    // The files opened last, kept in Animed.bdi in the folder animed started in.
+    kit::RecentFiles& recentFiles() { return *recent_; }
 
 private:
     void FormCreate();
@@ -41,7 +54,14 @@ private:
     void buildEditMenu();
     // The current page's stack becomes the active one.
     void followCurrentPage(int page);
+    // The window's File commands act on the page in front (an open one).
+    void buildFileCommands(QMenu* file);
+    enum class Front { Animation, Levels, Library };
+    Front front() const;
+    QWidget* coveredPage(QWidget* content, const char* coverName);
 
+    std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these
+    std::unique_ptr<kit::RecentFiles> recent_;
     kit::Prompts& prompts_;
     kit::Launcher& launcher_;
     std::unique_ptr<TDGCImageLib> library_;
@@ -52,4 +72,7 @@ private:
     QList<QAction*> windowMenus_;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    bool allPages_ = false;
+    QAction* saveAsAction_ = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "animed/library/ui/image_lib_page.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/number_field.h"
 
 namespace {
@@ -43,11 +44,12 @@ struct Started {
     kit::testing::RecordingLauncher launcher;
     std::unique_ptr<MainWindow> window;
 
-    explicit Started(bool withDemo, const char* removed = nullptr) {
+    explicit Started(bool withDemo, const char* removed = nullptr,
+                     MainWindow::Pages pages = MainWindow::Pages::AsDelivered) {
         if (withDemo) kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
         if (removed) std::filesystem::remove(dir / removed);
         cwd = std::make_unique<kit::testing::ScopedCwd>(dir.path());
-        window = std::make_unique<MainWindow>(prompts, launcher);
+        window = std::make_unique<MainWindow>(prompts, launcher, pages);
     }
     template <class T>
     T* child(const char* name) {
@@ -57,10 +59,22 @@ struct Started {
     }
 };
 
+// The window as delivered, and with every page open.
+class AnyPages : public ::testing::TestWithParam<MainWindow::Pages> {
+protected:
+    bool open() const { return GetParam() == MainWindow::Pages::AllOpen; }
+};
+
 }  // namespace
 
-TEST(MainWindow, StartsOnTheDemoFolderWithTheClosedPages) {
-    Started s(true);
+INSTANTIATE_TEST_SUITE_P(MainWindow, AnyPages,
+                         ::testing::Values(MainWindow::Pages::AsDelivered, MainWindow::Pages::AllOpen),
+                         [](const auto& info) {
+                             return info.param == MainWindow::Pages::AllOpen ? "AllPages" : "AsDelivered";
+                         });
+
+TEST_P(AnyPages, StartsOnTheDemoFolder) {
+    Started s(true, nullptr, GetParam());
     EXPECT_TRUE(s.prompts.asked.empty()) << s.prompts.messages().join('\n').toStdString();
     MainWindow& w = *s.window;
     EXPECT_EQ(w.windowTitle(), "Vesper Animation Editor V0.08 beta");
@@ -73,40 +87,41 @@ TEST(MainWindow, StartsOnTheDemoFolderWithTheClosedPages) {
     EXPECT_TRUE(pages->isTabEnabled(0));
     EXPECT_TRUE(pages->isTabEnabled(1));
     EXPECT_TRUE(pages->isTabEnabled(2));
-#ifndef KIT_OPEN_PAGES
-    // The closed pages can be chosen: the panel covers the whole page, its content is
-    // disabled beneath it.
-    w.setWindowState(Qt::WindowNoState);
-    w.resize(1280, 720);
-    w.show();
-    const struct {
-        int tab;
-        const char* cover;
-        QWidget* content;
-        const char* control;
-    } closed[] = {{1, "LevelClosedPanel", w.levelPage(), "Button30"},
-                  {2, "ImageLibClosedPanel", w.imageLibPage(), "btnAddImage"}};
-    for (const auto& c : closed) {
-        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(c.tab).center());
-        ASSERT_EQ(pages->currentIndex(), c.tab) << c.cover;
-        QLabel* cover = s.child<QLabel>(c.cover);
-        ASSERT_TRUE(cover);
-        EXPECT_EQ(cover->text(), "This area is closed.");
-        EXPECT_TRUE(cover->isVisible());
-        QWidget* page = pages->currentWidget();
-        EXPECT_EQ(cover->geometry(), page->rect());
-        EXPECT_EQ(page->childAt(page->rect().center()), cover);
-        EXPECT_EQ(page->childAt(QPoint(5, 5)), cover);
-        EXPECT_TRUE(c.content->isVisible());
-        EXPECT_FALSE(c.content->isEnabled());
-        EXPECT_FALSE(s.child<QWidget>(c.control)->isEnabled()) << c.control;
+    EXPECT_EQ(w.allPagesOpen(), open());
+    if (!open()) {
+        // The closed pages can be chosen: the panel covers the whole page, its content is
+        // disabled beneath it.
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1280, 720);
+        w.show();
+        const struct {
+            int tab;
+            const char* cover;
+            QWidget* content;
+            const char* control;
+        } closed[] = {{1, "LevelClosedPanel", w.levelPage(), "Button30"},
+                      {2, "ImageLibClosedPanel", w.imageLibPage(), "btnAddImage"}};
+        for (const auto& c : closed) {
+            QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(c.tab).center());
+            ASSERT_EQ(pages->currentIndex(), c.tab) << c.cover;
+            QLabel* cover = s.child<QLabel>(c.cover);
+            ASSERT_TRUE(cover);
+            EXPECT_EQ(cover->text(), "This area is closed.");
+            EXPECT_TRUE(cover->isVisible());
+            QWidget* page = pages->currentWidget();
+            EXPECT_EQ(cover->geometry(), page->rect());
+            EXPECT_EQ(page->childAt(page->rect().center()), cover);
+            EXPECT_EQ(page->childAt(QPoint(5, 5)), cover);
+            EXPECT_TRUE(c.content->isVisible());
+            EXPECT_FALSE(c.content->isEnabled());
+            EXPECT_FALSE(s.child<QWidget>(c.control)->isEnabled()) << c.control;
+        }
+    } else {
+        EXPECT_FALSE(w.findChild<QLabel*>("LevelClosedPanel"));
+        EXPECT_FALSE(w.findChild<QLabel*>("ImageLibClosedPanel"));
+        EXPECT_TRUE(w.levelPage()->isEnabled());
+        EXPECT_TRUE(w.imageLibPage()->isEnabled());
     }
-#else
-    EXPECT_FALSE(w.findChild<QLabel*>("LevelClosedPanel"));
-    EXPECT_FALSE(w.findChild<QLabel*>("ImageLibClosedPanel"));
-    EXPECT_TRUE(w.levelPage()->isEnabled());
-    EXPECT_TRUE(w.imageLibPage()->isEnabled());
-#endif
 
     // Object 1 of the demo map: home and editor image 1.
     AnimationPage* page = w.animationPage();
@@ -174,27 +189,26 @@ QStringList menuTitles(QMenuBar* bar) {
 
 }  // namespace
 
-TEST(MainWindow, TheImageLibraryPageIsResetAtStartUp) {
-    Started s(true);
+TEST_P(AnyPages, TheImageLibraryPageIsResetAtStartUp) {
+    Started s(true, nullptr, GetParam());
     ImageLibPage* page = s.window->imageLibPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->editorLibrary().count(), 0);
     EXPECT_EQ(page->editorLibrary().header.palette[249], (imagelib::PaletteEntry{255, 0, 0, 1}));
     EXPECT_EQ(page->editorLibrary().header.palette[0].used, 1);
-#ifndef KIT_OPEN_PAGES
-    // Closed: its menu bar never becomes the window's.
-    s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
-#endif
+    if (!open()) {
+        // Closed: its menu bar never becomes the window's.
+        s.window->pages()->setCurrentIndex(2);
+        EXPECT_EQ(menuTitles(s.window->menuBar()).mid(0, 4), (QStringList{"File", "Edit", "View", "Images"}));
+    }
 }
 
-#ifdef KIT_OPEN_PAGES
 TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
-    Started s(true);
+    Started s(true, nullptr, MainWindow::Pages::AllOpen);
     QMenuBar* bar = s.window->menuBar();
     const QStringList windowMenus = menuTitles(bar);
     s.window->pages()->setCurrentIndex(2);
-    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "Edit", "&Library", "&Bitmap", "&Options"}));
+    EXPECT_EQ(menuTitles(bar), (QStringList{"&File", "Edit", "&Library", "&Bitmap", "&Options", "&Help"}));
     s.window->pages()->setCurrentIndex(0);
     EXPECT_EQ(menuTitles(bar), windowMenus);
     s.window->pages()->setCurrentIndex(2);
@@ -238,7 +252,6 @@ TEST(MainWindow, TheImageLibraryPageBuildsAndSavesALibrary) {
     EXPECT_EQ(std::make_tuple(black.red, black.green, black.blue, black.used), std::make_tuple(0, 0, 0, 1));
     EXPECT_EQ(back.TileWidth(), s.window->library().TileWidth());
 }
-#endif
 
 // ---------------------------------------------------------------- fitting the screen
 
@@ -489,8 +502,8 @@ void pressKeys(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-TEST(MainWindow, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
-    Started s(true);
+TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
+    Started s(true, nullptr, GetParam());
     MainWindow& w = *s.window;
     showActive(w);
     auto* edit = s.child<QMenu>("Edit1");
@@ -534,70 +547,101 @@ TEST(MainWindow, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
 
     w.pages()->setCurrentIndex(1);
     QApplication::processEvents();
-#ifdef KIT_OPEN_PAGES
-    EXPECT_EQ(w.undoGroup()->activeStack(), level->undoStack());
-    EXPECT_EQ(undo->text(), "Undo Paint");
-    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(level->levelSet().cell(1, 0, 0), cellBefore);
-    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
-    pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
-    s.prompts.answers = {true};
-    level->ClearLevel();
-    EXPECT_EQ(undo->text(), "Undo Clear Level 1");
-    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
-    EXPECT_EQ(redo->text(), "Redo Clear Level 1");
-    // The keys reach the page's steps from inside a score field too.
-    auto* key = s.child<kit::NumberField>("KeyEdit");
-    const int keyBefore = level->levelSet().header(1).u8(levels::field::keyScore);
-    key->setFocus();
-    key->editor()->end(false);
-    QTest::keyClicks(key, "5");
-    ASSERT_NE(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
-    EXPECT_EQ(undo->text(), "Undo Set Key Score");
-    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
-    EXPECT_EQ(key->value(), keyBefore);
-
-    // The library page brings its own menus, and the Edit menu with them.
-    w.pages()->setCurrentIndex(2);
-    QApplication::processEvents();
-    EXPECT_TRUE(w.menuBar()->actions().contains(edit->menuAction()));
-    ImageLibPage* lib = w.imageLibPage();
-    EXPECT_EQ(w.undoGroup()->activeStack(), lib->undoStack());
-    library::testing::BmpLayout bmp;
-    bmp.width = 2;
-    bmp.height = 1;
-    bmp.colorsUsed = 2;
-    bmp.colors = {library::testing::rgb(0, 0, 0), library::testing::rgb(0, 255, 0)};
-    bmp.pixels = {1, 0};
-    s.dir.write("Dot.bmp", library::testing::makeBmp(bmp));
-    s.prompts.files.push_back(QString::fromStdString((s.dir / "Dot.bmp").string()));
-    s.child<QAction>("mnuOpenBitmap")->trigger();
-    QTest::mouseClick(s.child<QPushButton>("btnAddImage"), Qt::LeftButton);
-    ASSERT_EQ(lib->editorLibrary().count(), 1);
-    EXPECT_EQ(undo->text(), "Undo " + lib->undoStack()->undoText());
-    pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(lib->editorLibrary().count(), 0);
-    pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(lib->editorLibrary().count(), 1);
-    EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
-#else
-    // A closed page's steps are never undone from the menu or the keys.
-    for (int page : {1, 2}) {
-        w.pages()->setCurrentIndex(page);
-        QApplication::processEvents();
-        EXPECT_EQ(w.undoGroup()->activeStack(), nullptr) << page;
-        EXPECT_FALSE(undo->isEnabled()) << page;
-        EXPECT_EQ(undo->text(), "Undo");
+    if (open()) {
+        EXPECT_EQ(w.undoGroup()->activeStack(), level->undoStack());
+        EXPECT_EQ(undo->text(), "Undo Paint");
+        pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(level->levelSet().cell(1, 0, 0), cellBefore);
+        EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
+        pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+        s.prompts.answers = {true};
+        level->ClearLevel();
+        EXPECT_EQ(undo->text(), "Undo Clear Level 1");
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
-        EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+        EXPECT_EQ(redo->text(), "Redo Clear Level 1");
+        // The keys reach the page's steps from inside a score field too.
+        auto* key = s.child<kit::NumberField>("KeyEdit");
+        const int keyBefore = level->levelSet().header(1).u8(levels::field::keyScore);
+        key->setFocus();
+        key->editor()->end(false);
+        QTest::keyClicks(key, "5");
+        ASSERT_NE(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+        EXPECT_EQ(undo->text(), "Undo Set Key Score");
+        pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+        EXPECT_EQ(key->value(), keyBefore);
+
+        // The library page brings its own menus, and the Edit menu with them.
+        w.pages()->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.menuBar()->actions().contains(edit->menuAction()));
+        ImageLibPage* lib = w.imageLibPage();
+        EXPECT_EQ(w.undoGroup()->activeStack(), lib->undoStack());
+        library::testing::BmpLayout bmp;
+        bmp.width = 2;
+        bmp.height = 1;
+        bmp.colorsUsed = 2;
+        bmp.colors = {library::testing::rgb(0, 0, 0), library::testing::rgb(0, 255, 0)};
+        bmp.pixels = {1, 0};
+        s.dir.write("Dot.bmp", library::testing::makeBmp(bmp));
+        s.prompts.files.push_back(QString::fromStdString((s.dir / "Dot.bmp").string()));
+        s.child<QAction>("mnuOpenBitmap")->trigger();
+        QTest::mouseClick(s.child<QPushButton>("btnAddImage"), Qt::LeftButton);
+        ASSERT_EQ(lib->editorLibrary().count(), 1);
+        EXPECT_EQ(undo->text(), "Undo " + lib->undoStack()->undoText());
+        pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(lib->editorLibrary().count(), 0);
+        pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(lib->editorLibrary().count(), 1);
+        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+    } else {
+        // A closed page's steps are never undone from the menu or the keys.
+        for (int page : {1, 2}) {
+            w.pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            EXPECT_EQ(w.undoGroup()->activeStack(), nullptr) << page;
+            EXPECT_FALSE(undo->isEnabled()) << page;
+            EXPECT_EQ(undo->text(), "Undo");
+            pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+            EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+        }
     }
-#endif
     w.pages()->setCurrentIndex(0);
     EXPECT_EQ(w.undoGroup()->activeStack(), anim->undoStack());
     EXPECT_EQ(undo->text(), "Undo Fill");
     EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
+}
+
+TEST_P(AnyPages, OneHelpMenuWithTheGuideAndAboutAndNamedPictureButtons) {
+    Started s(true, nullptr, GetParam());
+    MainWindow& w = *s.window;
+    EXPECT_EQ(kit::testing::unnamedPictureButtons(&w), QStringList{});
+    QStringList titles = menuTitles(w.menuBar());
+    EXPECT_EQ(titles.count("&Help"), 1);
+    EXPECT_EQ(titles.last(), "&Help");
+    auto* help = s.child<QMenu>("Help1");
+    ASSERT_TRUE(help);
+    QStringList items;
+    for (QAction* a : help->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"User &Guide", "-", "&About"}));
+
+    QFrame* about = w.levelPage()->aboutPanel();
+    const bool hidden = about->isHidden();
+    s.child<QAction>("HelpAbout1")->trigger();
+    EXPECT_NE(about->isHidden(), hidden);
+
+    // F1 opens the guide in the desktop's viewer, or says where it is missing.
+    showActive(w);
+    s.prompts.clear();
+    QTest::keyClick(&w, Qt::Key_F1);
+    if (s.launcher.requests.empty()) {
+        ASSERT_EQ(s.prompts.messages().size(), 1);
+        EXPECT_TRUE(s.prompts.messages()[0].contains("guide.md")) << s.prompts.messages()[0].toStdString();
+    } else {
+        EXPECT_EQ(s.launcher.requests.back().program, "xdg-open");
+        EXPECT_TRUE(s.launcher.requests.back().arguments.value(0).endsWith("guide.md"));
+    }
 }

@@ -4,17 +4,17 @@
 #include <QTimer>
 
 #include "animed/app/main_window.h"
+#include "common/startup/ui/program_start.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
-#include "packaging/ui/program_start.h"
 
 int main(int argc, char** argv) {
+    kit::startup::prepareCommandLine(argc, argv);
     QApplication app(argc, argv);
     kit::QtPrompts dialogs;
-    kit::install::CommandLinePrompts prompts(dialogs);
-    kit::install::startProgram(app, {"animed", "Start probe.", true}, dialogs);
+    kit::startup::startProgram(app, {"animed", "Start probe.", true, {}}, dialogs);
     kit::ProcessLauncher launcher;
-    MainWindow window(prompts, launcher);
+    MainWindow window(dialogs, launcher, MainWindow::Pages::AsDelivered);
     dialogs.setParent(&window);
     window.show();
     QTimer::singleShot(0, &app, &QApplication::quit);

@@ -25,7 +25,7 @@ protected:
     LevelCheckDialog* openList() {
         if (!bar) {
             bar = std::make_unique<QMenuBar>();
-            page->addMenus(bar.get());
+            page->addLevelMenu(bar.get());
         }
         auto* check = bar->findChild<QAction*>("CheckLevels1");
         EXPECT_NE(check, nullptr);

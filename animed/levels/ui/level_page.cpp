@@ -44,6 +44,7 @@
 #include "common/core/flag_scope.h"
 #include "common/ui/launcher.h"
 #include "common/ui/number_field.h"
+#include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
 #include "common/ui/title_bar.h"
@@ -82,7 +83,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon,
     b->setObjectName(name);
     b->setIcon(icon);
     b->setIconSize(QSize(20, 20));
-    b->setToolTip(tip);
+    kit::setPictureHint(b, tip);
     b->setAutoRaise(false);
     return b;
 }
@@ -277,7 +278,7 @@ QWidget* LevelPage::buildLeftColumn() {
     addPair(clear, test);
     auto* bd4 = pictureButton(col, "BitBtn9", glyph("BD4"), "Export to BoulderDash 4");
     connect(bd4, &QToolButton::clicked, this, [this] { ExportBD4(); });
-    auto* spare = pictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), QString());
+    auto* spare = pictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), "This button has no action");
     addPair(bd4, spare);
 
     auto* yam = new QPushButton("Yam", col);
@@ -422,7 +423,6 @@ void LevelPage::addLevelMenu(QMenuBar* bar) {
 }
 
 void LevelPage::addMenus(QMenuBar* bar) {
-    addLevelMenu(bar);
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");
@@ -434,11 +434,7 @@ void LevelPage::addMenus(QMenuBar* bar) {
     connect(readme, &QAction::triggered, this, [this] { EditReadme1Click(); });
     connect(tech, &QAction::triggered, this, [this] { EditGameTech1Click(); });
     connect(ideas, &QAction::triggered, this, [this] { EditIdeas1Click(); });
-    QMenu* help = bar->addMenu("&Help");
-    help->setObjectName("Help1");
-    QAction* about = help->addAction("About");
-    about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, [this] { About1Click(); });
+    // About1Click is the window's Help > About.
 }
 
 void LevelPage::addEditingMenus(QMenuBar* bar, QMenu* edit) {

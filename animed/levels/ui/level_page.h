@@ -75,7 +75,7 @@ public:
     // The library image an object shows in the palette (its editor image) and in Image2
     // (its home image), from the animation map; without these the strip cell is drawn.
     void setImageLookup(std::function<int(int code)> editorImage, std::function<int(int code)> homeImage);
-    // Adds the Level, Development and Help menus.
+    // Adds the Development menu.
     void addMenus(QMenuBar* bar);
     // Level > "Check Levels...", in the Level menu levelMenu() finds or makes.
     void addLevelMenu(QMenuBar* bar);

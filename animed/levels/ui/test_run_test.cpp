@@ -232,9 +232,9 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
     }
     QStringList titles;
     for (QAction* a : bar.actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&Level", "&Development", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&Development"}));
     QStringList items;
-    for (QAction* a : bar.actions()[1]->menu()->actions()) items << a->text();
+    for (QAction* a : bar.actions()[0]->menu()->actions()) items << a->text();
     EXPECT_EQ(items, (QStringList{"Edit Readme", "Edit Game_Tech", "Edit Ideas"}));
 
     launcher.result = QString("File was not found");
@@ -265,12 +265,11 @@ TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgr
     EXPECT_EQ(launcher.requests.back().arguments, QStringList{"readme.txt"});
 }
 
-TEST_F(TestRunTest, AboutTogglesFromTheHelpMenu) {
+// The window's Help > About runs About1Click.
+TEST_F(TestRunTest, AboutToggles) {
     QWidget window;
     page->setParent(&window);
     page->attachFloatingPanels(&window);
-    QMenuBar bar;
-    page->addMenus(&bar);
     window.show();
     QApplication::processEvents();
     QFrame* about = page->aboutPanel();
@@ -278,12 +277,9 @@ TEST_F(TestRunTest, AboutTogglesFromTheHelpMenu) {
     EXPECT_EQ(page->propertiesPanel()->parentWidget(), &window);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(page->propertiesPanel()->isVisible());
-    auto* item = bar.findChild<QAction*>("About1");
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->text(), "About");
-    item->trigger();
+    page->About1Click();
     EXPECT_FALSE(about->isVisible());
-    item->trigger();
+    page->About1Click();
     EXPECT_TRUE(about->isVisible());
     QTest::mouseClick(about->findChild<QPushButton*>("Button32"), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());

@@ -19,6 +19,7 @@
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/edit_lib_pal.h"
+#include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
 
@@ -182,7 +183,7 @@ QWidget* ImageLibPage::buildToolBar() {
     auto button = [&](const char* name, const char* hint, const QIcon& icon) {
         auto* b = new QToolButton(bar);
         b->setObjectName(name);
-        b->setToolTip(hint);
+        kit::setPictureHint(b, hint);
         b->setIcon(icon);
         b->setAutoRaise(true);
         l->addWidget(b);

@@ -1,4 +1,4 @@
-#include "packaging/core/install_location.h"
+#include "common/startup/core/install_location.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "common/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
-using namespace kit::install;
+using namespace kit::startup;
 using kit::testing::TempDir;
 
 namespace {

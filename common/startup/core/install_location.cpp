@@ -1,4 +1,4 @@
-#include "packaging/core/install_location.h"
+#include "common/startup/core/install_location.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace kit::install {
+namespace kit::startup {
 
 Environment processEnvironment() {
     Environment env;
@@ -111,4 +111,4 @@ WorkingFolder chooseWorkingFolder(const fs::path& startFolder, const fs::path& e
     return result;
 }
 
-}  // namespace kit::install
+}  // namespace kit::startup

@@ -11,7 +11,7 @@
 // menu it starts in the home folder) works in the user's own kit folder,
 // $XDG_DATA_HOME/tilekit (~/.local/share/tilekit), which the first start fills with a copy of
 // the installed demo content.
-namespace kit::install {
+namespace kit::startup {
 
 inline constexpr const char* kKitName = "tilekit";
 
@@ -57,4 +57,4 @@ struct WorkingFolder {
 WorkingFolder chooseWorkingFolder(const std::filesystem::path& startFolder, const std::filesystem::path& executable,
                                   const Environment& env, const std::vector<std::string>& files);
 
-}  // namespace kit::install
+}  // namespace kit::startup

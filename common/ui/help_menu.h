@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace kit {
+
+class Launcher;
+class Prompts;
+
+// The launcher that opens documents in the desktop's viewer for the programs that start
+// nothing else; tests put a recording one in its place.
+Launcher& desktopLauncher();
+void setDesktopLauncher(Launcher* launcher);  // nullptr: the real one again
+
+// The user guide: the installed copy (<prefix>/share/doc/tilekit/guide.md beside the
+// program's <prefix>/bin), else the copy in the source tree of a program run from its build.
+QString userGuidePath();
+// Opens the guide in the desktop's viewer (xdg-open); says so when it cannot.
+void openUserGuide(Launcher& launcher, Prompts& prompts, const QString& guide = userGuidePath());
+
+// Adds "Help" with "User Guide" (F1) and "About" to the bar; the keys are the window's own,
+// so they work whatever the bar shows.
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, Launcher& launcher, Prompts& prompts,
+                   const std::function<void()>& about);
+
+}  // namespace kit
