@@ -46,7 +46,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWindow() {
-    setWindowTitle("Vesper Editor V 0.06 beta");
+    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
+    setWindowTitle("Vesper Editor V 0.06 beta[*]");
     resize(824, 612);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -60,6 +61,8 @@ void MainWindow::buildWindow() {
     // One undo stack for the sheet; loading a sheet empties it.
     undoStack_ = new QUndoStack(this);
     undoStack_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undoStack_, this);
+    connect(document_, &kit::DocumentState::modifiedChanged, this, &QWidget::setWindowModified);
     QMenu* edit = menuBar()->addMenu("Edit");
     edit->setObjectName("Edit1");
     undoAction_ = undoStack_->createUndoAction(this);
@@ -331,6 +334,8 @@ QString MainWindow::startFolder(const QString& field, QString& remembered) const
 // ---- Loading and selection ----
 
 void MainWindow::LoadVesperMap() {
+    finishStroke();
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveSheetAs(); })) return;
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         request.filter = kSheetFilter;
@@ -342,6 +347,8 @@ void MainWindow::LoadVesperMap() {
         finishStroke();
         loadSheetInto(localPath(*file), *sheet_, &note);
         undoStack_->clear();  // a new sheet: the steps of the old one are gone
+        document_->setFileName(*file);
+        document_->markClean();
         status_[2]->setText(QString::fromStdString(note));
         drawPalette();
         TrackBar1Change();
@@ -523,15 +530,23 @@ void MainWindow::SaveLib() {
     });
 }
 
-void MainWindow::SavebmpBtnClick() {
+void MainWindow::SavebmpBtnClick() { saveSheetAs(); }
+
+bool MainWindow::saveSheetAs() {
+    bool saved = false;
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         request.confirmOverwrite = true;
         request.startFolder = startFolder(bitmapDir_->text(), lastBitmapFolder_);
         const auto file = prompts_.saveFile(request);
         if (!file) return;
+        finishStroke();
         saveSheet(localPath(*file), *sheet_);
+        saved = true;
+        document_->setFileName(*file);
+        document_->markClean();
     });
+    return saved;
 }
 
 // ---- Panels, settings, closing ----
@@ -574,6 +589,11 @@ void MainWindow::FormClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    finishStroke();
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveSheetAs(); })) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
 #include "spriteedit/floating_panel.h"
@@ -36,12 +37,16 @@ public:
     QString statusText(int panel) const;  // panels 1..4
     SpriteMapPanel* spriteMap() const { return map_; }
     QUndoStack* undoStack() const { return undoStack_; }
+    // The sheet's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
     std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
 
     // Commands and handlers, by the names the window binds them to.
     void LoadVesperMap();
     void SaveLib();
     void SavebmpBtnClick();
+    // The sheet through the Save Bmp dialog; true when it was written.
+    bool saveSheetAs();
     void RefreshAllClick();
     void ListBox1Click(SelectTrigger trigger = SelectTrigger::Other);
     void RevertClick();
@@ -99,6 +104,7 @@ private:
     QString lastBitmapFolder_, lastImlFolder_;
 
     QUndoStack* undoStack_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
     // The stroke under way: held here until it changes a pixel, then on the stack, where it
     // grows until the release.
     std::unique_ptr<PaintStrokeCommand> pendingStroke_;

@@ -32,6 +32,7 @@
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
 #include "common/core/flag_scope.h"
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
@@ -72,6 +73,7 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName("AnimationUndoStack");
     undoStack_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undoStack_, this);
     playTimer_.setParent(this);  // found with the window's timers, which a test run holds
     playTimer_.setObjectName("PlayTimer");
     playTimer_.setInterval(50);
@@ -195,7 +197,11 @@ void AnimationPage::buildToolBar(QBoxLayout* into) {
     row->addStretch();
     into->addWidget(bar);
 
-    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { Setup(false); }); });
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+            return;
+        guarded([this] { Setup(false); });
+    });
     connect(save, &QPushButton::clicked, this, [this] { guarded([this] { SaveAnimMap(); }); });
     connect(insert, &QPushButton::clicked, this, [this] { guarded([this] { InsertFrame(); }); });
     connect(del, &QPushButton::clicked, this, [this] { guarded([this] { Deleteframe(); }); });
@@ -389,9 +395,11 @@ void AnimationPage::libraryChanged() {
 }
 
 void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
-    // Even a load that fails part way has replaced the library, and perhaps some records:
-    // the steps recorded before no longer fit what the page holds.
+    // Even a load that fails part way has replaced the library: the steps recorded before no
+    // longer fit what the page holds. The map keeps its changes until a new one is read.
+    const bool wasModified = document_->isModified();
     undoStack_->clear();
+    if (wasModified) document_->markChanged();
     endTypingSession();
     try {
         library_.LoadFromFile(libraryFileName_.toStdString());
@@ -405,14 +413,19 @@ void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
     const std::string mapName = animationMapFileName_.toStdString();
     const kit::Bytes data = kit::readFile(mapName);
     kit::ByteReader reader(data, mapName);
-    map_.header = anim::readBamHeader(reader);
-    const int n = anim::recordsToRead(lastObjectCode_, map_.header.storedLastObjectCode);
+    // Into a copy, which becomes the map only once the whole file was read.
+    anim::AnimationMap read = map_;
+    read.header = anim::readBamHeader(reader);
+    const int n = anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode);
+    anim::readBamRecords(reader, read, n);
+    map_ = std::move(read);
     {
         const FlagScope filling(fillingPanel_);
         panel_->showHeader(map_.header);
     }
     rememberPanel();
-    anim::readBamRecords(reader, map_, n);
+    document_->setFileName(animationMapFileName_);
+    document_->markClean();
     lastObjectCode_ = anim::kLastObjectCode;
     showObjectAndRebuild();
 }
@@ -429,9 +442,17 @@ void AnimationPage::SaveAnimMap() {
     panel_->fillHeader(map_.header);
     map_.header.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
     kit::saveFileAtomic(animationMapFileName_.toStdString(), anim::writeBam(map_, lastObjectCode_));
+    document_->setFileName(animationMapFileName_);
+    document_->markClean();
+}
+
+bool AnimationPage::saveForDiscard() {
+    return kit::runAction(prompts_, [this] { SaveAnimMap(); });
 }
 
 void AnimationPage::New1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveForDiscard(); }))
+        return;
     undoStack_->clear();
     endTypingSession();
     auto& h = map_.header;
@@ -447,10 +468,14 @@ void AnimationPage::New1Click() {
     }
     rememberPanel();
     for (int c = 0; c <= lastObjectCode_; ++c) map_.records[static_cast<std::size_t>(c)] = anim::ObjectAnimation{};
+    document_->markClean();
     showObjectAndRebuild();
 }
 
 void AnimationPage::LoadImageLibrary1Click() {
+    // The library's animation map is read with it.
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+        return;
     kit::Prompts::FileRequest request;
     request.filter = "Image Library (.iml)|*.iml|All Files|*.*";
     const auto chosen = prompts_.openFile(request);

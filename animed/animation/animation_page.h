@@ -21,6 +21,7 @@ class SlotPicture;
 class DescriptionPanel;
 class TDGCImageLib;
 namespace kit {
+class DocumentState;
 class Prompts;
 class NumberField;
 }
@@ -56,6 +57,10 @@ public:
     void Setup(bool withInitialisations = true);
     void ReadImageLib(bool tileSizeFromLibrary = false);
     void SaveAnimMap();
+    // The save as the question before discarding runs it: true when the map was written.
+    bool saveForDiscard();
+    // The map's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
     void New1Click();
     void LoadImageLibrary1Click();
     void ShowPropClick();
@@ -154,6 +159,7 @@ private:
 
     kit::Prompts& prompts_;
     TDGCImageLib& library_;
+    kit::DocumentState* document_ = nullptr;
     std::function<void()> setupInitialisations_;
     std::function<void()> refillObjectPalette_;
     std::function<void()> redrawLevelView_;

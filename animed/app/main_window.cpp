@@ -1,6 +1,7 @@
 #include "animed/app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedLayout>
@@ -15,6 +16,7 @@
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/ui/document_state.h"
 #include "common/ui/run_action.h"
 
 namespace {
@@ -50,7 +52,8 @@ QWidget* coveredPage(QWidget* content, const char* coverName, QWidget* parent) {
 MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), launcher_(launcher), library_(std::make_unique<TDGCImageLib>()) {
     setObjectName("MainWindow");
-    setWindowTitle("Vesper Animation Editor V0.08 beta");
+    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
+    setWindowTitle("Vesper Animation Editor V0.08 beta[*]");
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
@@ -87,6 +90,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
+    watchDocuments();
 #ifdef KIT_OPEN_PAGES
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
 #endif
@@ -97,6 +101,29 @@ MainWindow::~MainWindow() {
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
+}
+
+void MainWindow::watchDocuments() {
+    for (kit::DocumentState* d : {&animationPage_->document(), &levelPage_->document(), &imageLibPage_->document()})
+        connect(d, &kit::DocumentState::modifiedChanged, this, [this] {
+            setWindowModified(animationPage_->document().isModified() || levelPage_->document().isModified() ||
+                              imageLibPage_->document().isModified());
+        });
+}
+
+bool MainWindow::confirmClose() {
+    using kit::Discarding;
+    return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
+                               [this] { return animationPage_->saveForDiscard(); }) &&
+           kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
+                               [this] { return levelPage_->saveLevels(); }) &&
+           kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
+                               [this] { return imageLibPage_->saveForDiscard(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (confirmClose()) event->accept();
+    else event->ignore();
 }
 
 void MainWindow::buildMenus() {

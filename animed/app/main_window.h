@@ -33,8 +33,17 @@ public:
     // Edit > Undo and Redo act on the current page's steps; a closed page has none.
     QUndoGroup* undoGroup() const { return undoGroup_; }
 
+    // Asks about each modified document in turn (animation map, level set, image library);
+    // true when the window may close.
+    bool confirmClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    // The title's modified mark follows the three documents.
+    void watchDocuments();
     void buildMenus();
     // The image library page brings its own menu bar while it is the current page.
     void showMenusOf(int page);

@@ -16,7 +16,7 @@ namespace kit::testing {
 class ScriptedPrompts : public Prompts {
 public:
     struct Record {
-        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color"
+        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color", "saveChanges"
         QString text;  // message text, or the dialog's filter
         FileRequest request;
     };
@@ -25,6 +25,8 @@ public:
     std::deque<std::optional<QString>> files;
     std::deque<QStringList> fileLists;
     std::deque<std::optional<QColor>> colors;
+    // Answers to "Save changes to NAME ...?"; unscripted, the changes are discarded.
+    std::deque<SaveChoice> saveChoices;
     std::vector<Record> asked;
 
     bool askYesNo(const QString& text) override;
@@ -35,10 +37,13 @@ public:
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+    SaveChoice askSaveChanges(const QString& text) override;
 
     // Texts of the message boxes shown (ask, information, warning, error), in order.
     QStringList messages() const;
     QStringList errors() const;
+    // Texts of the save-changes questions asked, in order.
+    QStringList saveQuestions() const;
     void clear() { asked.clear(); }
 
 private:

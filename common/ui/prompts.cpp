@@ -46,6 +46,19 @@ bool QtPrompts::askYesNo(const QString& text) {
     return QMessageBox::question(parent_, appTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveChoice Prompts::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
+
+SaveChoice QtPrompts::askSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, appTitle(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveChoice::Save;
+        case QMessageBox::Discard: return SaveChoice::Discard;
+        default: return SaveChoice::Cancel;
+    }
+}
+
 void QtPrompts::information(const QString& text) { QMessageBox::information(parent_, appTitle(), text); }
 void QtPrompts::warning(const QString& text) { QMessageBox::warning(parent_, appTitle(), text); }
 void QtPrompts::error(const QString& text) { QMessageBox::critical(parent_, appTitle(), text); }

@@ -8,6 +8,9 @@ class QWidget;
 
 namespace kit {
 
+// The answer to "Save changes to NAME before ...?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 // The one door to every modal thing a window shows. Filters are given in the
 // "Text|*.ext|Other|*.*" form the programs use; the real prompts translate them.
 class Prompts {
@@ -33,6 +36,9 @@ public:
     virtual QStringList openFiles(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    // Save / Discard / Cancel before a modified document is closed or replaced. A Prompts
+    // that cannot ask keeps the document: Cancel.
+    virtual SaveChoice askSaveChanges(const QString& text);
 };
 
 // Message boxes and file dialogs of Qt, parented to a window.
@@ -49,6 +55,7 @@ public:
     QStringList openFiles(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+    SaveChoice askSaveChanges(const QString& text) override;
 
     // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
     static QString qtFilter(const QString& filter);

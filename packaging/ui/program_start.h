@@ -27,6 +27,7 @@ public:
     QStringList openFiles(const FileRequest& request) override { return inner_.openFiles(request); }
     std::optional<QString> saveFile(const FileRequest& request) override { return inner_.saveFile(request); }
     std::optional<QColor> chooseColor(const QColor& initial) override { return inner_.chooseColor(initial); }
+    SaveChoice askSaveChanges(const QString& text) override { return inner_.askSaveChanges(text); }
 
 private:
     Prompts& inner_;

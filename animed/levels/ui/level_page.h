@@ -28,6 +28,7 @@ namespace levels {
 struct LevelChange;
 }
 namespace kit {
+class DocumentState;
 class Prompts;
 class Launcher;
 class NumberField;
@@ -107,6 +108,10 @@ public:
     void PaintBox2MouseDown(YamBox* box, Qt::MouseButton button, int x, int y);
     void Edit1Change();
     void SaveLevelsClick();
+    // The save dialog and the save; true when the set was written.
+    bool saveLevels();
+    // The level set's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
     void ClearLevel();
     void ApplyLevelSize();
     void ResetLevelSize();
@@ -127,6 +132,8 @@ public:
     // --- undo ---
     // The level set's steps; the window's Edit menu undoes and redoes them. At most 1,000.
     QUndoStack* undoStack() const { return undoStack_; }
+    // True while the window closes after Exit at an unknown caves character.
+    bool closingAfterOpen() const { return closeAfterOpen_; }
     // Applied by the steps of level_commands.h: puts the values before or after back and
     // redraws what changed. A step of a level other than the one shown shows its level.
     void applyChange(const levels::LevelChange& change, bool after);
@@ -163,7 +170,7 @@ private:
     QFrame* buildAboutPanel();
     bool act(const std::function<void()>& action);
     void openSequence();
-    void readChosenFile(const QString& chosen);
+    bool readChosenFile(const QString& chosen);
     void finishOpen(bool statusTexts);
     void showLevel(int n);
     void showSizeInStatus();
@@ -182,11 +189,12 @@ private:
     void watchUndoKeys();
 
     QUndoStack* undoStack_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
     int typingSession_ = 0;
     int stroke_ = 0;
     bool applying_ = false;  // a step is putting values back: the controls record nothing
     QMetaObject::Connection focusWatch_;
-    bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character
+    bool closeAfterOpen_ = false;  // the window closes after Exit at an unknown caves character
     bool viewReady_ = false;
     int tileSize_ = 0;
     int cursorColumn_ = 0;

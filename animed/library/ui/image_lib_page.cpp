@@ -19,6 +19,7 @@
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/edit_lib_pal.h"
+#include "common/ui/document_state.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
 
@@ -116,6 +117,7 @@ ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(par
     undo_ = new QUndoStack(this);
     undo_->setObjectName("LibraryUndoStack");
     undo_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undo_, this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -339,6 +341,8 @@ void ImageLibPage::ResetLibrary() {
 }
 
 void ImageLibPage::OpenImageLib1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+        return;
     kit::Prompts::FileRequest request;
     request.filter = kOpenLibraryFilter;
     request.defaultSuffix = "iml";
@@ -350,11 +354,22 @@ void ImageLibPage::OpenImageLib1Click() {
     lib_ = std::move(loaded);
     fillList();
     libraryFileName_ = *chosen;
+    document_->setFileName(libraryFileName_);
+    document_->markClean();
 }
 
 void ImageLibPage::NewSpriteAnimationLib1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveForDiscard(); }))
+        return;
     ResetLibrary();
     libraryFileName_.clear();
+    document_->setFileName({});
+    document_->markClean();
+}
+
+bool ImageLibPage::saveForDiscard() {
+    const bool ok = kit::runAction(prompts_, [this] { SaveSpriteAnimationLib1Click(); });
+    return ok && !document_->isModified();
 }
 
 void ImageLibPage::SaveSpriteAnimationLib1Click() {
@@ -369,7 +384,8 @@ void ImageLibPage::SaveSpriteAnimationLib1Click() {
     }
     library::SaveEditorLibrary(path.toStdString(), lib_);
     libraryFileName_ = path;
-    undo_->setClean();
+    document_->setFileName(libraryFileName_);
+    document_->markClean();
 }
 
 void ImageLibPage::ImagesboxClick() {

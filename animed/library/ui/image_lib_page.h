@@ -22,6 +22,7 @@ class QUndoCommand;
 class QUndoStack;
 class TfrmEditLibPal;
 namespace kit {
+class DocumentState;
 class Prompts;
 }
 
@@ -75,6 +76,10 @@ public:
     void BlackPalette1Click();
     void NewSpriteAnimationLib1Click();
     void SaveSpriteAnimationLib1Click();
+    // The save as the question before discarding runs it: true when the library was written.
+    bool saveForDiscard();
+    // The library's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
 
     // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
     // runner of its own here.
@@ -121,6 +126,7 @@ private:
     QString libraryFileName_;
     DialogRunner dialogRunner_;
     QUndoStack* undo_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
     QUndoCommand* batch_ = nullptr;  // the batch add being built, which collects each add
 
     QListWidget* imagesBox_ = nullptr;
