@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
+#include <memory>
 
 #include "animed/animation/animation_commands.h"
 #include "animed/animation/description_panel.h"
@@ -444,6 +445,34 @@ void AnimationPage::SaveAnimMap() {
     kit::saveFileAtomic(animationMapFileName_.toStdString(), anim::writeBam(map_, lastObjectCode_));
     document_->setFileName(animationMapFileName_);
     document_->markClean();
+}
+
+std::function<std::vector<std::uint8_t>()> AnimationPage::snapshot() const {
+    auto copy = std::make_shared<anim::AnimationMap>(map_);
+    panel_->fillHeader(copy->header);
+    copy->header.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
+    const int last = lastObjectCode_;
+    return [copy, last] { return anim::writeBam(*copy, last); };
+}
+
+void AnimationPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    const std::string name = realPath.toStdString();
+    kit::ByteReader reader(content, name);
+    anim::AnimationMap read = map_;
+    read.header = anim::readBamHeader(reader);
+    anim::readBamRecords(reader, read, anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode));
+    map_ = std::move(read);
+    undoStack_->clear();
+    endTypingSession();
+    {
+        const FlagScope filling(fillingPanel_);
+        panel_->showHeader(map_.header);
+    }
+    rememberPanel();
+    if (!realPath.isEmpty()) animationMapFileName_ = realPath;
+    document_->setFileName(realPath);
+    document_->markChanged();
+    showObjectAndRebuild();
 }
 
 bool AnimationPage::saveForDiscard() {

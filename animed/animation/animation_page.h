@@ -61,6 +61,11 @@ public:
     bool saveForDiscard();
     // The map's modified state and file name.
     kit::DocumentState& document() const { return *document_; }
+    // The map as Save would write it, from a copy taken now; the encoding may run elsewhere.
+    std::function<std::vector<std::uint8_t>()> snapshot() const;
+    // A map left by a program that ended without closing: becomes the map, modified, for the
+    // file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void New1Click();
     void LoadImageLibrary1Click();
     void ShowPropClick();

@@ -59,10 +59,8 @@ TEST(DiscardingActions, AskAboutTheAnimationMapAndDoAsAnswered) {
         bool modified;
         SaveChoice choice;
     };
-    const Answer answers[] = {{false, SaveChoice::Cancel},
-                              {true, SaveChoice::Save},
-                              {true, SaveChoice::Discard},
-                              {true, SaveChoice::Cancel}};
+    const Answer answers[] = {
+        {false, SaveChoice::Cancel}, {true, SaveChoice::Save}, {true, SaveChoice::Discard}, {true, SaveChoice::Cancel}};
     for (const Case& a : actions)
         for (const Answer& c : answers) {
             Window w;
@@ -111,8 +109,8 @@ TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Save};
     w.prompts.files.push_back(std::nullopt);
     EXPECT_FALSE(w.window->close());
-    EXPECT_EQ(w.prompts.saveQuestions(), (QStringList{"Save changes to Emerald.bam before closing?",
-                                                      "Save changes to Untitled before closing?"}));
+    EXPECT_EQ(w.prompts.saveQuestions(),
+              (QStringList{"Save changes to Emerald.bam before closing?", "Save changes to Untitled before closing?"}));
     EXPECT_TRUE(w.window->isWindowModified());
     // Then saved for real.
     w.prompts.clear();

@@ -11,12 +11,14 @@
 #include <filesystem>
 
 #include "animed/animation/animation_page.h"
+#include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/ui/document_state.h"
+#include "common/ui/recovery_writer.h"
 #include "common/ui/run_action.h"
 
 namespace {
@@ -95,6 +97,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, QWidget* 
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
 #endif
     FormCreate();
+    keepRecoveryCopies();
 }
 
 MainWindow::~MainWindow() {
@@ -122,8 +125,28 @@ bool MainWindow::confirmClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (confirmClose()) event->accept();
-    else event->ignore();
+    if (!confirmClose()) return event->ignore();
+    // Saved or given up: nothing is left to recover.
+    for (kit::RecoveryWriter* w : recoveryWriters_) w->discard();
+    event->accept();
+}
+
+void MainWindow::keepRecoveryCopies() {
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        levelPage_->document(), "animed", "levels",
+        [this] {
+            // A copy of the set (a few hundred kilobytes) now; encoded later.
+            auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
+            return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
+        },
+        kit::RecoveryStore(), this));
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        animationPage_->document(), "animed", "animation", [this] { return animationPage_->snapshot(); },
+        kit::RecoveryStore(), this));
+    kit::offerRecovery(
+        prompts_, "animed",
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage_->recover(data, path); }},
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }}});
 }
 
 void MainWindow::buildMenus() {

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QTabWidget;
 class AnimationPage;
@@ -14,6 +15,7 @@ class QUndoGroup;
 namespace kit {
 class Prompts;
 class Launcher;
+class RecoveryWriter;
 }
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
@@ -36,6 +38,8 @@ public:
     // Asks about each modified document in turn (animation map, level set, image library);
     // true when the window may close.
     bool confirmClose();
+    // The recovery copies of the level set and the animation map.
+    const std::vector<kit::RecoveryWriter*>& recoveryWriters() const { return recoveryWriters_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +48,9 @@ private:
     void FormCreate();
     // The title's modified mark follows the three documents.
     void watchDocuments();
+    // Copies of the modified documents for a restart after a crash, and the offer at start-up
+    // of the copies a crashed animed left.
+    void keepRecoveryCopies();
     void buildMenus();
     // The image library page brings its own menu bar while it is the current page.
     void showMenusOf(int page);
@@ -61,4 +68,5 @@ private:
     QList<QAction*> windowMenus_;
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    std::vector<kit::RecoveryWriter*> recoveryWriters_;
 };

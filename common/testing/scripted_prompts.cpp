@@ -57,6 +57,14 @@ SaveChoice ScriptedPrompts::askSaveChanges(const QString& text) {
     return c;
 }
 
+RecoverChoice ScriptedPrompts::askRecover(const QString& text) {
+    asked.push_back({"recover", text, {}});
+    if (recoverChoices.empty()) return RecoverChoice::Later;
+    const RecoverChoice c = recoverChoices.front();
+    recoverChoices.pop_front();
+    return c;
+}
+
 QStringList ScriptedPrompts::saveQuestions() const {
     QStringList out;
     for (const auto& r : asked)

@@ -16,7 +16,8 @@ namespace kit::testing {
 class ScriptedPrompts : public Prompts {
 public:
     struct Record {
-        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color", "saveChanges"
+        QString kind;  // "ask", "information", "warning", "error", "open", "openMany", "save", "color", "saveChanges",
+                       // "recover"
         QString text;  // message text, or the dialog's filter
         FileRequest request;
     };
@@ -27,6 +28,8 @@ public:
     std::deque<std::optional<QColor>> colors;
     // Answers to "Save changes to NAME ...?"; unscripted, the changes are discarded.
     std::deque<SaveChoice> saveChoices;
+    // Answers to "... did not close properly ..."; unscripted, the changes are kept for later.
+    std::deque<RecoverChoice> recoverChoices;
     std::vector<Record> asked;
 
     bool askYesNo(const QString& text) override;
@@ -38,6 +41,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     SaveChoice askSaveChanges(const QString& text) override;
+    RecoverChoice askRecover(const QString& text) override;
 
     // Texts of the message boxes shown (ask, information, warning, error), in order.
     QStringList messages() const;

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace kit {
@@ -57,6 +58,21 @@ SaveChoice QtPrompts::askSaveChanges(const QString& text) {
         case QMessageBox::Discard: return SaveChoice::Discard;
         default: return SaveChoice::Cancel;
     }
+}
+
+RecoverChoice Prompts::askRecover(const QString&) { return RecoverChoice::Later; }
+
+RecoverChoice QtPrompts::askRecover(const QString& text) {
+    QMessageBox box(QMessageBox::Question, appTitle(), text, QMessageBox::NoButton, parent_);
+    QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return RecoverChoice::Recover;
+    if (box.clickedButton() == discard) return RecoverChoice::Discard;
+    return RecoverChoice::Later;
 }
 
 void QtPrompts::information(const QString& text) { QMessageBox::information(parent_, appTitle(), text); }

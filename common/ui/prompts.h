@@ -10,6 +10,8 @@ namespace kit {
 
 // The answer to "Save changes to NAME before ...?".
 enum class SaveChoice { Save, Discard, Cancel };
+// The answer to "... Recover the unsaved changes to NAME ...?".
+enum class RecoverChoice { Recover, Discard, Later };
 
 // The one door to every modal thing a window shows. Filters are given in the
 // "Text|*.ext|Other|*.*" form the programs use; the real prompts translate them.
@@ -39,6 +41,9 @@ public:
     // Save / Discard / Cancel before a modified document is closed or replaced. A Prompts
     // that cannot ask keeps the document: Cancel.
     virtual SaveChoice askSaveChanges(const QString& text);
+    // Recover / Discard / Later for changes a program left behind; a Prompts that cannot
+    // ask keeps them for later.
+    virtual RecoverChoice askRecover(const QString& text);
 };
 
 // Message boxes and file dialogs of Qt, parented to a window.
@@ -56,6 +61,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     SaveChoice askSaveChanges(const QString& text) override;
+    RecoverChoice askRecover(const QString& text) override;
 
     // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
     static QString qtFilter(const QString& filter);

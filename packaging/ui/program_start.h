@@ -28,6 +28,7 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override { return inner_.saveFile(request); }
     std::optional<QColor> chooseColor(const QColor& initial) override { return inner_.chooseColor(initial); }
     SaveChoice askSaveChanges(const QString& text) override { return inner_.askSaveChanges(text); }
+    RecoverChoice askRecover(const QString& text) override { return inner_.askRecover(text); }
 
 private:
     Prompts& inner_;

@@ -509,6 +509,18 @@ bool LevelPage::readChosenFile(const QString& chosen) {
     return true;
 }
 
+void LevelPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    const auto read = std::make_unique<levels::LevelSet>(levels_);
+    levels::readNativeMap(content, realPath.toStdString(), *read);
+    levels_ = *read;
+    undoStack_->clear();
+    endTypingSession();
+    document_->setFileName(realPath);
+    document_->markChanged();
+    fillScrollBox();
+    finishOpen(true);
+}
+
 void LevelPage::finishOpen(bool statusTexts) {
     levels_.setCurrentLevel(1);
     selectedObject_ = 1;

@@ -112,6 +112,9 @@ public:
     bool saveLevels();
     // The level set's modified state and file name.
     kit::DocumentState& document() const { return *document_; }
+    // A native map of the set left by a program that ended without closing: becomes the set,
+    // modified, for the file `realPath`; level 1 is shown. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void ClearLevel();
     void ApplyLevelSize();
     void ResetLevelSize();
