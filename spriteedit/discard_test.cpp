@@ -4,7 +4,11 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "common/core/file_io.h"
+#include "common/core/recovery_store.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "spriteedit/main_window.h"
@@ -90,4 +94,41 @@ TEST(SpriteEditDiscarding, CloseCtrlKeyAndLoadAskAboutAModifiedSheet) {
             const bool loaded = action == Action::Load && goOn;
             EXPECT_EQ(w.isWindowModified(), c.modified && !saved && !loaded) << what;
         }
+}
+
+TEST(SpriteEditRecovery, ACopyLeftByAnEndedProcessIsOfferedOnceAndRecovered) {
+    kit::testing::TempDir dir;
+    kit::testing::ScopedCwd cwd(dir.path());
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const kit::RecoveryStore store;
+    SpriteSheet edited = spriteedit::testing::patternSheet(16);
+    edited.cells[3][5] = 77;
+    store.write({"spriteedit", "sheet", (dir / "s16.bmp").string(), 1700000000, gone}, encodeSheet(edited));
+    struct Case {
+        kit::RecoverChoice choice;
+        bool recovered, offeredAgain;
+    };
+    for (const Case c :
+         {Case{kit::RecoverChoice::Later, false, true}, Case{kit::RecoverChoice::Discard, false, false}}) {
+        kit::testing::ScriptedPrompts prompts;
+        prompts.recoverChoices = {c.choice};
+        MainWindow w(prompts);
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_TRUE(prompts.asked[0].text.startsWith(
+            "spriteedit did not close properly. Recover the unsaved changes to s16.bmp (saved at "))
+            << prompts.asked[0].text.toStdString();
+        EXPECT_FALSE(w.isWindowModified());
+        EXPECT_EQ(store.leftBehind("spriteedit").size(), c.offeredAgain ? 1u : 0u);
+    }
+    store.write({"spriteedit", "sheet", (dir / "s16.bmp").string(), 1700000000, gone}, encodeSheet(edited));
+    kit::testing::ScriptedPrompts prompts;
+    prompts.recoverChoices = {kit::RecoverChoice::Recover};
+    MainWindow w(prompts);
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
+    EXPECT_TRUE(w.isWindowModified());
+    EXPECT_EQ(w.document().fileName(), QString::fromStdString((dir / "s16.bmp").string()));
+    EXPECT_EQ(encodeSheet(w.sheet()), encodeSheet(edited));
+    EXPECT_TRUE(store.leftBehind("spriteedit").empty());
 }

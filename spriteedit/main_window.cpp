@@ -41,6 +41,20 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), sheet_(std::make_unique<SpriteSheet>()) {
     buildWindow();
     FormCreate();
+    // While the sheet is modified a copy of it is kept for a restart after a crash: the cells
+    // with the working copy put back into its cell, as a later selection would.
+    recovery_ = new kit::RecoveryWriter(
+        *document_, "spriteedit", "sheet",
+        [this] {
+            auto copy = std::make_shared<SpriteSheet>(*sheet_);
+            return std::function<kit::Bytes()>([copy] {
+                if (copy->previousCell) copy->select(*copy->previousCell);
+                return encodeSheet(*copy);
+            });
+        },
+        kit::RecoveryStore(), this);
+    kit::offerRecovery(prompts_, "spriteedit",
+                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
 }
 
 MainWindow::~MainWindow() = default;
@@ -346,22 +360,35 @@ void MainWindow::LoadVesperMap() {
         std::string note;
         finishStroke();
         loadSheetInto(localPath(*file), *sheet_, &note);
-        undoStack_->clear();  // a new sheet: the steps of the old one are gone
         document_->setFileName(*file);
-        document_->markClean();
-        status_[2]->setText(QString::fromStdString(note));
-        drawPalette();
-        TrackBar1Change();
-        filling_ = true;
-        list_->clear();
-        QStringList lines;
-        for (int i = 0; i < kCellCount; ++i) lines << QString::number(i);
-        list_->addItems(lines);
-        list_->setCurrentRow(0);
-        filling_ = false;
-        ListBox1Click(SelectTrigger::Other);
-        RefreshAllClick();
+        showLoadedSheet(note);
     });
+}
+
+void MainWindow::showLoadedSheet(const std::string& note) {
+    undoStack_->clear();  // a new sheet: the steps of the old one are gone
+    document_->markClean();
+    status_[2]->setText(QString::fromStdString(note));
+    drawPalette();
+    TrackBar1Change();
+    filling_ = true;
+    list_->clear();
+    QStringList lines;
+    for (int i = 0; i < kCellCount; ++i) lines << QString::number(i);
+    list_->addItems(lines);
+    list_->setCurrentRow(0);
+    filling_ = false;
+    ListBox1Click(SelectTrigger::Other);
+    RefreshAllClick();
+}
+
+void MainWindow::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    finishStroke();
+    std::string note;
+    readSheetInto(content, realPath.toStdString(), *sheet_, &note);
+    document_->setFileName(realPath);
+    showLoadedSheet(note);
+    document_->markChanged();
 }
 
 void MainWindow::selectRow(int row) {
@@ -595,6 +622,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     FormClose();
+    recovery_->discard();  // saved or given up
     e->accept();
 }
 

@@ -15,6 +15,7 @@
 #include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "common/ui/prompts.h"
+#include "common/ui/recovery_writer.h"
 #include "spriteedit/floating_panel.h"
 #include "spriteedit/sheet_commands.h"
 #include "spriteedit/sheet_views.h"
@@ -47,6 +48,9 @@ public:
     void SavebmpBtnClick();
     // The sheet through the Save Bmp dialog; true when it was written.
     bool saveSheetAs();
+    // A sheet left by a spriteedit that ended without closing: loaded as a modified sheet for
+    // the file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void RefreshAllClick();
     void ListBox1Click(SelectTrigger trigger = SelectTrigger::Other);
     void RevertClick();
@@ -77,6 +81,8 @@ protected:
 
 private:
     void buildWindow();
+    // After a sheet was read into sheet_: the list, the palette and the map show it.
+    void showLoadedSheet(const std::string& note);
     QWidget* buildOptionsPanel(QWidget* parent);
     QWidget* buildAboutPanel(QWidget* parent);
     void drawPalette();
@@ -105,6 +111,7 @@ private:
 
     QUndoStack* undoStack_ = nullptr;
     kit::DocumentState* document_ = nullptr;
+    kit::RecoveryWriter* recovery_ = nullptr;
     // The stroke under way: held here until it changes a pixel, then on the stack, where it
     // grows until the release.
     std::unique_ptr<PaintStrokeCommand> pendingStroke_;
