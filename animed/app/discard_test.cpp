@@ -5,15 +5,21 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include "animed/animation/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/ui/image_lib_page.h"
+
+#include "animed/levels/core/level_set.h"
 #include "common/core/file_io.h"
+#include "common/core/recovery_store.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
+#include "imagelib/image_library.h"
 
 namespace {
 
@@ -119,4 +125,49 @@ TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     EXPECT_TRUE(w.window->close());
     EXPECT_TRUE(std::filesystem::exists(w.dir / "levels.map"));
     EXPECT_FALSE(w.window->levelPage()->document().isModified());
+}
+
+TEST(DiscardingActions, CancelAtTheCavesExitKeepsTheWindowAndTheSetAsBeforeTheOpen) {
+    Window w;
+    LevelPage& page = *w.window->levelPage();
+    page.levelSet().cell(1, 0, 0) = 5;
+    page.document().markChanged();
+    const auto before = std::make_unique<levels::LevelSet>(page.levelSet());
+    w.dir.write("a.caves", std::string("width=03\nheight=01\nmapstart\nZ%Z\n"));
+    w.prompts.answers = {true};  // Exit at the unknown character
+    w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Cancel};
+    w.prompts.files.push_back(QString::fromStdString((w.dir / "a.caves").string()));
+    page.LevelEdit();
+    EXPECT_EQ(w.prompts.saveQuestions(), (QStringList{"Save changes to Untitled before opening another file?",
+                                                      "Save changes to Untitled before closing?"}));
+    EXPECT_TRUE(w.window->isVisible());
+    EXPECT_TRUE(page.levelSet() == *before);
+    EXPECT_TRUE(page.document().isModified());
+}
+
+TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    imagelib::ImageLibrary lib;
+    lib.images.push_back(imagelib::makeImage(2, 2, "Rock", std::vector<std::uint8_t>(4, 7)));
+    const kit::RecoveryStore store;
+    store.write({"animed", "library", "/libs/Rocks.iml", 1700000000, gone}, imagelib::writeLibrary(lib));
+    kit::testing::ScriptedPrompts prompts;
+    prompts.recoverChoices = {kit::RecoverChoice::Recover};
+    kit::testing::RecordingLauncher launcher;
+    {
+        kit::testing::TempDir dir;
+        kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+        kit::testing::ScopedCwd cwd(dir.path());
+        MainWindow window(prompts, launcher);
+        EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
+        ImageLibPage& page = *window.imageLibPage();
+        ASSERT_EQ(page.editorLibrary().images.size(), 1u);
+        EXPECT_EQ(page.editorLibrary().images[0].header.name(), "Rock");
+        EXPECT_EQ(page.libraryFileName(), "/libs/Rocks.iml");
+        EXPECT_TRUE(page.document().isModified());
+        EXPECT_TRUE(window.isWindowModified());
+    }
+    EXPECT_TRUE(store.leftBehind("animed").empty());
 }

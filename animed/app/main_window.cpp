@@ -143,10 +143,14 @@ void MainWindow::keepRecoveryCopies() {
     recoveryWriters_.push_back(new kit::RecoveryWriter(
         animationPage_->document(), "animed", "animation", [this] { return animationPage_->snapshot(); },
         kit::RecoveryStore(), this));
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        imageLibPage_->document(), "animed", "library", [this] { return imageLibPage_->snapshot(); },
+        kit::RecoveryStore(), this));
     kit::offerRecovery(
         prompts_, "animed",
         {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage_->recover(data, path); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }}});
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage_->recover(data, path); }}});
 }
 
 void MainWindow::buildMenus() {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/palette_tools.h"
@@ -22,6 +23,7 @@
 #include "common/ui/document_state.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
+#include "imagelib/image_library.h"
 
 namespace {
 
@@ -365,6 +367,21 @@ void ImageLibPage::NewSpriteAnimationLib1Click() {
     libraryFileName_.clear();
     document_->setFileName({});
     document_->markClean();
+}
+
+std::function<std::vector<std::uint8_t>()> ImageLibPage::snapshot() const {
+    auto copy = std::make_shared<library::EditorLibrary>(lib_);
+    return [copy] { return imagelib::writeLibrary(*copy); };
+}
+
+void ImageLibPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    library::EditorLibrary loaded = library::ReadEditorLibrary(content, realPath.toStdString());
+    ResetLibrary();
+    lib_ = std::move(loaded);
+    fillList();
+    libraryFileName_ = realPath;
+    document_->setFileName(realPath);
+    document_->markChanged();
 }
 
 bool ImageLibPage::saveForDiscard() {

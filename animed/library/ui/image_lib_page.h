@@ -80,6 +80,11 @@ public:
     bool saveForDiscard();
     // The library's modified state and file name.
     kit::DocumentState& document() const { return *document_; }
+    // The library as Save would write it, from a copy taken now; the encoding may run elsewhere.
+    std::function<std::vector<std::uint8_t>()> snapshot() const;
+    // A library left by a program that ended without closing: becomes the page's library,
+    // modified, for the file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
 
     // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
     // runner of its own here.
