@@ -396,29 +396,45 @@ void AnimationPage::libraryChanged() {
 }
 
 void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
-    // Even a load that fails part way has replaced the library: the steps recorded before no
-    // longer fit what the page holds. The map keeps its changes until a new one is read.
-    const bool wasModified = document_->isModified();
-    undoStack_->clear();
-    if (wasModified) document_->markChanged();
-    endTypingSession();
+    // With a library in use, the library and its map are both read before anything changes:
+    // a failure leaves the library, the map and the steps as they were. Before the first
+    // library (start-up), a library that loads is kept even when its map fails.
+    const bool inUse = !library_.FileName().empty();
+    auto fresh = std::make_unique<TDGCImageLib>();
     try {
-        library_.LoadFromFile(libraryFileName_.toStdString());
+        fresh->LoadFromFile(libraryFileName_.toStdString());
     } catch (...) {
-        libraryChanged();
+        if (!inUse) {
+            library_ = *fresh;  // empty
+            libraryChanged();
+        }
         throw;
     }
-    libraryChanged();
-    if (tileSizeFromLibrary) tileSize_ = library_.TileWidth();
+    const auto useLibrary = [&] {
+        library_ = *fresh;
+        // The steps recorded before no longer fit what the page holds.
+        const bool wasModified = document_->isModified();
+        undoStack_->clear();
+        if (wasModified) document_->markChanged();
+        endTypingSession();
+        libraryChanged();
+        if (tileSizeFromLibrary) tileSize_ = library_.TileWidth();
+    };
 
     const std::string mapName = animationMapFileName_.toStdString();
-    const kit::Bytes data = kit::readFile(mapName);
-    kit::ByteReader reader(data, mapName);
     // Into a copy, which becomes the map only once the whole file was read.
     anim::AnimationMap read = map_;
-    read.header = anim::readBamHeader(reader);
-    const int n = anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode);
-    anim::readBamRecords(reader, read, n);
+    try {
+        const kit::Bytes data = kit::readFile(mapName);
+        kit::ByteReader reader(data, mapName);
+        read.header = anim::readBamHeader(reader);
+        const int n = anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode);
+        anim::readBamRecords(reader, read, n);
+    } catch (...) {
+        if (!inUse) useLibrary();
+        throw;
+    }
+    useLibrary();
     map_ = std::move(read);
     {
         const FlagScope filling(fillingPanel_);
@@ -510,11 +526,24 @@ void AnimationPage::LoadImageLibrary1Click() {
     const auto chosen = prompts_.openFile(request);
     if (!chosen) return;
     const QFileInfo file(*chosen);
-    // The folder chosen becomes the current one; the file names stay bare.
+    // The folder chosen becomes the current one; the file names stay bare. A library that
+    // cannot be read changes none of them.
+    const bool inUse = !library_.FileName().empty();
+    const QString folderBefore = QDir::currentPath(), libraryBefore = libraryFileName_,
+                  mapBefore = animationMapFileName_;
     QDir::setCurrent(file.absolutePath());
     libraryFileName_ = file.fileName();
     animationMapFileName_ = libraryFileName_.left(std::max<qsizetype>(0, libraryFileName_.size() - 4)) + ".bam";
-    ReadImageLib(true);
+    try {
+        ReadImageLib(true);
+    } catch (...) {
+        if (inUse) {
+            QDir::setCurrent(folderBefore);
+            libraryFileName_ = libraryBefore;
+            animationMapFileName_ = mapBefore;
+        }
+        throw;
+    }
     if (redrawLevelView_) redrawLevelView_();
     strip_->update();
 }
