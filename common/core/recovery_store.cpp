@@ -26,8 +26,38 @@ bool processRuns(std::int64_t pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
+namespace {
+
+// A file name may hold line breaks: in the record they are "\n", a backslash is "\\".
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+bool unescaped(const std::string& text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return false;
+        if (text[i] == 'n') out += '\n';
+        else if (text[i] == '\\') out += '\\';
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string formatRecoveryRecord(const RecoveryRecord& r) {
-    return "tilekit recovery 1\nprogram=" + r.program + "\nkind=" + r.kind + "\npath=" + r.realPath +
+    return "tilekit recovery 1\nprogram=" + r.program + "\nkind=" + r.kind + "\npath=" + escaped(r.realPath) +
            "\nsaved=" + std::to_string(r.savedAt) + "\npid=" + std::to_string(r.pid) + "\n";
 }
 
@@ -44,8 +74,9 @@ bool parseRecoveryRecord(const std::string& text, RecoveryRecord& record) {
         try {
             if (key == "program") r.program = value;
             else if (key == "kind") r.kind = value;
-            else if (key == "path") r.realPath = value;
-            else if (key == "saved") r.savedAt = std::stoll(value);
+            else if (key == "path") {
+                if (!unescaped(value, r.realPath)) return false;
+            } else if (key == "saved") r.savedAt = std::stoll(value);
             else if (key == "pid") r.pid = std::stoll(value);
             else return false;
         } catch (const std::exception&) {

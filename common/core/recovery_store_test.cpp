@@ -47,7 +47,7 @@ TEST(RecoveryStore, OffersOnlyCopiesOfEndedProcessesOfTheProgram) {
 }
 
 TEST(RecoveryStore, RecordsReadBackAndMalformedOnesAreRefused) {
-    const RecoveryRecord r{"animed", "levels", "/a b/Cave=1.map", 1734000000, 4242};
+    const RecoveryRecord r{"animed", "levels", "/a b/Cave=1\n\\x.map", 1734000000, 4242};
     RecoveryRecord back;
     ASSERT_TRUE(kit::parseRecoveryRecord(kit::formatRecoveryRecord(r), back));
     EXPECT_EQ(back.realPath, r.realPath);
