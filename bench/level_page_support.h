@@ -31,6 +31,7 @@ public:
     QStringList openFiles(const FileRequest&) override { return {}; }
     std::optional<QString> saveFile(const FileRequest&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    kit::SaveChoice askSaveChanges(const QString&) override { return kit::SaveChoice::Discard; }
 };
 
 }  // namespace bench_support

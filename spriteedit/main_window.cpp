@@ -52,6 +52,20 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
     buildWindow();
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     FormCreate();
+    // While the sheet is modified a copy of it is kept for a restart after a crash: the cells
+    // with the working copy put back into its cell, as a later selection would.
+    recovery_ = new kit::RecoveryWriter(
+        *document_, "spriteedit", "sheet",
+        [this] {
+            auto copy = std::make_shared<SpriteSheet>(*sheet_);
+            return std::function<kit::Bytes()>([copy] {
+                if (copy->previousCell) copy->select(*copy->previousCell);
+                return encodeSheet(*copy);
+            });
+        },
+        kit::RecoveryStore(), this);
+    kit::offerRecovery(prompts_, "spriteedit",
+                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
 }
 
 MainWindow::~MainWindow() = default;
@@ -61,7 +75,8 @@ void MainWindow::openFile(const QString& file) {
 }
 
 void MainWindow::buildWindow() {
-    setWindowTitle("Vesper Editor V 0.06 beta");
+    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
+    setWindowTitle("Vesper Editor V 0.06 beta[*]");
     resize(824, 612);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -84,6 +99,8 @@ void MainWindow::buildWindow() {
     // One undo stack for the sheet; loading a sheet empties it.
     undoStack_ = new QUndoStack(this);
     undoStack_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undoStack_, this);
+    connect(document_, &kit::DocumentState::modifiedChanged, this, &QWidget::setWindowModified);
     QMenu* edit = menuBar()->addMenu("Edit");
     edit->setObjectName("Edit1");
     undoAction_ = undoStack_->createUndoAction(this);
@@ -378,6 +395,8 @@ QString MainWindow::startFolder(const QString& field, QString& remembered) const
 // ---- Loading and selection ----
 
 void MainWindow::LoadVesperMap() {
+    finishStroke();
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveSheetAs(); })) return;
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         request.filter = kSheetFilter;
@@ -388,20 +407,35 @@ void MainWindow::LoadVesperMap() {
         std::string note;
         finishStroke();
         loadSheetInto(localPath(*file), *sheet_, &note);
-        undoStack_->clear();  // a new sheet: the steps of the old one are gone
-        status_[2]->setText(QString::fromStdString(note));
-        drawPalette();
-        TrackBar1Change();
-        filling_ = true;
-        list_->clear();
-        QStringList lines;
-        for (int i = 0; i < kCellCount; ++i) lines << QString::number(i);
-        list_->addItems(lines);
-        list_->setCurrentRow(0);
-        filling_ = false;
-        ListBox1Click(SelectTrigger::Other);
-        RefreshAllClick();
+        document_->setFileName(*file);
+        showLoadedSheet(note);
     });
+}
+
+void MainWindow::showLoadedSheet(const std::string& note) {
+    undoStack_->clear();  // a new sheet: the steps of the old one are gone
+    document_->markClean();
+    status_[2]->setText(QString::fromStdString(note));
+    drawPalette();
+    TrackBar1Change();
+    filling_ = true;
+    list_->clear();
+    QStringList lines;
+    for (int i = 0; i < kCellCount; ++i) lines << QString::number(i);
+    list_->addItems(lines);
+    list_->setCurrentRow(0);
+    filling_ = false;
+    ListBox1Click(SelectTrigger::Other);
+    RefreshAllClick();
+}
+
+void MainWindow::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    finishStroke();
+    std::string note;
+    readSheetInto(content, realPath.toStdString(), *sheet_, &note);
+    document_->setFileName(realPath);
+    showLoadedSheet(note);
+    document_->markChanged();
 }
 
 void MainWindow::selectRow(int row) {
@@ -575,15 +609,23 @@ void MainWindow::SaveLib() {
     });
 }
 
-void MainWindow::SavebmpBtnClick() {
+void MainWindow::SavebmpBtnClick() { saveSheetAs(); }
+
+bool MainWindow::saveSheetAs() {
+    bool saved = false;
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         request.confirmOverwrite = true;
         request.startFolder = startFolder(bitmapDir_->text(), lastBitmapFolder_);
         const auto file = prompts_.saveFile(request);
         if (!file) return;
+        finishStroke();
         saveSheet(localPath(*file), *sheet_);
+        saved = true;
+        document_->setFileName(*file);
+        document_->markClean();
     });
+    return saved;
 }
 
 // ---- Panels, settings, closing ----
@@ -626,7 +668,13 @@ void MainWindow::FormClose() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    finishStroke();
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveSheetAs(); })) {
+        e->ignore();
+        return;
+    }
     FormClose();
+    recovery_->discard();  // saved or given up
     e->accept();
 }
 

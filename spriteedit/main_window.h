@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "common/ui/open_prompts.h"
 #include "common/ui/prompts.h"
 #include "common/ui/recent_files.h"
+#include "common/ui/recovery_writer.h"
 #include "spriteedit/floating_panel.h"
 #include "spriteedit/sheet_commands.h"
 #include "spriteedit/sheet_views.h"
@@ -41,6 +43,8 @@ public:
     SpriteMapPanel* spriteMap() const { return map_; }
     QUndoStack* undoStack() const { return undoStack_; }
     SpriteTools* tools() const { return tools_; }
+    // The sheet's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
     std::filesystem::path settingsPath() const { return settingsFolder_ / kSettingsFileName; }
     // Loads a sheet as `spriteedit FILE` does: through "Load Vesper-Map", as if chosen in its
     // dialog. A dropped file and one chosen under File > "Open Recent" go the same way.
@@ -52,6 +56,11 @@ public:
     void LoadVesperMap();
     void SaveLib();
     void SavebmpBtnClick();
+    // The sheet through the Save Bmp dialog; true when it was written.
+    bool saveSheetAs();
+    // A sheet left by a spriteedit that ended without closing: loaded as a modified sheet for
+    // the file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void RefreshAllClick();
     void ListBox1Click(SelectTrigger trigger = SelectTrigger::Other);
     void RevertClick();
@@ -82,6 +91,8 @@ protected:
 
 private:
     void buildWindow();
+    // After a sheet was read into sheet_: the list, the palette and the map show it.
+    void showLoadedSheet(const std::string& note);
     QWidget* buildOptionsPanel(QWidget* parent);
     QWidget* buildAboutPanel(QWidget* parent);
     void drawPalette();
@@ -113,6 +124,8 @@ private:
     QString lastBitmapFolder_, lastImlFolder_;
 
     QUndoStack* undoStack_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
+    kit::RecoveryWriter* recovery_ = nullptr;
     // The stroke under way: held here until it changes a pixel, then on the stack, where it
     // grows until the release.
     std::unique_ptr<PaintStrokeCommand> pendingStroke_;

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
     MainWindow& w = window();
-    EXPECT_EQ(w.windowTitle(), "Vesper Editor V 0.06 beta");
+    EXPECT_EQ(w.windowTitle(), "Vesper Editor V 0.06 beta[*]");
     EXPECT_EQ(w.size(), QSize(824, 612));
     EXPECT_EQ(w.statusText(1), "Co:");
     EXPECT_EQ(w.statusText(2), "Status");

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <algorithm>
+#include <memory>
 
 #include "animed/animation/animation_commands.h"
 #include "animed/animation/description_panel.h"
@@ -33,6 +34,7 @@
 #include "common/core/bytes.h"
 #include "common/core/file_io.h"
 #include "common/core/flag_scope.h"
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
@@ -74,6 +76,7 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName("AnimationUndoStack");
     undoStack_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undoStack_, this);
     playTimer_.setParent(this);  // found with the window's timers, which a test run holds
     playTimer_.setObjectName("PlayTimer");
     playTimer_.setInterval(50);
@@ -199,7 +202,11 @@ void AnimationPage::buildToolBar(QBoxLayout* into) {
     row->addStretch();
     into->addWidget(bar);
 
-    connect(open, &QPushButton::clicked, this, [this] { guarded([this] { Setup(false); }); });
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+            return;
+        guarded([this] { Setup(false); });
+    });
     connect(save, &QPushButton::clicked, this, [this] { guarded([this] { SaveAnimMap(); }); });
     connect(insert, &QPushButton::clicked, this, [this] { guarded([this] { InsertFrame(); }); });
     connect(del, &QPushButton::clicked, this, [this] { guarded([this] { Deleteframe(); }); });
@@ -395,30 +402,53 @@ void AnimationPage::libraryChanged() {
 }
 
 void AnimationPage::ReadImageLib(bool tileSizeFromLibrary) {
-    // Even a load that fails part way has replaced the library, and perhaps some records:
-    // the steps recorded before no longer fit what the page holds.
-    undoStack_->clear();
-    endTypingSession();
+    // With a library in use, the library and its map are both read before anything changes:
+    // a failure leaves the library, the map and the steps as they were. Before the first
+    // library (start-up), a library that loads is kept even when its map fails.
+    const bool inUse = !library_.FileName().empty();
+    auto fresh = std::make_unique<TDGCImageLib>();
     try {
-        library_.LoadFromFile(libraryFileName_.toStdString());
+        fresh->LoadFromFile(libraryFileName_.toStdString());
     } catch (...) {
-        libraryChanged();
+        if (!inUse) {
+            library_ = *fresh;  // empty
+            libraryChanged();
+        }
         throw;
     }
-    libraryChanged();
-    if (tileSizeFromLibrary) tileSize_ = library_.TileWidth();
+    const auto useLibrary = [&] {
+        library_ = *fresh;
+        // The steps recorded before no longer fit what the page holds.
+        const bool wasModified = document_->isModified();
+        undoStack_->clear();
+        if (wasModified) document_->markChanged();
+        endTypingSession();
+        libraryChanged();
+        if (tileSizeFromLibrary) tileSize_ = library_.TileWidth();
+    };
 
     const std::string mapName = animationMapFileName_.toStdString();
-    const kit::Bytes data = kit::readFile(mapName);
-    kit::ByteReader reader(data, mapName);
-    map_.header = anim::readBamHeader(reader);
-    const int n = anim::recordsToRead(lastObjectCode_, map_.header.storedLastObjectCode);
+    // Into a copy, which becomes the map only once the whole file was read.
+    anim::AnimationMap read = map_;
+    try {
+        const kit::Bytes data = kit::readFile(mapName);
+        kit::ByteReader reader(data, mapName);
+        read.header = anim::readBamHeader(reader);
+        const int n = anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode);
+        anim::readBamRecords(reader, read, n);
+    } catch (...) {
+        if (!inUse) useLibrary();
+        throw;
+    }
+    useLibrary();
+    map_ = std::move(read);
     {
         const FlagScope filling(fillingPanel_);
         panel_->showHeader(map_.header);
     }
     rememberPanel();
-    anim::readBamRecords(reader, map_, n);
+    document_->setFileName(animationMapFileName_);
+    document_->markClean();
     lastObjectCode_ = anim::kLastObjectCode;
     showObjectAndRebuild();
 }
@@ -435,9 +465,45 @@ void AnimationPage::SaveAnimMap() {
     panel_->fillHeader(map_.header);
     map_.header.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
     kit::saveFileAtomic(animationMapFileName_.toStdString(), anim::writeBam(map_, lastObjectCode_));
+    document_->setFileName(animationMapFileName_);
+    document_->markClean();
+}
+
+std::function<std::vector<std::uint8_t>()> AnimationPage::snapshot() const {
+    auto copy = std::make_shared<anim::AnimationMap>(map_);
+    panel_->fillHeader(copy->header);
+    copy->header.storedLastObjectCode = static_cast<std::uint16_t>(lastObjectCode_);
+    const int last = lastObjectCode_;
+    return [copy, last] { return anim::writeBam(*copy, last); };
+}
+
+void AnimationPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    const std::string name = realPath.toStdString();
+    kit::ByteReader reader(content, name);
+    anim::AnimationMap read = map_;
+    read.header = anim::readBamHeader(reader);
+    anim::readBamRecords(reader, read, anim::recordsToRead(lastObjectCode_, read.header.storedLastObjectCode));
+    map_ = std::move(read);
+    undoStack_->clear();
+    endTypingSession();
+    {
+        const FlagScope filling(fillingPanel_);
+        panel_->showHeader(map_.header);
+    }
+    rememberPanel();
+    if (!realPath.isEmpty()) animationMapFileName_ = realPath;
+    document_->setFileName(realPath);
+    document_->markChanged();
+    showObjectAndRebuild();
+}
+
+bool AnimationPage::saveForDiscard() {
+    return kit::runAction(prompts_, [this] { SaveAnimMap(); });
 }
 
 void AnimationPage::New1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveForDiscard(); }))
+        return;
     undoStack_->clear();
     endTypingSession();
     auto& h = map_.header;
@@ -453,20 +519,37 @@ void AnimationPage::New1Click() {
     }
     rememberPanel();
     for (int c = 0; c <= lastObjectCode_; ++c) map_.records[static_cast<std::size_t>(c)] = anim::ObjectAnimation{};
+    document_->markClean();
     showObjectAndRebuild();
 }
 
 void AnimationPage::LoadImageLibrary1Click() {
+    // The library's animation map is read with it.
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+        return;
     kit::Prompts::FileRequest request;
     request.filter = "Image Library (.iml)|*.iml|All Files|*.*";
     const auto chosen = prompts_.openFile(request);
     if (!chosen) return;
     const QFileInfo file(*chosen);
-    // The folder chosen becomes the current one; the file names stay bare.
+    // The folder chosen becomes the current one; the file names stay bare. A library that
+    // cannot be read changes none of them.
+    const bool inUse = !library_.FileName().empty();
+    const QString folderBefore = QDir::currentPath(), libraryBefore = libraryFileName_,
+                  mapBefore = animationMapFileName_;
     QDir::setCurrent(file.absolutePath());
     libraryFileName_ = file.fileName();
     animationMapFileName_ = libraryFileName_.left(std::max<qsizetype>(0, libraryFileName_.size() - 4)) + ".bam";
-    ReadImageLib(true);
+    try {
+        ReadImageLib(true);
+    } catch (...) {
+        if (inUse) {
+            QDir::setCurrent(folderBefore);
+            libraryFileName_ = libraryBefore;
+            animationMapFileName_ = mapBefore;
+        }
+        throw;
+    }
     if (redrawLevelView_) redrawLevelView_();
     strip_->update();
 }

@@ -21,6 +21,7 @@ class SlotPicture;
 class DescriptionPanel;
 class TDGCImageLib;
 namespace kit {
+class DocumentState;
 class Prompts;
 class NumberField;
 }
@@ -56,6 +57,15 @@ public:
     void Setup(bool withInitialisations = true);
     void ReadImageLib(bool tileSizeFromLibrary = false);
     void SaveAnimMap();
+    // The save as the question before discarding runs it: true when the map was written.
+    bool saveForDiscard();
+    // The map's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
+    // The map as Save would write it, from a copy taken now; the encoding may run elsewhere.
+    std::function<std::vector<std::uint8_t>()> snapshot() const;
+    // A map left by a program that ended without closing: becomes the map, modified, for the
+    // file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void New1Click();
     void LoadImageLibrary1Click();
     void ShowPropClick();
@@ -154,6 +164,7 @@ private:
 
     kit::Prompts& prompts_;
     TDGCImageLib& library_;
+    kit::DocumentState* document_ = nullptr;
     std::function<void()> setupInitialisations_;
     std::function<void()> refillObjectPalette_;
     std::function<void()> redrawLevelView_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,16 +245,21 @@ TEST_F(AnimationPageTest, LoadImageLibraryReadsTheMapOfTheSameName) {
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
 }
 
-TEST_F(AnimationPageTest, LoadFailuresStopWhereTheyHappen) {
+TEST_F(AnimationPageTest, LoadFailuresChangeNothing) {
     AnimationPage& p = page();
     kit::testing::TempDir other;
     imagelib::saveLibrary((other / "Lone.iml").string(), anim::testing::makeTestLibrary(60, 16));
     prompts.files.push_back(QString::fromStdString((other / "Lone.iml").string()));
+    const int images = p.imageCount();
+    const QString folder = QDir::currentPath();
     EXPECT_FALSE(kit::runAction(prompts, [&] { p.LoadImageLibrary1Click(); }));
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(prompts.errors()[0], "Cannot open Lone.bam: No such file or directory");
-    EXPECT_EQ(p.imageCount(), 60);                   // the library is already replaced
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);  // the map is not
+    EXPECT_EQ(p.imageCount(), images);  // the library in use stays, with its map
+    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);
+    EXPECT_EQ(p.libraryFileName(), "Emerald.iml");
+    EXPECT_EQ(p.animationMapFileName(), "Emerald.bam");
+    EXPECT_EQ(QDir::currentPath(), folder);
 
     // A failed save leaves the previous file whole and says so.
     kit::testing::failSave = [](const std::filesystem::path&) { return true; };

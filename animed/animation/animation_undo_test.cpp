@@ -277,7 +277,7 @@ TEST_F(AnimationUndoTest, LoadingAndNewClearTheStackSavingKeepsIt) {
     child<QPushButton>("OpenButton")->click();
     EXPECT_EQ(stack().count(), 0);
 
-    // Load Image Library clears it even when the map cannot be read; a cancelled dialog does not.
+    // A load that fails (the map cannot be read) or a cancelled dialog keeps the steps.
     fill();
     prompts.files.push_back(std::nullopt);
     page->LoadImageLibrary1Click();
@@ -285,6 +285,10 @@ TEST_F(AnimationUndoTest, LoadingAndNewClearTheStackSavingKeepsIt) {
     imagelib::saveLibrary((dir / "Lone.iml").string(), anim::testing::makeTestLibrary(60, 16));
     prompts.files.push_back(QString::fromStdString((dir / "Lone.iml").string()));
     EXPECT_ANY_THROW(page->LoadImageLibrary1Click());
+    EXPECT_EQ(stack().count(), 2);
+    // One that succeeds clears them.
+    prompts.files.push_back(QString::fromStdString((dir / "Emerald.iml").string()));
+    page->LoadImageLibrary1Click();
     EXPECT_EQ(stack().count(), 0);
     // The fields a load filled make no step of their own.
     EXPECT_FALSE(stack().canUndo());

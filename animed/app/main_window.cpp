@@ -1,6 +1,7 @@
 #include "animed/app/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedLayout>
@@ -11,17 +12,20 @@
 
 #include "animed/animation/animation_page.h"
 #include "animed/app/open_file.h"
+#include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/ui/document_state.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/open_prompts.h"
 #include "common/ui/recent_files.h"
+#include "common/ui/recovery_writer.h"
 #include "common/ui/run_action.h"
 
 // A page whose content lies disabled under a panel, filling the page, that says the area
@@ -54,7 +58,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
       library_(std::make_unique<TDGCImageLib>()),
       allPages_(pages == Pages::AllOpen) {
     setObjectName("MainWindow");
-    setWindowTitle("Vesper Animation Editor V0.08 beta");
+    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
+    setWindowTitle("Vesper Animation Editor V0.08 beta[*]");
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
@@ -91,16 +96,65 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
+    watchDocuments();
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     FormCreate();
+    keepRecoveryCopies();
 }
 
 MainWindow::~MainWindow() {
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
+}
+
+void MainWindow::watchDocuments() {
+    for (kit::DocumentState* d : {&animationPage_->document(), &levelPage_->document(), &imageLibPage_->document()})
+        connect(d, &kit::DocumentState::modifiedChanged, this, [this] {
+            setWindowModified(animationPage_->document().isModified() || levelPage_->document().isModified() ||
+                              imageLibPage_->document().isModified());
+        });
+}
+
+bool MainWindow::confirmClose() {
+    using kit::Discarding;
+    return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
+                               [this] { return animationPage_->saveForDiscard(); }) &&
+           kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
+                               [this] { return levelPage_->saveLevels(); }) &&
+           kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
+                               [this] { return imageLibPage_->saveForDiscard(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!confirmClose()) return event->ignore();
+    // Saved or given up: nothing is left to recover.
+    for (kit::RecoveryWriter* w : recoveryWriters_) w->discard();
+    event->accept();
+}
+
+void MainWindow::keepRecoveryCopies() {
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        levelPage_->document(), "animed", "levels",
+        [this] {
+            // A copy of the set (a few hundred kilobytes) now; encoded later.
+            auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
+            return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
+        },
+        kit::RecoveryStore(), this));
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        animationPage_->document(), "animed", "animation", [this] { return animationPage_->snapshot(); },
+        kit::RecoveryStore(), this));
+    recoveryWriters_.push_back(new kit::RecoveryWriter(
+        imageLibPage_->document(), "animed", "library", [this] { return imageLibPage_->snapshot(); },
+        kit::RecoveryStore(), this));
+    kit::offerRecovery(
+        prompts_, "animed",
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage_->recover(data, path); }},
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage_->recover(data, path); }}});
 }
 
 void MainWindow::buildMenus() {

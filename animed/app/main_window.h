@@ -2,6 +2,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QTabWidget;
 class AnimationPage;
@@ -16,6 +17,7 @@ class Prompts;
 class Launcher;
 class OpenPrompts;
 class RecentFiles;
+class RecoveryWriter;
 }
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
@@ -46,8 +48,22 @@ public:
     // The files opened last, kept in Animed.bdi in the folder animed started in.
     kit::RecentFiles& recentFiles() { return *recent_; }
 
+    // Asks about each modified document in turn (animation map, level set, image library);
+    // true when the window may close.
+    bool confirmClose();
+    // The recovery copies of the level set and the animation map.
+    const std::vector<kit::RecoveryWriter*>& recoveryWriters() const { return recoveryWriters_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
+    // The title's modified mark follows the three documents.
+    void watchDocuments();
+    // Copies of the modified documents for a restart after a crash, and the offer at start-up
+    // of the copies a crashed animed left.
+    void keepRecoveryCopies();
     void buildMenus();
     // The image library page brings its own menu bar while it is the current page.
     void showMenusOf(int page);
@@ -75,4 +91,5 @@ private:
     QMenu* helpMenu_ = nullptr;
     bool allPages_ = false;
     QAction* saveAsAction_ = nullptr;
+    std::vector<kit::RecoveryWriter*> recoveryWriters_;
 };

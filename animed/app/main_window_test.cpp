@@ -77,7 +77,7 @@ TEST_P(AnyPages, StartsOnTheDemoFolder) {
     Started s(true, nullptr, GetParam());
     EXPECT_TRUE(s.prompts.asked.empty()) << s.prompts.messages().join('\n').toStdString();
     MainWindow& w = *s.window;
-    EXPECT_EQ(w.windowTitle(), "Vesper Animation Editor V0.08 beta");
+    EXPECT_EQ(w.windowTitle(), "Vesper Animation Editor V0.08 beta[*]");
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     QTabWidget* pages = w.pages();
     ASSERT_EQ(pages->count(), 3);
@@ -165,7 +165,7 @@ TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
     {
         Started s(false);
         EXPECT_EQ(s.prompts.errors(), QStringList{"Cannot open Emerald.iml: No such file or directory"});
-        EXPECT_EQ(s.window->windowTitle(), "Vesper Animation Editor V0.08 beta");
+        EXPECT_EQ(s.window->windowTitle(), "Vesper Animation Editor V0.08 beta[*]");
         auto* list = s.child<QListWidget>("ListBox2");
         ASSERT_EQ(list->count(), static_cast<int>(levels::builtinObjectNames().size()));
         EXPECT_EQ(list->item(0)->text(), "1 :Dirt");

@@ -1,6 +1,7 @@
 #include "common/core/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -54,27 +55,88 @@ namespace {
     throw Error("Cannot save " + name + ": " + std::strerror(err) + "; the previous file is unchanged");
 }
 
+// The file a save writes: a symbolic link is followed to its target (through a chain of
+// links), so that the link stays a link and the target gets the content.
+std::filesystem::path saveTarget(const std::filesystem::path& path) {
+    std::filesystem::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(p, ec)) return p;
+        const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+        if (ec) return p;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+std::string folderOf(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.parent_path();
+    return dir.empty() ? std::string(".") : dir.string();
+}
+
+// Temporaries of the target left by a save that was killed: ".NAME.saving-PID-XXXXXX" of a
+// process that no longer runs (a live one may be saving right now).
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".saving-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folderOf(target), ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        long pid = 0;
+        bool digits = true;
+        for (std::size_t i = 0; i < dash; ++i) {
+            if (rest[i] < '0' || rest[i] > '9' || pid > 100000000) {
+                digits = false;
+                break;
+            }
+            pid = pid * 10 + (rest[i] - '0');
+        }
+        if (!digits || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+mode_t modeFor(const std::string& target) {
+    // Keep the permissions an existing file had; a new one gets the usual 0666 less umask.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string()) {
-    const std::filesystem::path dir = path.parent_path();
-    const std::string tmpl =
-        (dir.empty() ? std::string(".") : dir.string()) + "/." + path.filename().string() + ".saving-XXXXXX";
-    std::vector<char> tmpName(tmpl.begin(), tmpl.end());
-    tmpName.push_back('\0');
-    fd_ = ::mkstemp(tmpName.data());
-    if (fd_ < 0) saveFailed(name_, errno, {});
-    tmp_ = tmpName.data();
+    const std::filesystem::path target = saveTarget(path);
+    target_ = target.string();
+    const std::string dir = folderOf(target);
+    removeStaleTemporaries(target);
+    const mode_t mode = modeFor(target_);
 
-    // Keep the permissions an existing file had; a new one gets the usual 0644 less umask.
-    struct stat st {};
-    if (::stat(name_.c_str(), &st) == 0) {
-        ::fchmod(fd_, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd_, 0666 & ~mask);
+    // An unnamed file in the target's folder, linked in only once it is whole: a save killed
+    // on the way leaves nothing. Where the file system has no unnamed files, a named
+    // temporary that carries the process number, so that a later save can tell it is stale.
+#ifdef O_TMPFILE
+    fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    unnamed_ = fd_ >= 0;
+#endif
+    tmpl_ = dir + "/." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-";
+    if (!unnamed_) {
+        const std::string pattern = tmpl_ + "XXXXXX";
+        std::vector<char> tmpName(pattern.begin(), pattern.end());
+        tmpName.push_back('\0');
+        fd_ = ::mkstemp(tmpName.data());
+        if (fd_ < 0) saveFailed(name_, errno, {});
+        tmp_ = tmpName.data();
     }
+    ::fchmod(fd_, mode);
     inject_ = testing::failSave && testing::failSave(path);
 }
 
@@ -110,10 +172,21 @@ void AtomicSave::commit() {
     if (fd_ < 0) fail(EBADF);
     if (inject_) fail(ENOSPC);
     if (::fsync(fd_) != 0) fail(errno);
+    if (unnamed_) {
+        // linkat cannot replace a file: the whole file gets a name beside the target, which
+        // the rename then puts in its place.
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        for (int attempt = 0; tmp_.empty() && attempt < 100; ++attempt) {
+            const std::string candidate = tmpl_ + std::to_string(attempt);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) tmp_ = candidate;
+            else if (errno != EEXIST) fail(errno);
+        }
+        if (tmp_.empty()) fail(EEXIST);
+    }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) fail(errno);
-    if (::rename(tmp_.c_str(), name_.c_str()) != 0) fail(errno);
+    if (::rename(tmp_.c_str(), target_.c_str()) != 0) fail(errno);
     tmp_.clear();
 }
 

@@ -13,7 +13,9 @@ Bytes readFile(const std::filesystem::path& path);
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit);
 
 // Writes to a temporary file beside the target and renames it over the target once
-// everything is on disk, so a failed save leaves the previous file whole.
+// everything is on disk, so a failed save leaves the previous file whole. A symbolic link is
+// followed to its target (the link stays a link), the target keeps its permissions, and the
+// temporary is unnamed where the file system allows, so a killed save leaves nothing behind.
 // Throws kit::Error "Cannot save NAME: reason; the previous file is unchanged".
 void saveFileAtomic(const std::filesystem::path& path, const Bytes& data);
 
@@ -33,8 +35,12 @@ public:
 private:
     [[noreturn]] void fail(int err);
 
-    std::string name_, tmp_;
+    std::string name_;    // as given, for messages
+    std::string target_;  // the file written: a symbolic link is followed to it
+    std::string tmpl_;    // ".NAME.saving-PID-" beside the target
+    std::string tmp_;     // the temporary's name once it has one
     int fd_ = -1;
+    bool unnamed_ = false;
     bool inject_ = false;
 };
 

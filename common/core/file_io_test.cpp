@@ -1,6 +1,16 @@
 #include "common/core/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
 
 #include "common/core/error.h"
 #include "common/testing/temp_dir.h"
@@ -48,4 +58,150 @@ TEST(FileIo, FailedSaveLeavesThePreviousFileWholeAndSaysSo) {
 TEST(FileIo, SaveIntoAMissingFolderFails) {
     TempDir dir;
     EXPECT_THROW(kit::saveFileAtomic(dir / "nowhere" / "a.bin", kit::Bytes{1}), kit::Error);
+}
+
+namespace {
+
+std::vector<std::string> namesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs `body` in a child process with a fresh tmpfs mounted on `dir` (mount options
+// `options`), in a mount namespace of its own. The child's exit code comes back; 77 when the
+// machine does not allow it (not root, no namespaces).
+int inTmpfs(const std::filesystem::path& dir, const std::string& options, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0) ::_exit(77);
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(77);
+        if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+}  // namespace
+
+TEST(FileIo, SaveThroughALinkWritesTheTargetAndKeepsItsPermissions) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    dir.write("real/levels.map", kit::Bytes{1, 2, 3});
+    ::chmod((dir / "real/levels.map").c_str(), 0640);
+    std::filesystem::create_symlink("real/levels.map", dir / "link.map");
+    std::filesystem::create_symlink("link.map", dir / "link2.map");  // a chain of two
+    kit::saveFileAtomic(dir / "link2.map", kit::Bytes{4, 5});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.map"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link2.map"));
+    EXPECT_EQ(dir.read("real/levels.map"), (kit::Bytes{4, 5}));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "real/levels.map").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(namesIn(dir / "real"), std::vector<std::string>{"levels.map"});
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"link.map", "link2.map", "real"}));
+    // A link to a file not there yet: the file is made where the link points.
+    std::filesystem::create_symlink("real/new.map", dir / "dangling.map");
+    kit::saveFileAtomic(dir / "dangling.map", kit::Bytes{7});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.map"));
+    EXPECT_EQ(dir.read("real/new.map"), (kit::Bytes{7}));
+}
+
+TEST(FileIo, AFullDiskSaysSoAndLeavesTheOldFileAndNoTemporary) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "small");
+    const std::filesystem::path small = dir / "small";
+    const int code = inTmpfs(small, "size=64k", [&] {
+        const kit::Bytes old(20000, 1);
+        kit::saveFileAtomic(small / "levels.map", old);
+        try {
+            kit::saveFileAtomic(small / "levels.map", kit::Bytes(200000, 2));
+            return 1;
+        } catch (const kit::Error& e) {
+            if (std::string(e.what()).rfind(
+                    "Cannot save " + (small / "levels.map").string() + ": No space left on device", 0) != 0)
+                return 2;
+        }
+        if (kit::readFile(small / "levels.map") != old) return 3;
+        if (namesIn(small) != std::vector<std::string>{"levels.map"}) return 4;
+        return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "needs root and mount namespaces for a small file system";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(FileIo, AReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "ro");
+    const std::filesystem::path ro = dir / "ro";
+    auto check = [&](const char* reason) {
+        try {
+            kit::saveFileAtomic(ro / "levels.map", kit::Bytes(10, 2));
+            return 1;
+        } catch (const kit::Error& e) {
+            if (std::string(e.what()).rfind("Cannot save " + (ro / "levels.map").string() + ": " + reason, 0) != 0)
+                return 2;
+        }
+        if (kit::readFile(ro / "levels.map") != kit::Bytes(5, 1)) return 3;
+        if (namesIn(ro) != std::vector<std::string>{"levels.map"}) return 4;
+        return 0;
+    };
+    if (::geteuid() != 0) {
+        dir.write("ro/levels.map", kit::Bytes(5, 1));
+        ::chmod(ro.c_str(), 0555);
+        EXPECT_EQ(check("Permission denied"), 0);
+        ::chmod(ro.c_str(), 0755);
+        return;
+    }
+    // Root writes into any folder: a file system mounted read-only stands in.
+    const int code = inTmpfs(ro, "size=64k", [&] {
+        kit::saveFileAtomic(ro / "levels.map", kit::Bytes(5, 1));
+        if (::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 77;
+        return check("Read-only file system");
+    });
+    if (code == 77) GTEST_SKIP() << "needs mount namespaces for a read-only file system";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(FileIo, AKilledSaveLeavesNoTemporaryAfterTheNextSave) {
+    TempDir dir;
+    dir.write("a.bin", kit::Bytes{1, 2, 3});
+    // A temporary of a process that no longer runs, as an older save left it, and one of a
+    // process that runs (this one), which may be saving right now and stays.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    dir.write(".a.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));
+    const std::string live = ".a.bin.saving-" + std::to_string(::getpid()) + "-Xy34Zw";
+    dir.write(live, kit::Bytes(3, 9));
+    dir.write(".b.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));  // another file's
+
+    // A save killed after its temporary was made and before it was whole.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        kit::testing::failSave = [](const std::filesystem::path&) {
+            ::raise(SIGKILL);
+            return false;
+        };
+        kit::saveFileAtomic(dir / "a.bin", kit::Bytes(100000, 5));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(dir.read("a.bin"), (kit::Bytes{1, 2, 3}));
+    const int unnamed = ::open(dir.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed >= 0) {
+        ::close(unnamed);
+        // Where the file system has unnamed files, the killed save left nothing at all (and
+        // removed the dead process's temporary on its way in).
+        EXPECT_EQ(namesIn(dir.path()).size(), 3u);
+    }
+    kit::saveFileAtomic(dir / "a.bin", kit::Bytes{4});
+    EXPECT_EQ(dir.read("a.bin"), (kit::Bytes{4}));
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{live, ".b.bin.saving-" + std::to_string(gone) + "-Ab12Cd", "a.bin"}));
 }

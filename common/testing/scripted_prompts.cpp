@@ -53,6 +53,29 @@ std::optional<QColor> ScriptedPrompts::chooseColor(const QColor&) {
     return c;
 }
 
+SaveChoice ScriptedPrompts::askSaveChanges(const QString& text) {
+    asked.push_back({"saveChanges", text, {}});
+    if (saveChoices.empty()) return SaveChoice::Discard;
+    const SaveChoice c = saveChoices.front();
+    saveChoices.pop_front();
+    return c;
+}
+
+RecoverChoice ScriptedPrompts::askRecover(const QString& text) {
+    asked.push_back({"recover", text, {}});
+    if (recoverChoices.empty()) return RecoverChoice::Later;
+    const RecoverChoice c = recoverChoices.front();
+    recoverChoices.pop_front();
+    return c;
+}
+
+QStringList ScriptedPrompts::saveQuestions() const {
+    QStringList out;
+    for (const auto& r : asked)
+        if (r.kind == "saveChanges") out << r.text;
+    return out;
+}
+
 QStringList ScriptedPrompts::messages() const {
     QStringList out;
     for (const auto& r : asked)

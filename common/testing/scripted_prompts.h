@@ -17,7 +17,7 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Record {
         // "ask", "askInformation", "information", "plain", "warning", "error", "open", "openMany",
-        // "save", "color"
+        // "save", "color", "saveChanges", "recover", "number"
         QString kind;
         QString text;  // message text, or the dialog's filter
         FileRequest request;
@@ -28,6 +28,10 @@ public:
     std::deque<QStringList> fileLists;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<int>> numbers;  // askNumber's answers; none left: cancelled
+    // Answers to "Save changes to NAME ...?"; unscripted, the changes are discarded.
+    std::deque<SaveChoice> saveChoices;
+    // Answers to "... did not close properly ..."; unscripted, the changes are kept for later.
+    std::deque<RecoverChoice> recoverChoices;
     std::vector<Record> asked;
 
     bool askYesNo(const QString& text) override;
@@ -42,10 +46,14 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     // Recorded as kind "number" with the question's text.
     std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
+    SaveChoice askSaveChanges(const QString& text) override;
+    RecoverChoice askRecover(const QString& text) override;
 
     // Texts of the message boxes shown (of every kind), in order.
     QStringList messages() const;
     QStringList errors() const;
+    // Texts of the save-changes questions asked, in order.
+    QStringList saveQuestions() const;
     void clear() { asked.clear(); }
 
 private:

@@ -110,6 +110,25 @@ TEST(OpenPrompts, AnswersOneOpenDialogAndPassesTheRestOn) {
     EXPECT_EQ(prompts.openFile({}), std::nullopt);
 }
 
+TEST(OpenPrompts, PassesEveryQuestionOnToTheWindowsPrompts) {
+    // A question the wrapper left to Prompts' default body would be answered without asking:
+    // a save question answered Cancel keeps a modified window from ever closing.
+    ScriptedPrompts dialogs;
+    dialogs.saveChoices = {kit::SaveChoice::Save};
+    dialogs.recoverChoices = {kit::RecoverChoice::Recover};
+    dialogs.answers = {true};
+    dialogs.numbers = {7};
+    kit::OpenPrompts prompts(dialogs);
+    EXPECT_EQ(prompts.askSaveChanges("Save changes to a.map before closing?"), kit::SaveChoice::Save);
+    EXPECT_EQ(prompts.askRecover("Recover?"), kit::RecoverChoice::Recover);
+    EXPECT_TRUE(prompts.askYesNoInformation("Exit ?"));
+    EXPECT_EQ(prompts.askNumber("Level:", 1, 100, 1), std::optional<int>(7));
+    prompts.plain("started");
+    QStringList kinds;
+    for (const auto& a : dialogs.asked) kinds << a.kind;
+    EXPECT_EQ(kinds, (QStringList{"saveChanges", "recover", "askInformation", "number", "plain"}));
+}
+
 TEST(OpenPrompts, ListsAFileOnceItsOpenEndedWithoutAnError) {
     TempDir dir;
     kit::RecentFiles recent(dir / "V4import.bdi");

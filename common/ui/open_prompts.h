@@ -28,7 +28,15 @@ public:
     // action ends (the next turn of the event loop).
     void commitOpened();
 
+    // Every question goes on to the inner prompts; a default body here would answer for them.
     bool askYesNo(const QString& text) override { return inner_.askYesNo(text); }
+    bool askYesNoInformation(const QString& text) override { return inner_.askYesNoInformation(text); }
+    void plain(const QString& text) override { inner_.plain(text); }
+    std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override {
+        return inner_.askNumber(text, minimum, maximum, initial);
+    }
+    SaveChoice askSaveChanges(const QString& text) override { return inner_.askSaveChanges(text); }
+    RecoverChoice askRecover(const QString& text) override { return inner_.askRecover(text); }
     void information(const QString& text) override { inner_.information(text); }
     void warning(const QString& text) override { inner_.warning(text); }
     void error(const QString& text) override;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace kit {
@@ -50,6 +51,34 @@ QString QtPrompts::qtFilter(const QString& filter) {
 
 bool QtPrompts::askYesNo(const QString& text) {
     return QMessageBox::question(parent_, appTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice Prompts::askSaveChanges(const QString&) { return SaveChoice::Cancel; }
+
+SaveChoice QtPrompts::askSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, appTitle(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return SaveChoice::Save;
+        case QMessageBox::Discard: return SaveChoice::Discard;
+        default: return SaveChoice::Cancel;
+    }
+}
+
+RecoverChoice Prompts::askRecover(const QString&) { return RecoverChoice::Later; }
+
+RecoverChoice QtPrompts::askRecover(const QString& text) {
+    QMessageBox box(QMessageBox::Question, appTitle(), text, QMessageBox::NoButton, parent_);
+    QPushButton* recover = box.addButton("Recover", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover) return RecoverChoice::Recover;
+    if (box.clickedButton() == discard) return RecoverChoice::Discard;
+    return RecoverChoice::Later;
 }
 
 void QtPrompts::information(const QString& text) { QMessageBox::information(parent_, appTitle(), text); }

@@ -8,6 +8,11 @@ class QWidget;
 
 namespace kit {
 
+// The answer to "Save changes to NAME before ...?".
+enum class SaveChoice { Save, Discard, Cancel };
+// The answer to "... Recover the unsaved changes to NAME ...?".
+enum class RecoverChoice { Recover, Discard, Later };
+
 // The one door to every modal thing a window shows. Filters are given in the
 // "Text|*.ext|Other|*.*" form the programs use; the real prompts translate them.
 class Prompts {
@@ -44,6 +49,12 @@ public:
         (void)text, (void)minimum, (void)maximum, (void)initial;
         return std::nullopt;
     }
+    // Save / Discard / Cancel before a modified document is closed or replaced. A Prompts
+    // that cannot ask keeps the document: Cancel.
+    virtual SaveChoice askSaveChanges(const QString& text);
+    // Recover / Discard / Later for changes a program left behind; a Prompts that cannot
+    // ask keeps them for later.
+    virtual RecoverChoice askRecover(const QString& text);
 };
 
 // Message boxes and file dialogs of Qt, parented to a window.
@@ -63,6 +74,8 @@ public:
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
+    SaveChoice askSaveChanges(const QString& text) override;
+    RecoverChoice askRecover(const QString& text) override;
 
     // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
     static QString qtFilter(const QString& filter);

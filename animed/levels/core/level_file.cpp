@@ -26,11 +26,14 @@ bool startsWith(std::span<const std::uint8_t> bytes, const char (&text)[13]) {
     return std::equal(bytes.begin(), bytes.end(), text);
 }
 
-// The extension as the user typed it: from the last "." of the name on.
+// The extension in lower case: from the last "." of the name on (".BD4" is ".bd4").
 std::string extensionOf(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     const auto dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot);
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return ext;
 }
 
 const char* const kExtensions[] = {".caves", ".lev", ".bd4", ".bdpc", ".map", ".dat"};
@@ -44,6 +47,8 @@ LevelFileReader readLevelData(std::span<const std::uint8_t> data, const std::fil
     result = {};
     const std::string ext = extensionOf(file);
     const std::string name = file.string();
+    // An empty file holds no level, whatever its name.
+    if (data.empty()) return LevelFileReader::None;
     if (ext == ".caves") {
         result = importers::ReadABDLevel(data, name, CavesLineMode::Lf, set, hooks);
         return LevelFileReader::Caves;

@@ -12,9 +12,10 @@ namespace levels {
 enum class LevelFileReader { None, Native, Caves, Supaplex, Bd4Binary, Bd4Text, Hollin };
 
 // Reads a level file into the set as the open sequence does: the reader is chosen by the
-// file name's extension, compared exactly, case included (".caves", ".lev", ".bd4",
-// ".bdpc", ".map", ".dat"); a ".map" goes to the native reader when its first 12 bytes say
-// so, to the caves reader when they are "# Boulderoid" or "# CaveToMap ". The foreign readers
+// file name's extension, in any letter case (".caves", ".lev", ".bd4", ".bdpc", ".map",
+// ".dat"); a ".map" goes to the native reader when its first 12 bytes say so, to the caves
+// reader when they are "# Boulderoid" or "# CaveToMap ". An empty file, a ".map" of 12
+// bytes or more with neither and any other extension read nothing: None. The foreign readers
 // ask and show their progress through `hooks`; what they report comes back in `result`.
 // Throws kit::Error from the reader.
 LevelFileReader readLevelFile(const std::filesystem::path& file, LevelSet& set,

@@ -55,7 +55,7 @@ Kind bd4Kind() {
 Kind bd4TextKind() { return {kit::Bytes(4320, '.'), 64, 32, 108, 0}; }
 Kind hollinKind() { return {kit::Bytes(368 + 2304, 1), 64, 32, 368, 200}; }
 
-TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
+TEST(LevelFile, TheExtensionChoosesTheReaderInAnyLetterCase) {
     struct Case {
         std::string name;
         Kind kind;
@@ -65,7 +65,11 @@ TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
     for (const Case& c :
          {Case{"a.caves", cavesKind(), LevelFileReader::Caves}, Case{"a.lev", bd4Kind(), LevelFileReader::Bd4Binary},
           Case{"a.bd4", bd4TextKind(), LevelFileReader::Bd4Text}, Case{"a.bdpc", hollinKind(), LevelFileReader::Hollin},
-          Case{"a.dat", supaplexKind(), LevelFileReader::Supaplex}}) {
+          Case{"a.dat", supaplexKind(), LevelFileReader::Supaplex},
+          Case{"LEVEL.BD4", bd4TextKind(), LevelFileReader::Bd4Text},
+          Case{"b.LEV", bd4Kind(), LevelFileReader::Bd4Binary}, Case{"b.Caves", cavesKind(), LevelFileReader::Caves},
+          Case{"b.DAT", supaplexKind(), LevelFileReader::Supaplex},
+          Case{"b.BDPC", hollinKind(), LevelFileReader::Hollin}}) {
         dir.write(c.name, c.kind.content);
         auto set = markedSet();
         EXPECT_EQ(readLevelFile(dir / c.name, *set), c.reader) << c.name;
@@ -76,13 +80,10 @@ TEST(LevelFile, TheExtensionChoosesTheReaderExactlyAsTyped) {
         EXPECT_EQ(h.u8(field::levelTime), c.kind.levelTime) << c.name;
         EXPECT_EQ(set->currentLevel(), 1) << c.name;
     }
-    // Other spellings reach no reader, whatever the file holds; a native map only as ".map".
+    // Other extensions reach no reader, whatever the file holds; nor does an empty file.
     for (const Case& c :
-         {Case{"LEVEL.BD4", bd4TextKind(), LevelFileReader::None}, Case{"a.LEV", bd4Kind(), LevelFileReader::None},
-          Case{"a.Caves", cavesKind(), LevelFileReader::None}, Case{"a.DAT", supaplexKind(), LevelFileReader::None},
-          Case{"a.BDPC", hollinKind(), LevelFileReader::None},
-          Case{"a.MAP", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
-          Case{"a.txt", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
+         {Case{"e.caves", {}, LevelFileReader::None}, Case{"e.BD4", {}, LevelFileReader::None},
+          Case{"e.map", {}, LevelFileReader::None}, Case{"a.txt", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
           Case{"a", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None},
           Case{"a.map.bak", {nativeFile(), 0, 0, 0, 0}, LevelFileReader::None}}) {
         dir.write(c.name, c.kind.content);

@@ -75,11 +75,11 @@ TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
 
     prompts.clear();
     prompts.answers = {true};
+    const auto before = std::make_unique<levels::LevelSet>(set());
     open("a.caves", bytes("width=03\nheight=01\nmapstart\nZ%Z\n"));
     EXPECT_EQ(prompts.messages(), QStringList{"Onbekend karakter: 90 Exit ?"});
-    EXPECT_EQ(set().cell(1, 2, 0), -1) << "the reader went on to its end";
-    EXPECT_EQ(page->statusText(1), "Level Width: 3");
     EXPECT_FALSE(page->isVisible()) << "the window closed";
+    EXPECT_TRUE(set() == *before) << "the import was abandoned";
 
     // A text code's bytes as they are: one Latin-1 character each, a control byte in hex.
     prompts.clear();

@@ -19,6 +19,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -42,6 +43,7 @@
 #include "animed/library/DGCILib.h"
 #include "common/core/error.h"
 #include "common/core/flag_scope.h"
+#include "common/ui/document_state.h"
 #include "common/ui/launcher.h"
 #include "common/ui/number_field.h"
 #include "common/ui/picture_button.h"
@@ -107,6 +109,7 @@ LevelPage::LevelPage(const Deps& deps, QWidget* parent) : QWidget(parent), deps_
     undoStack_->setObjectName("LevelUndoStack");
     undoStack_->setUndoLimit(1000);
     tools_ = new levels::LevelTools(*this);
+    document_ = new kit::DocumentState(undoStack_, this);
     build();
     // Every edit, undo and redo is a move of the stack.
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { levelCheck_->levelChanged(); });
@@ -387,6 +390,7 @@ void LevelPage::attachFloatingPanels(QWidget* window) {
 void LevelPage::setupInitialisations() {
     undoStack_->clear();
     levels_.resetSizes();
+    document_->markClean();
 }
 
 void LevelPage::refillObjectPalette() {
@@ -466,10 +470,15 @@ bool LevelPage::eventFilter(QObject* watched, QEvent* event) {
 void LevelPage::openSequence() {
     fillScrollBox();
     if (viewReady_) {
+        if (!kit::confirmDiscard(deps_.prompts, *document_, kit::Discarding::Opening, [this] { return saveLevels(); }))
+            return;
         kit::Prompts::FileRequest request;
         request.filter = kOpenFilter;
         request.selectedFilter = 2;  // "Mirk Boulderdash (.map)"
-        if (const auto chosen = deps_.prompts.openFile(request)) readChosenFile(*chosen);
+        if (const auto chosen = deps_.prompts.openFile(request)) {
+            // A failed read has thrown: the set, the level shown and the steps stay as they were.
+            if (!readChosenFile(*chosen)) return;
+        }
     }
     finishOpen(true);
 }
@@ -477,16 +486,17 @@ void LevelPage::openSequence() {
 void LevelPage::HollinTempClick() {
     act([this] {
         fillScrollBox();
-        if (viewReady_) readChosenFile(QString::fromUtf8(importers::kHollinFixedPath));
+        if (viewReady_) {
+            if (!kit::confirmDiscard(deps_.prompts, *document_, kit::Discarding::Opening,
+                                     [this] { return saveLevels(); }))
+                return;
+            if (!readChosenFile(QString::fromUtf8(importers::kHollinFixedPath))) return;
+        }
         finishOpen(false);
     });
 }
 
-void LevelPage::readChosenFile(const QString& chosen) {
-    // Even a read that fails part way has replaced levels: the steps kept before no
-    // longer fit what the set holds.
-    undoStack_->clear();
-    endTypingSession();
+bool LevelPage::readChosenFile(const QString& chosen) {
     importers::ImportHooks hooks;
     hooks.askUnknown = [this](const std::string& shown) { return UnknownCodeQuestion(deps_.prompts, shown); };
     hooks.showProgress = [this](bool resetGauge) {
@@ -500,13 +510,49 @@ void LevelPage::readChosenFile(const QString& chosen) {
         convertPanel_->repaint();
     };
     hooks.hideProgress = [this] { convertPanel_->hide(); };
+    // The file is read into a copy of the set, which replaces the set only once the whole
+    // read succeeded.
+    const auto read = std::make_unique<levels::LevelSet>(levels_);  // on the heap: it is large
     importers::ImportResult result;
-    const levels::LevelFileReader reader = levels::readLevelFile(toPath(chosen), levels_, hooks, &result);
+    levels::LevelFileReader reader = levels::LevelFileReader::None;
+    {
+        const struct HideProgress {
+            QFrame* panel;
+            ~HideProgress() { panel->hide(); }
+        } hide{convertPanel_};
+        reader = levels::readLevelFile(toPath(chosen), *read, hooks, &result);
+    }
+    if (reader == levels::LevelFileReader::None)
+        throw kit::Error(chosen.toStdString() + " is not a level file that can be read.");
+    if (reader == levels::LevelFileReader::Caves && result.stopped) {
+        // Exit at an unknown caves character: the import is abandoned and the window closes,
+        // after asking about the set as it was before the open.
+        closeAfterOpen_ = true;
+        window()->close();
+        closeAfterOpen_ = false;
+        return false;
+    }
+    levels_ = *read;
+    undoStack_->clear();
+    endTypingSession();
+    document_->setFileName(chosen);
+    document_->markClean();
     if (!result.clippedLevels.empty())
         deps_.prompts.information(
             QString::fromStdString(importers::clippedLevelsText(chosen.toStdString(), result.clippedLevels)));
-    // Exit at an unknown caves character closes the window once the level is shown.
-    closeAfterOpen_ = reader == levels::LevelFileReader::Caves && result.stopped;
+    return true;
+}
+
+void LevelPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    const auto read = std::make_unique<levels::LevelSet>(levels_);
+    levels::readNativeMap(content, realPath.toStdString(), *read);
+    levels_ = *read;
+    undoStack_->clear();
+    endTypingSession();
+    document_->setFileName(realPath);
+    document_->markChanged();
+    fillScrollBox();
+    finishOpen(true);
 }
 
 void LevelPage::finishOpen(bool statusTexts) {
@@ -522,10 +568,6 @@ void LevelPage::finishOpen(bool statusTexts) {
     Drawlevel();
     levelCheck_->levelChanged();
     tools_->levelShown();
-    if (closeAfterOpen_) {
-        closeAfterOpen_ = false;
-        window()->close();
-    }
 }
 
 void LevelPage::computeTileSize() {
@@ -590,12 +632,27 @@ void LevelPage::ExportBD4() {
 }
 
 void LevelPage::Import1Click() {
+    // The files replace levels from the current one on, and the steps before go.
+    if (!kit::confirmDiscard(deps_.prompts, *document_, kit::Discarding::Opening, [this] { return saveLevels(); }))
+        return;
+    // Into a copy of the set, which replaces the set only when every file was read.
+    const auto read = std::make_unique<levels::LevelSet>(levels_);  // on the heap: it is large
+    bool imported = false;
     levels::Import1Click(
-        levels_, deps_.prompts, [this] { Prevlevel(); }, [this](int n) { showLevel(n); },
-        [this] {
+        *read, deps_.prompts,
+        [&] {
+            if (!imported) return Prevlevel();
+            levels_ = *read;
             undoStack_->clear();
             endTypingSession();
-        });
+            document_->markChanged();
+            // The step back to the level before the current one, as the import ends.
+            const int n = levels_.currentLevel();
+            showLevel(n);
+            Prevlevel();
+        },
+        // A failed import changed nothing: the level shown stays.
+        [this](int) { showLevel(levels_.currentLevel()); }, [&] { imported = true; });
 }
 
 void LevelPage::Prevlevel() {
@@ -794,17 +851,24 @@ void LevelPage::Edit1Change() {
     });
 }
 
-void LevelPage::SaveLevelsClick() {
-    act([this] {
+void LevelPage::SaveLevelsClick() { saveLevels(); }
+
+bool LevelPage::saveLevels() {
+    bool saved = false;
+    act([&] {
         kit::Prompts::FileRequest request;
         request.filter = kSaveFilter;
         request.confirmOverwrite = false;
         const auto chosen = deps_.prompts.saveFile(request);
         if (!chosen) return;
         levels::Writelevel(toPath(*chosen), levels_);
+        saved = true;
+        document_->setFileName(*chosen);
+        document_->markClean();
         // The save turned every Yam Random into Yam Up: the boxes show what the set holds.
         ShowYam();
     });
+    return saved;
 }
 
 void LevelPage::ClearLevel() {

@@ -31,6 +31,7 @@ struct LevelChange;
 class LevelTools;
 }  // namespace levels
 namespace kit {
+class DocumentState;
 class Prompts;
 class Launcher;
 class NumberField;
@@ -124,6 +125,13 @@ public:
     void PaintBox2MouseDown(YamBox* box, Qt::MouseButton button, int x, int y);
     void Edit1Change();
     void SaveLevelsClick();
+    // The save dialog and the save; true when the set was written.
+    bool saveLevels();
+    // The level set's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
+    // A native map of the set left by a program that ended without closing: becomes the set,
+    // modified, for the file `realPath`; level 1 is shown. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
     void ClearLevel();
     void ApplyLevelSize();
     void ResetLevelSize();
@@ -144,6 +152,8 @@ public:
     // --- undo ---
     // The level set's steps; the window's Edit menu undoes and redoes them. At most 1,000.
     QUndoStack* undoStack() const { return undoStack_; }
+    // True while the window closes after Exit at an unknown caves character.
+    bool closingAfterOpen() const { return closeAfterOpen_; }
     // Applied by the steps of level_commands.h: puts the values before or after back and
     // redraws what changed. A step of a level other than the one shown shows its level.
     void applyChange(const levels::LevelChange& change, bool after);
@@ -185,7 +195,7 @@ private:
     QFrame* buildAboutPanel();
     bool act(const std::function<void()>& action);
     void openSequence();
-    void readChosenFile(const QString& chosen);
+    bool readChosenFile(const QString& chosen);
     void finishOpen(bool statusTexts);
     void showLevel(int n);
     void showSizeInStatus();
@@ -202,11 +212,12 @@ private:
     void watchUndoKeys();
 
     QUndoStack* undoStack_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
     int typingSession_ = 0;
     levels::LevelTools* tools_ = nullptr;
     bool applying_ = false;  // a step is putting values back: the controls record nothing
     QMetaObject::Connection focusWatch_;
-    bool closeAfterOpen_ = false;  // the user chose Exit at an unknown caves character
+    bool closeAfterOpen_ = false;  // the window closes after Exit at an unknown caves character
     bool viewReady_ = false;
     int tileSize_ = 0;
     int cursorColumn_ = 0;

@@ -86,25 +86,18 @@ TEST_F(LevelPageTest, OpenButtonReadsANativeMapChosenInTheDialog) {
     EXPECT_EQ(viewPixel(2 * t + 1, 3 * t + 1), stripColor(13));
 }
 
-TEST_F(LevelPageTest, UnreadableChoicesStillGoBackToLevelOne) {
+TEST_F(LevelPageTest, ACancelledOpenStillGoesBackToLevelOne) {
     page->LevelEdit();
-    dir.write("LEVEL.BD4", std::string("whatever"));
     header(3).setWidth(4);
     set().setCurrentLevel(3);
     page->ListBox1Click(9);
-    // An upper-case extension matches no reader; Cancel reads nothing either.
-    for (const auto& choice :
-         {std::optional<QString>(QString::fromStdString((dir / "LEVEL.BD4").string())), std::optional<QString>()}) {
-        set().setCurrentLevel(3);
-        page->ListBox1Click(9);
-        set().cell(1, 0, 0) = 4;
-        prompts.files.push_back(choice);
-        page->LevelEdit();
-        EXPECT_EQ(set().currentLevel(), 1);
-        EXPECT_EQ(page->selectedObject(), 1);
-        EXPECT_EQ(child<QLabel>("Label8")->text(), "Level 1");
-        EXPECT_EQ(viewPixel(1, 1), stripColor(4)) << "the view was redrawn";
-    }
+    set().cell(1, 0, 0) = 4;
+    prompts.files.push_back(std::nullopt);
+    page->LevelEdit();
+    EXPECT_EQ(set().currentLevel(), 1);
+    EXPECT_EQ(page->selectedObject(), 1);
+    EXPECT_EQ(child<QLabel>("Label8")->text(), "Level 1");
+    EXPECT_EQ(viewPixel(1, 1), stripColor(4)) << "the view was redrawn";
     EXPECT_TRUE(prompts.errors().isEmpty());
 }
 

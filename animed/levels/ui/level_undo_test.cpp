@@ -259,18 +259,20 @@ TEST_F(LevelUndoTest, LoadingAndImportingClearTheStepsAndSavingKeepsThem) {
     prompts.files.push_back(QString::fromStdString((dir / "out.map").string()));
     page->LevelEdit();
     EXPECT_EQ(stack().count(), 0);
-    // A read that fails part way has changed levels all the same.
+    // A read that fails changes nothing: the steps stay.
     paintOne();
     dir.write("broken.map", std::string("MirkBoulderMap\n\n") + std::string(100, '\1'));
     prompts.files.push_back(QString::fromStdString((dir / "broken.map").string()));
     page->LevelEdit();
-    EXPECT_EQ(stack().count(), 0);
+    EXPECT_EQ(prompts.errors().size(), 1);
+    EXPECT_EQ(stack().count(), 1);
 
-    paintOne();
     prompts.fileLists.push_back({});
     page->Import1Click();  // cancelled
     EXPECT_EQ(stack().count(), 1);
-    dir.write("b.map", "# Boulderoid\nby test\nName=x\nWidth=3\nHeight=2\n[map]\nWPd\n.r\n\n\nTime=90\nDiamond=4\n");
+    dir.write("b.map",
+              "# Boulderoid\nby test\nName=x\nWidth=3\nHeight=2\n[map]\nWPd\n.r\n\n\nTime=90\nDiamond=4\n"
+              "DiaScor=5\nTimeSc=2\n\nAmoebas=16\n\n\n\n");
     prompts.fileLists.push_back({QString::fromStdString((dir / "b.map").string())});
     page->Import1Click();
     EXPECT_EQ(stack().count(), 0);

@@ -15,13 +15,16 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/edit_lib_pal.h"
+#include "common/ui/document_state.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
+#include "imagelib/image_library.h"
 
 namespace {
 
@@ -132,6 +135,7 @@ ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(par
     undo_ = new QUndoStack(this);
     undo_->setObjectName("LibraryUndoStack");
     undo_->setUndoLimit(1000);
+    document_ = new kit::DocumentState(undo_, this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -361,6 +365,8 @@ void ImageLibPage::ResetLibrary() {
 }
 
 void ImageLibPage::OpenImageLib1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
+        return;
     kit::Prompts::FileRequest request;
     request.filter = kOpenLibraryFilter;
     request.defaultSuffix = "iml";
@@ -372,11 +378,37 @@ void ImageLibPage::OpenImageLib1Click() {
     lib_ = std::move(loaded);
     fillList();
     libraryFileName_ = *chosen;
+    document_->setFileName(libraryFileName_);
+    document_->markClean();
 }
 
 void ImageLibPage::NewSpriteAnimationLib1Click() {
+    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveForDiscard(); }))
+        return;
     ResetLibrary();
     libraryFileName_.clear();
+    document_->setFileName({});
+    document_->markClean();
+}
+
+std::function<std::vector<std::uint8_t>()> ImageLibPage::snapshot() const {
+    auto copy = std::make_shared<library::EditorLibrary>(lib_);
+    return [copy] { return imagelib::writeLibrary(*copy); };
+}
+
+void ImageLibPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
+    library::EditorLibrary loaded = library::ReadEditorLibrary(content, realPath.toStdString());
+    ResetLibrary();
+    lib_ = std::move(loaded);
+    fillList();
+    libraryFileName_ = realPath;
+    document_->setFileName(realPath);
+    document_->markChanged();
+}
+
+bool ImageLibPage::saveForDiscard() {
+    const bool ok = kit::runAction(prompts_, [this] { SaveSpriteAnimationLib1Click(); });
+    return ok && !document_->isModified();
 }
 
 void ImageLibPage::SaveSpriteAnimationLib1Click() {
@@ -391,7 +423,8 @@ void ImageLibPage::SaveSpriteAnimationLib1Click() {
     }
     library::SaveEditorLibrary(path.toStdString(), lib_);
     libraryFileName_ = path;
-    undo_->setClean();
+    document_->setFileName(libraryFileName_);
+    document_->markClean();
 }
 
 void ImageLibPage::ImagesboxClick() {

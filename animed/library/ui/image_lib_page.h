@@ -22,6 +22,7 @@ class QUndoCommand;
 class QUndoStack;
 class TfrmEditLibPal;
 namespace kit {
+class DocumentState;
 class Prompts;
 }
 
@@ -75,6 +76,15 @@ public:
     void BlackPalette1Click();
     void NewSpriteAnimationLib1Click();
     void SaveSpriteAnimationLib1Click();
+    // The save as the question before discarding runs it: true when the library was written.
+    bool saveForDiscard();
+    // The library's modified state and file name.
+    kit::DocumentState& document() const { return *document_; }
+    // The library as Save would write it, from a copy taken now; the encoding may run elsewhere.
+    std::function<std::vector<std::uint8_t>()> snapshot() const;
+    // A library left by a program that ended without closing: becomes the page's library,
+    // modified, for the file `realPath`. Throws kit::Error; nothing changes then.
+    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
 
     // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
     // runner of its own here.
@@ -122,6 +132,7 @@ private:
     QString libraryFileName_;
     DialogRunner dialogRunner_;
     QUndoStack* undo_ = nullptr;
+    kit::DocumentState* document_ = nullptr;
     QUndoCommand* batch_ = nullptr;  // the batch add being built, which collects each add
 
     QListWidget* imagesBox_ = nullptr;
