@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QSlider>
@@ -114,16 +113,13 @@ int main(int argc, char** argv) {
     if (!work.isValid()) return 1;
     std::filesystem::copy(demo, work.path().toStdString(), std::filesystem::copy_options::recursive);
     std::filesystem::current_path(work.path().toStdString());
-    // Where the level editor and the image library page can be opened by a setting, they are.
-    QFile settings("Animed.bdi");
-    if (settings.open(QIODevice::WriteOnly)) settings.write("[Window]\r\nAllPages=1\r\n");
-    settings.close();
 
     ScriptPrompts prompts;
     NoLauncher launcher;
     bool ok = true;
     {
-        MainWindow window(prompts, launcher);
+        // With the level editor and the image library page open, as `animed --all-pages`.
+        MainWindow window(prompts, launcher, MainWindow::Pages::AllOpen);
         show(window);
         click(window, "Button32");  // the About panel's OK
         // The fellow (object 2): his frames walk in every direction.
