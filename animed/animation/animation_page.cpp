@@ -90,6 +90,9 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     middleBox->setFrameShape(QFrame::NoFrame);
     middleBox->setWidgetResizable(true);
     auto* middleWidget = new QWidget(middleBox);
+    // Set while still empty: the box measures what it holds when it is given it, and the
+    // filled frames are measured once, when the window is shown.
+    middleBox->setWidget(middleWidget);
     auto* middle = new QHBoxLayout(middleWidget);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(buildMainFrame(), 0, Qt::AlignTop);
@@ -101,7 +104,6 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     for (int a = 1; a <= anim::kActionCount; ++a) columns->addWidget(buildActionColumn(a), 0, Qt::AlignTop);
     columns->addStretch();
     middle->addWidget(frames, 1, Qt::AlignTop);
-    middleBox->setWidget(middleWidget);
     // The frames get the room they ask for first; the image strip has the rest.
     page->addWidget(middleBox, 0);
 

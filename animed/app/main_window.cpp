@@ -33,15 +33,16 @@ QWidget* MainWindow::coveredPage(QWidget* content, const char* coverName) {
     auto* holder = new QWidget(pages_);
     auto* stack = new QStackedLayout(holder);
     stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(content);
     auto* cover = new QLabel("This area is closed.", holder);
     cover->setObjectName(coverName);
     cover->setAlignment(Qt::AlignCenter);
     cover->setFrameShape(QFrame::Panel);
     cover->setFrameShadow(QFrame::Raised);
     cover->setAutoFillBackground(true);
+    // The cover first, so it is the current one from the start: making the content current
+    // would lay the whole page out now, though it is seen only once its tab is chosen.
     stack->addWidget(cover);
-    stack->setCurrentWidget(cover);
+    stack->insertWidget(0, content);  // beneath the cover
     return holder;
 }
 
