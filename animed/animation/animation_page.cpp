@@ -211,14 +211,14 @@ void AnimationPage::buildToolBar(QBoxLayout* into) {
     connect(playSpeed_, &QSlider::valueChanged, this, [this](int v) { setspeed(v); });
 }
 
-QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* h = new QHBoxLayout(row);
+// A row of its own layout, not a widget: the page holds some seventy of them.
+QBoxLayout* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
+    auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(3);
-    auto* picture = new SlotPicture(library_, SlotPicture::Role::Slot, row);
+    auto* picture = new SlotPicture(library_, SlotPicture::Role::Slot, parent);
     picture->setObjectName(QString("SlotPicture%1").arg(slot));
-    auto* field = new kit::NumberField(row);  // no range
+    auto* field = new kit::NumberField(parent);  // no range
     field->setObjectName(QString("SlotEdit%1").arg(slot));
     field->setFixedWidth(62);
     h->addWidget(picture);
@@ -232,7 +232,7 @@ QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
     connect(field, &QSpinBox::valueChanged, this,
             [this, slot] { recordEdited(anim::RecordField::Slot, slot, [this, slot] { ActieEditChange(slot); }); });
     connect(field, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
-    return row;
+    return h;
 }
 
 QWidget* AnimationPage::buildMainFrame() {
@@ -272,9 +272,9 @@ QWidget* AnimationPage::buildMainFrame() {
     v->addLayout(top);
 
     v->addWidget(new QLabel("Home", group));
-    v->addWidget(buildSlotRow(anim::kHomeSlot, group));
+    v->addLayout(buildSlotRow(anim::kHomeSlot, group));
     v->addWidget(new QLabel("Editor", group));
-    v->addWidget(buildSlotRow(anim::kEditorSlot, group));
+    v->addLayout(buildSlotRow(anim::kEditorSlot, group));
 
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel("Start:", group));
@@ -321,7 +321,7 @@ QWidget* AnimationPage::buildActionColumn(int a) {
         new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview, group);
     previews_[i]->setObjectName(QString("Preview%1").arg(a));
     g->addWidget(previews_[i]);
-    for (int f = 1; f <= anim::kFrameCount; ++f) g->addWidget(buildSlotRow(anim::frameSlot(a, f), group));
+    for (int f = 1; f <= anim::kFrameCount; ++f) g->addLayout(buildSlotRow(anim::frameSlot(a, f), group));
 
     auto* loop = new QGroupBox("Loop", group);
     loop->setObjectName(QString("LoopGroup%1").arg(a));

@@ -65,7 +65,11 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
                                nullptr);
     imageLibPage_ = new ImageLibPage(prompts_, nullptr);
 
+    // The first tab is made current, and so shown, at once; its layout waits for the window's
+    // show, when the start-up loading has filled the page.
+    animationPage_->layout()->setEnabled(false);
     pages_->addTab(animationPage_, "Animatie Editor");
+    animationPage_->layout()->setEnabled(true);
     pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel"), "Level Editor");
     pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel"), "ImageLib Editor");
     setCentralWidget(pages_);
