@@ -93,6 +93,9 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     middleBox->setFrameShape(QFrame::NoFrame);
     middleBox->setWidgetResizable(true);
     auto* middleWidget = new QWidget(middleBox);
+    // Set while still empty: the box measures what it holds when it is given it, and the
+    // filled frames are measured once, when the window is shown.
+    middleBox->setWidget(middleWidget);
     auto* middle = new QHBoxLayout(middleWidget);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->addWidget(buildMainFrame(), 0, Qt::AlignTop);
@@ -104,7 +107,6 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     for (int a = 1; a <= anim::kActionCount; ++a) columns->addWidget(buildActionColumn(a), 0, Qt::AlignTop);
     columns->addStretch();
     middle->addWidget(frames, 1, Qt::AlignTop);
-    middleBox->setWidget(middleWidget);
     // The frames get the room they ask for first; the image strip has the rest.
     page->addWidget(middleBox, 0);
 
@@ -216,14 +218,14 @@ void AnimationPage::buildToolBar(QBoxLayout* into) {
     connect(playSpeed_, &QSlider::valueChanged, this, [this](int v) { setspeed(v); });
 }
 
-QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* h = new QHBoxLayout(row);
+// A row of its own layout, not a widget: the page holds some seventy of them.
+QBoxLayout* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
+    auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(3);
-    auto* picture = new SlotPicture(library_, SlotPicture::Role::Slot, row);
+    auto* picture = new SlotPicture(library_, SlotPicture::Role::Slot, parent);
     picture->setObjectName(QString("SlotPicture%1").arg(slot));
-    auto* field = new kit::NumberField(row);  // no range
+    auto* field = new kit::NumberField(parent);  // no range
     field->setObjectName(QString("SlotEdit%1").arg(slot));
     field->setFixedWidth(62);
     h->addWidget(picture);
@@ -237,7 +239,7 @@ QWidget* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
     connect(field, &QSpinBox::valueChanged, this,
             [this, slot] { recordEdited(anim::RecordField::Slot, slot, [this, slot] { ActieEditChange(slot); }); });
     connect(field, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
-    return row;
+    return h;
 }
 
 QWidget* AnimationPage::buildMainFrame() {
@@ -277,9 +279,9 @@ QWidget* AnimationPage::buildMainFrame() {
     v->addLayout(top);
 
     v->addWidget(new QLabel("Home", group));
-    v->addWidget(buildSlotRow(anim::kHomeSlot, group));
+    v->addLayout(buildSlotRow(anim::kHomeSlot, group));
     v->addWidget(new QLabel("Editor", group));
-    v->addWidget(buildSlotRow(anim::kEditorSlot, group));
+    v->addLayout(buildSlotRow(anim::kEditorSlot, group));
 
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(new QLabel("Start:", group));
@@ -326,7 +328,7 @@ QWidget* AnimationPage::buildActionColumn(int a) {
         new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview, group);
     previews_[i]->setObjectName(QString("Preview%1").arg(a));
     g->addWidget(previews_[i]);
-    for (int f = 1; f <= anim::kFrameCount; ++f) g->addWidget(buildSlotRow(anim::frameSlot(a, f), group));
+    for (int f = 1; f <= anim::kFrameCount; ++f) g->addLayout(buildSlotRow(anim::frameSlot(a, f), group));
 
     auto* loop = new QGroupBox("Loop", group);
     loop->setObjectName(QString("LoopGroup%1").arg(a));

@@ -143,7 +143,7 @@ private:
     void buildToolBar(class QBoxLayout* into);
     QWidget* buildMainFrame();
     QWidget* buildActionColumn(int action);
-    QWidget* buildSlotRow(int slot, QWidget* parent);
+    QBoxLayout* buildSlotRow(int slot, QWidget* parent);
     void setSlotField(int slot, int value);
     // A user's change of one record value: runs the handler that stores it and records the step.
     void recordEdited(anim::RecordField field, int index, const std::function<void()>& handler);

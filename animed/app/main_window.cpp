@@ -37,15 +37,16 @@ QWidget* MainWindow::coveredPage(QWidget* content, const char* coverName) {
     auto* holder = new QWidget(pages_);
     auto* stack = new QStackedLayout(holder);
     stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(content);
     auto* cover = new QLabel("This area is closed.", holder);
     cover->setObjectName(coverName);
     cover->setAlignment(Qt::AlignCenter);
     cover->setFrameShape(QFrame::Panel);
     cover->setFrameShadow(QFrame::Raised);
     cover->setAutoFillBackground(true);
+    // The cover first, so it is the current one from the start: making the content current
+    // would lay the whole page out now, though it is seen only once its tab is chosen.
     stack->addWidget(cover);
-    stack->setCurrentWidget(cover);
+    stack->insertWidget(0, content);  // beneath the cover
     return holder;
 }
 
@@ -69,7 +70,11 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
                                nullptr);
     imageLibPage_ = new ImageLibPage(prompts_, nullptr);
 
+    // The first tab is made current, and so shown, at once; its layout waits for the window's
+    // show, when the start-up loading has filled the page.
+    animationPage_->layout()->setEnabled(false);
     pages_->addTab(animationPage_, "Animatie Editor");
+    animationPage_->layout()->setEnabled(true);
     pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel"), "Level Editor");
     pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel"), "ImageLib Editor");
     setCentralWidget(pages_);

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,7 +21,9 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -65,8 +69,50 @@ std::filesystem::path toPath(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
+// An icon made only when it is first drawn or asked about. The style's icons are read from
+// files and the glyphs need fonts; a page that is not shown need not wait for either.
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    // Every icon made here has a picture; asking must not make it (a button asks to size itself).
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+
+private:
+    QIcon& icon() {
+        if (!made_) made_ = make_();
+        return *made_;
+    }
+    std::function<QIcon()> make_;
+    std::optional<QIcon> made_;
+};
+
+QIcon lazyIcon(std::function<QIcon()> make) { return QIcon(new LazyIconEngine(std::move(make))); }
+
+// One of the style's standard icons, as the style gives it when it is first drawn.
+QIcon styleIcon(const QWidget* widget, QStyle::StandardPixmap which) {
+    return lazyIcon([widget = QPointer<const QWidget>(widget), which] {
+        return (widget ? widget->style() : QApplication::style())->standardIcon(which);
+    });
+}
+
 // A small picture for a button that shows no text.
-QIcon glyph(const QString& symbol) {
+QIcon drawnGlyph(const QString& symbol) {
     QPixmap pm(24, 24);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -78,6 +124,10 @@ QIcon glyph(const QString& symbol) {
     p.setPen(QColor(0, 0, 128));
     p.drawText(pm.rect(), Qt::AlignCenter, symbol);
     return QIcon(pm);
+}
+
+QIcon glyph(const QString& symbol) {
+    return lazyIcon([symbol] { return drawnGlyph(symbol); });
 }
 
 QToolButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
@@ -212,12 +262,11 @@ QWidget* LevelPage::buildTopBar() {
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(4, 2, 4, 2);
-    QStyle* s = style();
-    auto* open = pictureButton(bar, "SpeedButton1", s->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
+    auto* open = pictureButton(bar, "SpeedButton1", styleIcon(this, QStyle::SP_DialogOpenButton), "Open levels");
     connect(open, &QToolButton::clicked, this, [this] { LevelEdit(); });
     l->addWidget(open);
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
-        auto* save = pictureButton(bar, name, s->standardIcon(QStyle::SP_DialogSaveButton), "Save levels");
+        auto* save = pictureButton(bar, name, styleIcon(this, QStyle::SP_DialogSaveButton), "Save levels");
         connect(save, &QToolButton::clicked, this, [this] { SaveLevelsClick(); });
         l->addWidget(save);
     }
@@ -244,7 +293,6 @@ QWidget* LevelPage::buildLeftColumn() {
     auto* l = new QVBoxLayout(col);
     l->setContentsMargins(3, 3, 3, 3);
     l->setSpacing(3);
-    QStyle* s = style();
 
     auto* goRow = new QHBoxLayout;
     spinEdit1_ = new kit::NumberField(0, 100, col);
@@ -264,8 +312,8 @@ QWidget* LevelPage::buildLeftColumn() {
         row->addWidget(b);
         l->addLayout(row);
     };
-    auto* prev = pictureButton(col, "BitBtn1", s->standardIcon(QStyle::SP_ArrowLeft), "Previous level");
-    auto* next = pictureButton(col, "BitBtn2", s->standardIcon(QStyle::SP_ArrowRight), "Next level");
+    auto* prev = pictureButton(col, "BitBtn1", styleIcon(this, QStyle::SP_ArrowLeft), "Previous level");
+    auto* next = pictureButton(col, "BitBtn2", styleIcon(this, QStyle::SP_ArrowRight), "Next level");
     connect(prev, &QToolButton::clicked, this, [this] { Prevlevel(); });
     connect(next, &QToolButton::clicked, this, [this] { nextlevel(); });
     addPair(prev, next);
@@ -274,14 +322,14 @@ QWidget* LevelPage::buildLeftColumn() {
     connect(zin, &QToolButton::clicked, this, [this] { ZoomIn(); });
     connect(zout, &QToolButton::clicked, this, [this] { Zoomout(); });
     addPair(zin, zout);
-    auto* clear = pictureButton(col, "BitBtn8", s->standardIcon(QStyle::SP_TrashIcon), "Clear the level");
-    auto* test = pictureButton(col, "BitBtn7", s->standardIcon(QStyle::SP_MediaPlay), "Try the level in the game");
+    auto* clear = pictureButton(col, "BitBtn8", styleIcon(this, QStyle::SP_TrashIcon), "Clear the level");
+    auto* test = pictureButton(col, "BitBtn7", styleIcon(this, QStyle::SP_MediaPlay), "Try the level in the game");
     connect(clear, &QToolButton::clicked, this, [this] { ClearLevel(); });
     connect(test, &QToolButton::clicked, this, [this] { Testlevel(); });
     addPair(clear, test);
     auto* bd4 = pictureButton(col, "BitBtn9", glyph("BD4"), "Export to BoulderDash 4");
     connect(bd4, &QToolButton::clicked, this, [this] { ExportBD4(); });
-    auto* spare = pictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), "This button has no action");
+    auto* spare = pictureButton(col, "BitBtn5", styleIcon(this, QStyle::SP_FileIcon), "This button has no action");
     addPair(bd4, spare);
 
     auto* yam = new QPushButton("Yam", col);
