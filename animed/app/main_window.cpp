@@ -110,6 +110,10 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 }
 
 MainWindow::~MainWindow() {
+    // An undo stack that goes down with its page says it is clean again; by then the page is
+    // half gone, so the title stops following the documents first.
+    for (kit::DocumentState* d : {&animationPage_->document(), &levelPage_->document(), &imageLibPage_->document()})
+        disconnect(d, nullptr, this, nullptr);
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
