@@ -9,6 +9,10 @@ function(kit_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} kit_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE KIT_DEMO_DIR="${KIT_DEMO_DIR}")
+  # A test's own sources are built unoptimised: they run once, and optimising GoogleTest's and
+  # Qt's templates costs more build time than all the tests take to run. The code under test
+  # keeps the build's own flags.
+  target_compile_options(${T_NAME} PRIVATE -O0)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
