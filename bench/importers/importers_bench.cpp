@@ -14,38 +14,13 @@
 #include "animed/importers/supaplex_reader.h"
 #include "animed/importers/tile_codes.h"
 #include "bench/baselines.h"
+#include "bench/level_files.h"
 #include "common/core/file_io.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Reader = std::function<void(const kit::Bytes&, levels::LevelSet&)>;
-
-// Map bytes that the table knows, spread over the whole table, so every cell takes a lookup.
-kit::Bytes knownBytes(std::size_t n, const importers::ByteCodeTable& table) {
-    kit::Bytes known;
-    for (int b = 0; b < 256; ++b)
-        if (table[static_cast<std::uint8_t>(b)] != importers::kUnknownMarker)
-            known.push_back(static_cast<std::uint8_t>(b));
-    const kit::Bytes noise = bench::pseudoRandomBytes(n);
-    kit::Bytes out(n);
-    for (std::size_t i = 0; i < n; ++i) out[i] = known[noise[i] % known.size()];
-    return out;
-}
-
-kit::Bytes cavesFile() {
-    std::string text;
-    const kit::Bytes cells = knownBytes(25 * 64 * 32, importers::AbdCharCodes);
-    std::size_t k = 0;
-    for (int i = 0; i < 25; ++i) {
-        text += "width=64\nheight=32\nmapstart\n";
-        for (int r = 0; r < 32; ++r) {
-            for (int c = 0; c < 64; ++c) text += static_cast<char>(cells[k++]);
-            text += '\n';
-        }
-    }
-    return kit::Bytes(text.begin(), text.end());
-}
 
 void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& read) {
     const auto path = std::filesystem::temp_directory_path() / "bench_importer.bin";
@@ -77,27 +52,27 @@ void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& r
 }
 
 void BM_Caves(benchmark::State& state) {
-    static const kit::Bytes file = cavesFile();
+    static const kit::Bytes file = bench::cavesFile();
     BM_Reader(state, file, [](const kit::Bytes& b, levels::LevelSet& set) {
         importers::ReadABDLevel(b, "bench.caves", importers::CavesLineMode::Lf, set);
     });
 }
 
 void BM_Supaplex(benchmark::State& state) {
-    static const kit::Bytes file = knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes);
+    static const kit::Bytes file = bench::knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes);
     BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadSupaplexLevel(b, "bench.dat", set); });
 }
 
 void BM_Bd4(benchmark::State& state) {
-    static const kit::Bytes file = knownBytes(80 * importers::kBd4RecordSize, importers::Bd4MapCodes);
+    static const kit::Bytes file = bench::knownBytes(80 * importers::kBd4RecordSize, importers::Bd4MapCodes);
     BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadBD4Level(b, "bench.lev", set); });
 }
 
 void BM_Hollin(benchmark::State& state) {
-    static const kit::Bytes file =
-        knownBytes(importers::kHollinFirstRecord + 80 * importers::kHollinRecordSize, importers::HollinByteCodes);
+    static const kit::Bytes file = bench::knownBytes(importers::kHollinFirstRecord + 80 * importers::kHollinRecordSize,
+                                                     importers::HollinByteCodes);
     BM_Reader(state, file,
               [](const kit::Bytes& b, levels::LevelSet& set) { importers::ReadHollinLevel(b, "bench.bdpc", set); });
 }

@@ -21,6 +21,7 @@
 #include "animed/levels/core/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "bench/baselines.h"
+#include "bench/level_files.h"
 #include "bench/process.h"
 #include "common/core/file_io.h"
 
@@ -38,32 +39,6 @@ fs::path workFolder() {
         return d;
     }();
     return dir;
-}
-
-// Map bytes that the table knows, spread over the whole table, so every cell takes a lookup.
-kit::Bytes knownBytes(std::size_t n, const importers::ByteCodeTable& table) {
-    kit::Bytes known;
-    for (int b = 0; b < 256; ++b)
-        if (table[static_cast<std::uint8_t>(b)] != importers::kUnknownMarker)
-            known.push_back(static_cast<std::uint8_t>(b));
-    const kit::Bytes noise = bench::pseudoRandomBytes(n);
-    kit::Bytes out(n);
-    for (std::size_t i = 0; i < n; ++i) out[i] = known[noise[i] % known.size()];
-    return out;
-}
-
-kit::Bytes cavesFile() {
-    std::string text;
-    const kit::Bytes cells = knownBytes(25 * 64 * 32, importers::AbdCharCodes);
-    std::size_t k = 0;
-    for (int i = 0; i < 25; ++i) {
-        text += "width=64\nheight=32\nmapstart\n";
-        for (int r = 0; r < 32; ++r) {
-            for (int c = 0; c < 64; ++c) text += static_cast<char>(cells[k++]);
-            text += '\n';
-        }
-    }
-    return kit::Bytes(text.begin(), text.end());
 }
 
 kit::Bytes bd4TextFile() {
@@ -126,13 +101,13 @@ void BM_Levels(benchmark::State& state, const char* file, kit::Bytes (*make)()) 
     state.counters["ratio_to_floor"] = ours / base;  // target: at most 1.5
 }
 
-kit::Bytes supaplexFile() { return knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes); }
+kit::Bytes supaplexFile() { return bench::knownBytes(100 * importers::kSupaplexRecordSize, importers::SupaplexCodes); }
 kit::Bytes bd4File() {
-    return knownBytes(importers::kBd4MaxLevels * importers::kBd4RecordSize, importers::Bd4MapCodes);
+    return bench::knownBytes(importers::kBd4MaxLevels * importers::kBd4RecordSize, importers::Bd4MapCodes);
 }
 kit::Bytes hollinFile() {
-    return knownBytes(importers::kHollinFirstRecord + importers::kHollinMaxLevels * importers::kHollinRecordSize,
-                      importers::HollinByteCodes);
+    return bench::knownBytes(importers::kHollinFirstRecord + importers::kHollinMaxLevels * importers::kHollinRecordSize,
+                             importers::HollinByteCodes);
 }
 
 // 100 levels of 64 x 32, every cell an object of the demo library.
@@ -185,7 +160,7 @@ void BM_RenderAll(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Levels, caves_25_levels, "big.caves", cavesFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Levels, caves_25_levels, "big.caves", bench::cavesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Levels, supaplex_100_records, "big.dat", supaplexFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Levels, bd4_80_records, "big.lev", bd4File)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Levels, bd4_text, "big.bd4", bd4TextFile)->Unit(benchmark::kMillisecond);

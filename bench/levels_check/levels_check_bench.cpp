@@ -15,6 +15,7 @@
 #include "animed/levels/ui/level_view.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"
+#include "bench/qt_main.h"
 #include "common/testing/scripted_prompts.h"
 
 namespace {
@@ -70,12 +71,4 @@ void BM_CheckLevel(benchmark::State& state) {
 
 BENCHMARK(BM_CheckLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

@@ -18,6 +18,7 @@
 #include "animed/levels/ui/tools/select_tool.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"
+#include "bench/qt_main.h"
 #include "common/testing/scripted_prompts.h"
 
 namespace {
@@ -135,12 +136,4 @@ BENCHMARK(BM_FillWholeLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PasteStamp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RectanglePreview)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

@@ -13,6 +13,7 @@
 #include "animed/levels/ui/level_view.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"
+#include "bench/qt_main.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/ui/prompts.h"
 
@@ -95,12 +96,4 @@ void BM_UndoStroke(benchmark::State& state) {
 
 BENCHMARK(BM_UndoStroke)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }
