@@ -1,9 +1,9 @@
 // animed's start as its main() makes it, ending once the window is shown and the first
 // events after showing it are handled.
 #include <QApplication>
-#include <QTimer>
 
 #include "animed/app/main_window.h"
+#include "bench/app/shown_mark.h"
 #include "common/startup/ui/program_start.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
     MainWindow window(dialogs, launcher, MainWindow::Pages::AsDelivered);
     dialogs.setParent(&window);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    markShownThenQuit();
     return app.exec();
 }

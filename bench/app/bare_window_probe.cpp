@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
+#include "bench/app/shown_mark.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu("&File")->addAction("E&xit", &app, &QApplication::quit);
     window.resize(1024, 700);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    markShownThenQuit();
     return app.exec();
 }
