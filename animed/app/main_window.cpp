@@ -29,11 +29,8 @@
 #include "common/ui/run_action.h"
 
 // A page whose content lies disabled under a panel, filling the page, that says the area
-// is closed; its tab can be chosen, so the panel can be seen. With all pages open the
-// content is shown as it is.
-QWidget* MainWindow::coveredPage(QWidget* content, const char* coverName) {
-    if (allPages_) return content;
-    content->setEnabled(false);
+// is closed; its tab can be chosen, so the panel can be seen.
+QWidget* MainWindow::closedPage(const char* coverName) {
     auto* holder = new QWidget(pages_);
     auto* stack = new QStackedLayout(holder);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -43,11 +40,15 @@ QWidget* MainWindow::coveredPage(QWidget* content, const char* coverName) {
     cover->setFrameShape(QFrame::Panel);
     cover->setFrameShadow(QFrame::Raised);
     cover->setAutoFillBackground(true);
-    // The cover first, so it is the current one from the start: making the content current
-    // would lay the whole page out now, though it is seen only once its tab is chosen.
     stack->addWidget(cover);
-    stack->insertWidget(0, content);  // beneath the cover
     return holder;
+}
+
+void MainWindow::coverContent(QWidget* holder, QWidget* content) {
+    content->setEnabled(false);
+    // Beneath the cover, which stays the current one: the content is never laid out for a
+    // page that cannot be seen.
+    static_cast<QStackedLayout*>(holder->layout())->insertWidget(0, content);
 }
 
 MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pages, QWidget* parent)
@@ -62,46 +63,47 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
     setWindowTitle("Vesper Animation Editor V0.08 beta[*]");
 
+    undoGroup_ = new QUndoGroup(this);
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
     animationPage_ = new AnimationPage(prompts_, *library_, pages_);
-    levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
-                                               animationPage_->lastObjectCode()},
-                               nullptr);
-    imageLibPage_ = new ImageLibPage(prompts_, nullptr);
-
     // The first tab is made current, and so shown, at once; its layout waits for the window's
     // show, when the start-up loading has filled the page.
     animationPage_->layout()->setEnabled(false);
     pages_->addTab(animationPage_, "Animatie Editor");
     animationPage_->layout()->setEnabled(true);
-    pages_->addTab(coveredPage(levelPage_, "LevelClosedPanel"), "Level Editor");
-    pages_->addTab(coveredPage(imageLibPage_, "ImageLibClosedPanel"), "ImageLib Editor");
+    undoGroup_->addStack(animationPage_->undoStack());
+    if (allPages_) {
+        buildLevelPage();
+        buildImageLibPage();
+    } else {
+        levelHolder_ = closedPage("LevelClosedPanel");
+        libraryHolder_ = closedPage("ImageLibClosedPanel");
+        pages_->addTab(levelHolder_, "Level Editor");
+        pages_->addTab(libraryHolder_, "ImageLib Editor");
+    }
     setCentralWidget(pages_);
 
-    animationPage_->setSetupInitialisations([this] { levelPage_->setupInitialisations(); });
-    animationPage_->setRefillObjectPalette([this] { levelPage_->refillObjectPalette(); });
-    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
-    connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
-    animationPage_->setRedrawLevelView([this] { levelPage_->Drawlevel(); });
+    // The level page follows the animation set-up once it is made; until then the steps are
+    // noted, and run when it is.
+    animationPage_->setSetupInitialisations([this] {
+        started_.levelSetup = true;
+        if (levelPage_) levelPage_->setupInitialisations();
+    });
+    animationPage_->setRefillObjectPalette([this] {
+        started_.palette = true;
+        if (levelPage_) levelPage_->refillObjectPalette();
+    });
+    animationPage_->setRedrawLevelView([this] {
+        if (levelPage_) levelPage_->Drawlevel();
+    });
     animationPage_->setObjectNames(levels::builtinObjectNames());
-    // The palette draws each code's editor image and Image2 its home image, from the map.
-    auto slotOf = [this](int code, int slot) {
-        if (code < 0 || code >= anim::kRecordCount) return -1;
-        return static_cast<int>(
-            animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
-    };
-    levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
-                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
 
-    undoGroup_ = new QUndoGroup(this);
-    undoGroup_->addStack(animationPage_->undoStack());
-    undoGroup_->addStack(levelPage_->undoStack());
-    undoGroup_->addStack(imageLibPage_->undoStack());
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-    watchDocuments();
+    connect(&animationPage_->document(), &kit::DocumentState::modifiedChanged, this,
+            [this] { setWindowModified(anyModified()); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
@@ -112,29 +114,93 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 MainWindow::~MainWindow() {
     // An undo stack that goes down with its page says it is clean again; by then the page is
     // half gone, so the title stops following the documents first.
-    for (kit::DocumentState* d : {&animationPage_->document(), &levelPage_->document(), &imageLibPage_->document()})
-        disconnect(d, nullptr, this, nullptr);
+    disconnect(&animationPage_->document(), nullptr, this, nullptr);
+    if (levelPage_) disconnect(&levelPage_->document(), nullptr, this, nullptr);
+    if (imageLibPage_) disconnect(&imageLibPage_->document(), nullptr, this, nullptr);
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
 }
 
-void MainWindow::watchDocuments() {
-    for (kit::DocumentState* d : {&animationPage_->document(), &levelPage_->document(), &imageLibPage_->document()})
-        connect(d, &kit::DocumentState::modifiedChanged, this, [this] {
-            setWindowModified(animationPage_->document().isModified() || levelPage_->document().isModified() ||
-                              imageLibPage_->document().isModified());
+LevelPage* MainWindow::levelPage() {
+    if (!levelPage_) buildLevelPage();
+    return levelPage_;
+}
+
+ImageLibPage* MainWindow::imageLibPage() {
+    if (!imageLibPage_) buildImageLibPage();
+    return imageLibPage_;
+}
+
+void MainWindow::buildLevelPage() {
+    levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
+                                               animationPage_->lastObjectCode()},
+                               nullptr);
+    if (levelHolder_) {
+        coverContent(levelHolder_, levelPage_);
+    } else {
+        pages_->addTab(levelPage_, "Level Editor");
+    }
+    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
+    connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
+    // The palette draws each code's editor image and Image2 its home image, from the map.
+    auto slotOf = [this](int code, int slot) {
+        if (code < 0 || code >= anim::kRecordCount) return -1;
+        return static_cast<int>(
+            animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
+    };
+    levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
+                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
+    undoGroup_->addStack(levelPage_->undoStack());
+    connect(&levelPage_->document(), &kit::DocumentState::modifiedChanged, this,
+            [this] { setWindowModified(anyModified()); });
+    if (started_.recovery) {
+        keepRecoveryCopy(levelPage_->document(), "levels", [this] {
+            // A copy of the set (a few hundred kilobytes) now; encoded later.
+            auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
+            return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
         });
+    }
+    // The start-up steps that have run so far, in their order.
+    if (started_.panels) {
+        levelPage_->attachFloatingPanels(this);
+        levelPage_->setStartFolder(started_.folder);
+    }
+    if (started_.levelSetup) levelPage_->setupInitialisations();
+    if (started_.palette) levelPage_->refillObjectPalette();
+    if (started_.levelOpen) levelPage_->LevelEdit();
+}
+
+void MainWindow::buildImageLibPage() {
+    imageLibPage_ = new ImageLibPage(prompts_, nullptr);
+    if (libraryHolder_) {
+        coverContent(libraryHolder_, imageLibPage_);
+    } else {
+        pages_->addTab(imageLibPage_, "ImageLib Editor");
+    }
+    undoGroup_->addStack(imageLibPage_->undoStack());
+    connect(&imageLibPage_->document(), &kit::DocumentState::modifiedChanged, this,
+            [this] { setWindowModified(anyModified()); });
+    if (started_.recovery) {
+        keepRecoveryCopy(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
+    }
+    if (started_.libraryReset) kit::runAction(prompts_, [this] { imageLibPage_->ResetLibrary(); });
+}
+
+bool MainWindow::anyModified() const {
+    return animationPage_->document().isModified() || (levelPage_ && levelPage_->document().isModified()) ||
+           (imageLibPage_ && imageLibPage_->document().isModified());
 }
 
 bool MainWindow::confirmClose() {
     using kit::Discarding;
+    // A page never made holds nothing to save.
     return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
                                [this] { return animationPage_->saveForDiscard(); }) &&
-           kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
-                               [this] { return levelPage_->saveLevels(); }) &&
-           kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
-                               [this] { return imageLibPage_->saveForDiscard(); });
+           (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
+                                               [this] { return levelPage_->saveLevels(); })) &&
+           (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
+                                                  [this] { return imageLibPage_->saveForDiscard(); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -144,26 +210,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::keepRecoveryCopy(kit::DocumentState& document, const char* kind,
+                                  std::function<std::function<kit::Bytes()>()> snapshot) {
+    recoveryWriters_.push_back(
+        new kit::RecoveryWriter(document, "animed", kind, std::move(snapshot), kit::RecoveryStore(), this));
+}
+
 void MainWindow::keepRecoveryCopies() {
-    recoveryWriters_.push_back(new kit::RecoveryWriter(
-        levelPage_->document(), "animed", "levels",
-        [this] {
+    started_.recovery = true;
+    if (levelPage_) {
+        keepRecoveryCopy(levelPage_->document(), "levels", [this] {
             // A copy of the set (a few hundred kilobytes) now; encoded later.
             auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
             return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-        },
-        kit::RecoveryStore(), this));
-    recoveryWriters_.push_back(new kit::RecoveryWriter(
-        animationPage_->document(), "animed", "animation", [this] { return animationPage_->snapshot(); },
-        kit::RecoveryStore(), this));
-    recoveryWriters_.push_back(new kit::RecoveryWriter(
-        imageLibPage_->document(), "animed", "library", [this] { return imageLibPage_->snapshot(); },
-        kit::RecoveryStore(), this));
+        });
+    }
+    keepRecoveryCopy(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
+    if (imageLibPage_) {
+        keepRecoveryCopy(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
+    }
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage_->recover(data, path); }},
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); }},
          {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage_->recover(data, path); }}});
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
 }
 
 void MainWindow::buildMenus() {
@@ -218,8 +288,8 @@ void MainWindow::buildMenus() {
         levelPage_->addEditingMenus(bar, editMenu_);
         levelPage_->addLevelMenu(bar);
     }
-    levelPage_->addMenus(bar);
-    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage_->About1Click(); });
+    LevelPage::addMenus(bar, this, [this]() -> LevelPage& { return *levelPage(); });
+    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->About1Click(); });
     windowMenus_ = bar->actions();
 }
 
@@ -316,13 +386,20 @@ void MainWindow::openFile(const QString& file) { openInAnimed(*this, *openPrompt
 void MainWindow::FormCreate() {
     // One action: an error in any step is shown and the steps after it are skipped; the
     // window opens all the same.
+    // A closed page not made yet runs its steps when it is made.
     kit::runAction(prompts_, [this] {
-        levelPage_->attachFloatingPanels(this);
-        levelPage_->setStartFolder(std::filesystem::current_path());
+        started_.panels = true;
+        started_.folder = std::filesystem::current_path();
+        if (levelPage_) {
+            levelPage_->attachFloatingPanels(this);
+            levelPage_->setStartFolder(started_.folder);
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
         animationPage_->Setup();
         animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
-        imageLibPage_->ResetLibrary();
-        levelPage_->LevelEdit();
+        started_.libraryReset = true;
+        if (imageLibPage_) imageLibPage_->ResetLibrary();
+        started_.levelOpen = true;
+        if (levelPage_) levelPage_->LevelEdit();
     });
 }

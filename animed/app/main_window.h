@@ -1,6 +1,9 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +21,7 @@ class Launcher;
 class OpenPrompts;
 class RecentFiles;
 class RecoveryWriter;
+class DocumentState;
 }
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
@@ -35,8 +39,14 @@ public:
     ~MainWindow() override;
 
     AnimationPage* animationPage() const { return animationPage_; }
-    LevelPage* levelPage() const { return levelPage_; }
-    ImageLibPage* imageLibPage() const { return imageLibPage_; }
+    // As delivered, the closed pages are made when first needed (a recovered copy, the
+    // Development menu, About, or a caller of these), each as the start-up would have left it;
+    // with all pages open they are made with the window.
+    LevelPage* levelPage();
+    ImageLibPage* imageLibPage();
+    // Whether the page has been made yet.
+    bool levelPageBuilt() const { return levelPage_ != nullptr; }
+    bool imageLibPageBuilt() const { return imageLibPage_ != nullptr; }
     QTabWidget* pages() const { return pages_; }
     TDGCImageLib& library() { return *library_; }
     // Edit > Undo and Redo act on the current page's steps; a closed page has none.
@@ -51,7 +61,7 @@ public:
     // Asks about each modified document in turn (animation map, level set, image library);
     // true when the window may close.
     bool confirmClose();
-    // The recovery copies of the level set and the animation map.
+    // The recovery copies of the animation map and of the pages made so far.
     const std::vector<kit::RecoveryWriter*>& recoveryWriters() const { return recoveryWriters_; }
 
 protected:
@@ -74,7 +84,16 @@ private:
     void buildFileCommands(QMenu* file);
     enum class Front { Animation, Levels, Library };
     Front front() const;
-    QWidget* coveredPage(QWidget* content, const char* coverName);
+    // A closed page: a panel saying so, with the page's content laid beneath it once made.
+    QWidget* closedPage(const char* coverName);
+    void coverContent(QWidget* holder, QWidget* content);
+    // Make a page and join it to the window: its tab, the animation page's signals, Edit's
+    // steps, the title's mark, recovery copies, and the start-up steps already run.
+    void buildLevelPage();
+    void buildImageLibPage();
+    bool anyModified() const;
+    void keepRecoveryCopy(kit::DocumentState& document, const char* kind,
+                          std::function<std::function<std::vector<std::uint8_t>()>()> snapshot);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these
     std::unique_ptr<kit::RecentFiles> recent_;
@@ -89,7 +108,19 @@ private:
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QWidget* levelHolder_ = nullptr;  // the closed pages' tabs
+    QWidget* libraryHolder_ = nullptr;
     bool allPages_ = false;
+    // The start-up steps that touch the closed pages, once run: a page made later runs them.
+    struct StartSteps {
+        bool panels = false;  // floating panels and start folder
+        std::filesystem::path folder;
+        bool levelSetup = false;  // the animation set-up's level part
+        bool palette = false;     // the palette filled from the strip
+        bool libraryReset = false;
+        bool levelOpen = false;  // the open sequence
+        bool recovery = false;   // recovery copies are kept
+    } started_;
     QAction* saveAsAction_ = nullptr;
     std::vector<kit::RecoveryWriter*> recoveryWriters_;
 };

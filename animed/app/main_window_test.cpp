@@ -23,6 +23,7 @@
 
 #include "animed/animation/animation_page.h"
 #include "animed/animation/description_panel.h"
+#include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
@@ -33,6 +34,7 @@
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 
 namespace {
@@ -138,6 +140,51 @@ TEST_P(AnyPages, StartsOnTheDemoFolder) {
     auto* list = s.child<QListWidget>("ListBox2");
     ASSERT_GT(list->count(), 100);
     EXPECT_EQ(list->item(0)->text().toStdString(), levels::builtinObjectNames()[0]);
+}
+
+// As delivered the closed pages cannot be seen, so they are made only when something needs
+// them; made late, each is as the start-up would have left it.
+TEST(MainWindow, TheClosedPagesAreMadeWhenFirstNeededAsTheStartUpLeftThem) {
+    Started open(true, nullptr, MainWindow::Pages::AllOpen);
+    Started closed(true, nullptr, MainWindow::Pages::AsDelivered);
+    MainWindow& w = *closed.window;
+    EXPECT_FALSE(w.levelPageBuilt());
+    EXPECT_FALSE(w.imageLibPageBuilt());
+    EXPECT_FALSE(w.findChild<LevelPage*>());
+    EXPECT_FALSE(w.findChild<ImageLibPage*>());
+    // Closing asks about nothing a page never made could hold.
+    EXPECT_TRUE(w.confirmClose());
+    EXPECT_TRUE(closed.prompts.asked.empty());
+
+    // Help > About shows the level page's panel: the page is made, beneath its cover.
+    closed.child<QAction>("HelpAbout1")->trigger();
+    ASSERT_TRUE(w.levelPageBuilt());
+    LevelPage& late = *w.levelPage();
+    LevelPage& early = *open.window->levelPage();
+    EXPECT_NE(late.aboutPanel()->isHidden(), early.aboutPanel()->isHidden());  // About turns it over
+    EXPECT_EQ(late.parentWidget(), w.pages()->widget(1));
+    EXPECT_FALSE(late.isEnabled());
+    EXPECT_EQ(late.startFolder(), closed.dir.path());
+    EXPECT_EQ(late.levelSet().currentLevel(), early.levelSet().currentLevel());
+    EXPECT_EQ(levels::encodeLevelSet(late.levelSet()), levels::encodeLevelSet(early.levelSet()));
+    EXPECT_EQ(late.findChild<QListWidget*>()->count(), early.findChild<QListWidget*>()->count());
+    EXPECT_EQ(late.statusText(0), early.statusText(0));
+    EXPECT_EQ(late.undoStack()->count(), 0);
+    EXPECT_FALSE(late.document().isModified());
+    EXPECT_TRUE(closed.prompts.asked.empty()) << closed.prompts.messages().join('\n').toStdString();
+
+    // Joined to the window once made: its changes mark the title and are kept for recovery.
+    late.document().markChanged();
+    EXPECT_TRUE(w.isWindowModified());
+    EXPECT_EQ(w.recoveryWriters().size(), 2u);
+    late.document().markClean();
+    EXPECT_FALSE(w.isWindowModified());
+
+    // The library page is made reset, as at start-up.
+    ImageLibPage& library = *w.imageLibPage();
+    EXPECT_EQ(library.parentWidget(), w.pages()->widget(2));
+    EXPECT_EQ(library.editorLibrary().header.palette[249], (imagelib::PaletteEntry{255, 0, 0, 1}));
+    EXPECT_EQ(w.recoveryWriters().size(), 3u);
 }
 
 TEST(MainWindow, MenusReachTheAnimationPage) {

@@ -475,6 +475,10 @@ void LevelPage::addLevelMenu(QMenuBar* bar) {
 }
 
 void LevelPage::addMenus(QMenuBar* bar) {
+    addMenus(bar, this, [this]() -> LevelPage& { return *this; });
+}
+
+void LevelPage::addMenus(QMenuBar* bar, QObject* owner, std::function<LevelPage&()> page) {
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");
@@ -483,9 +487,9 @@ void LevelPage::addMenus(QMenuBar* bar) {
     tech->setObjectName("EditGameTech1");
     QAction* ideas = dev->addAction("Edit Ideas");
     ideas->setObjectName("EditIdeas1");
-    connect(readme, &QAction::triggered, this, [this] { EditReadme1Click(); });
-    connect(tech, &QAction::triggered, this, [this] { EditGameTech1Click(); });
-    connect(ideas, &QAction::triggered, this, [this] { EditIdeas1Click(); });
+    connect(readme, &QAction::triggered, owner, [page] { page().EditReadme1Click(); });
+    connect(tech, &QAction::triggered, owner, [page] { page().EditGameTech1Click(); });
+    connect(ideas, &QAction::triggered, owner, [page] { page().EditIdeas1Click(); });
     // About1Click is the window's Help > About.
 }
 

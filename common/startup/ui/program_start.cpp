@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -17,22 +19,62 @@ namespace kit::startup {
 
 namespace {
 
+// The program's icon files, read when a picture of the icon is first asked for: many
+// platforms never ask (the offscreen one, Wayland's shells that take the icon from the
+// desktop entry), and the others ask once the window is shown.
+class IconFilesEngine : public QIconEngine {
+public:
+    explicit IconFilesEngine(QList<QPair<QString, int>> files) : files_(std::move(files)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconFilesEngine(files_); }
+    QString key() const override { return QStringLiteral("IconFilesEngine"); }
+    bool isNull() override { return files_.isEmpty(); }
+
+private:
+    const QIcon& icon() {
+        if (!read_) {
+            for (const auto& [file, side] : files_) icon_.addFile(file, QSize(side, side));
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QList<QPair<QString, int>> files_;  // file and side in pixels
+    QIcon icon_;
+    bool read_ = false;
+};
+
 // The installed icons beside the program (<prefix>/share/icons/hicolor), else the theme's,
 // else those drawn in the build tree.
 QIcon programIcon(const QString& program) {
     const QString name = kAppPrefix + program;
-    QIcon icon;
     const QString installed = QDir::cleanPath(QApplication::applicationDirPath() + "/../share/icons/hicolor");
     QStringList folders{installed};
 #ifdef KIT_BUILD_ICON_DIR
     folders << QStringLiteral(KIT_BUILD_ICON_DIR);
 #endif
     for (const QString& folder : folders) {
+        QList<QPair<QString, int>> files;
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString file = QString("%1/%2x%2/apps/%3.png").arg(folder).arg(size).arg(name);
-            if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+            if (QFileInfo::exists(file)) files.append({file, size});
         }
-        if (!icon.isNull()) return icon;
+        if (!files.isEmpty()) return QIcon(new IconFilesEngine(std::move(files)));
     }
     return QIcon::fromTheme(name);
 }

@@ -14,6 +14,9 @@ TEST(ProgramStart, NamesTheProgramToTheDesktop) {
         EXPECT_FALSE(QApplication::applicationVersion().isEmpty());
         const QIcon icon = QApplication::windowIcon();
         ASSERT_FALSE(icon.isNull()) << program;
-        EXPECT_FALSE(icon.pixmap(48, 48).isNull()) << program;
+        EXPECT_EQ(icon.pixmap(48, 48).size(), QSize(48, 48)) << program;
+        // Every drawn size is offered, so a desktop can pick the one it shows.
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16))) << program;
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256))) << program;
     }
 }
