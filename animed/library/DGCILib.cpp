@@ -1,6 +1,8 @@
 #include "animed/library/DGCILib.h"
 
 #include <QPainter>
+#include <array>
+#include <cstdint>
 
 #include "common/core/error.h"
 #include "common/ui/indexed_image.h"
@@ -44,7 +46,28 @@ QImage TDGCImageLib::ImageAt(int index) const {
 }
 
 void TDGCImageLib::DrawImage(QPainter& canvas, int x, int y, int index) const {
-    const QImage img = ImageAt(index);
-    if (img.isNull()) return;
+    // The colours are looked up here, into a picture the canvas copies as it is: the strip,
+    // the slots and the palette draw hundreds of images, and an indexed picture would be
+    // converted again by every draw. The pixels are those of ImageAt.
+    if (index < 0 || index >= Count()) return;
+    const auto entry = images_.GetImageEntry(index);
+    const int width = entry.width(), height = entry.height();
+    if (width <= 0 || height <= 0) return;
+    const auto stride = static_cast<std::size_t>(imagelib::rowStride(width));
+    if (static_cast<std::uint64_t>(entry.bits->size()) <
+        static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height))
+        return;
+    std::array<QRgb, 256> table{};
+    table[0] = qRgb(0, 0, 0);  // entry 0 stays black
+    const imagelib::Palette& palette = images_.Palette();
+    for (std::size_t i = 1; i < table.size(); ++i) table[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
+    QImage img(width, height, QImage::Format_RGB32);
+    if (img.isNull()) throw kit::Error("CreateDIBitmap failed");
+    const std::uint8_t* bits = entry.bits->data();
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = bits + static_cast<std::size_t>(row) * stride;
+        auto* to = reinterpret_cast<QRgb*>(img.scanLine(row));
+        for (int col = 0; col < width; ++col) to[col] = table[from[col]];
+    }
     canvas.drawImage(x, y, img);
 }

@@ -58,6 +58,32 @@ TEST(ImageLibraryContainer, DrawsOpaqueWithColourZeroBlackAndIgnoresBadIndexes) 
     EXPECT_EQ(canvas.pixel(36, 10), qRgb(255, 0, 0));
 }
 
+// Every draw gives the pixels of the image's picture, whatever the canvas.
+TEST(ImageLibraryContainer, DrawingGivesThePixelsOfThePicture) {
+    imagelib::ImageLibrary l;
+    for (int i = 0; i < 256; ++i)
+        l.header.palette[static_cast<std::size_t>(i)] = {
+            static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 7), 1};
+    std::vector<std::uint8_t> values(17 * 15);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<std::uint8_t>(i * 31);
+    l.images.push_back(imagelib::makeImage(17, 15, "odd", values));
+    Loaded loaded(l);
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        QImage drawn(24, 20, format), expected(24, 20, format);
+        drawn.fill(Qt::white);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&drawn);
+            loaded.lib.DrawImage(p, 3, 2, 0);
+        }
+        {
+            QPainter p(&expected);
+            p.drawImage(3, 2, loaded.lib.ImageAt(0));
+        }
+        EXPECT_EQ(drawn, expected) << format;
+    }
+}
+
 TEST(ImageLibraryContainer, FailedLoadLeavesItEmpty) {
     Loaded loaded(library({{16, 16}, {16, 16}}));
     kit::Bytes bad = imagelib::writeLibrary(library({{16, 16}, {16, 16}}));
