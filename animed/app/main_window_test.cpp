@@ -216,6 +216,7 @@ TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
         auto* list = s.child<QListWidget>("ListBox2");
         ASSERT_EQ(list->count(), static_cast<int>(levels::builtinObjectNames().size()));
         EXPECT_EQ(list->item(0)->text(), "1 :Dirt");
+        EXPECT_TRUE(s.window->windowState() & Qt::WindowMaximized);  // whatever failed
     }
     {
         Started s(true, "objectlist.txt");

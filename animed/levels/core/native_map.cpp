@@ -46,12 +46,20 @@ void checkWritable(const LevelHeader& h, int n) {
         throwTooLarge("Cannot write the levels", n, h.width(), h.height());
 }
 
+// The grid's cells, row by row, one byte each: the reverse of fillGrid, column by column in
+// the grid's memory order.
 void writeLevel(kit::ByteWriter& w, const Level& level) {
     w.write(level.header.bytes);
     const int width = level.header.width();
     const int height = level.header.height();
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) w.u8(static_cast<std::uint8_t>(level.grid.at(c, r)));
+    if (width <= 0 || height <= 0) return;
+    std::uint8_t* cells = w.extend(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int c = 0; c < width; ++c) {
+        const std::int32_t* column = level.grid.cells.data() + static_cast<std::size_t>(c) * kGridRows;
+        std::uint8_t* to = cells + c;
+        for (int r = 0; r < height; ++r)
+            to[static_cast<std::size_t>(r) * static_cast<std::size_t>(width)] = static_cast<std::uint8_t>(column[r]);
+    }
 }
 
 // Cell bytes, row by row, into the grid, which is stored column by column. This is the hot
