@@ -67,7 +67,7 @@ DescriptionPanel::DescriptionPanel(QWidget* parent) : QFrame(parent) {
     outer->setContentsMargins(2, 2, 2, 6);
     outer->addWidget(title);
     outer->addLayout(grid);
-    adjustSize();
+    // Sized when it is first shown (ShowPropClick), not while hidden.
 }
 
 void DescriptionPanel::showHeader(const anim::AnimationMapHeader& header) {
