@@ -460,8 +460,22 @@ void AnimationPage::showObjectAndRebuild() {
     currentObject_ = 1;
     ShowCurrentObject();
     if (refillObjectPalette_) refillObjectPalette_();
-    objectStrip_ = anim::buildObjectStrip(library_, map_, lastObjectCode_, tileSize_);
+    // The strip as the map, the library and the tile size are now, drawn now or for its first
+    // reader (the library changes only with a load, which rebuilds the strip again).
+    stripSource_ = {anim::editorImages(map_), lastObjectCode_, tileSize_};
+    stripStale_ = true;
+    if (stripInUse_) objectStrip();
     emit objectStripChanged();
+}
+
+const QImage& AnimationPage::objectStrip() const {
+    if (stripStale_) {
+        objectStrip_ = anim::buildObjectStrip(library_, stripSource_.editorImages, stripSource_.lastObjectCode,
+                                              stripSource_.tileSize);
+        stripStale_ = false;
+    }
+    stripInUse_ = true;
+    return objectStrip_;
 }
 
 void AnimationPage::SaveAnimMap() {

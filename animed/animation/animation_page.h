@@ -9,6 +9,7 @@
 
 #include "animed/animation/animation_commands.h"
 #include "animed/animation/animation_map.h"
+#include "animed/animation/object_strip.h"
 
 class QLabel;
 class QListWidget;
@@ -114,7 +115,10 @@ public:
 
     // --- state ---
     anim::AnimationMap& map() { return map_; }
-    const QImage& objectStrip() const { return objectStrip_; }  // reassigned, never moved
+    // The strip of editor images. It is drawn when first asked for, and from then on each
+    // time it is rebuilt: only the Level Editor shows it, and as delivered that page is not
+    // made at start. Reassigned, never moved, so a holder of the reference sees each rebuild.
+    const QImage& objectStrip() const;
     int lastObjectCode() const { return lastObjectCode_; }
     int currentObject() const { return currentObject_; }
     int tileSize() const { return tileSize_; }
@@ -179,7 +183,14 @@ private:
     int imageCount_ = 0;
     int hoveredImage_ = 0;
     int draggedValue_ = 0;
-    QImage objectStrip_;
+    mutable QImage objectStrip_;
+    mutable bool stripInUse_ = false;  // someone holds the strip: rebuilds are drawn at once
+    mutable bool stripStale_ = false;  // a rebuild is owed to the first reader, from:
+    struct StripSource {
+        anim::EditorImages editorImages{};
+        int lastObjectCode = 0;
+        int tileSize = 0;
+    } stripSource_;
 
     // playback
     QTimer playTimer_;

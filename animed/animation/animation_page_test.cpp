@@ -113,6 +113,26 @@ void pressAndMove(QWidget* w, QPoint at) {
 
 }  // namespace
 
+// Nothing shows the strip until the Level Editor asks for it; drawn then, it is the strip of
+// the last load, not of the edits made since.
+TEST_F(AnimationPageTest, TheObjectStripIsDrawnForItsFirstReaderAsTheLastLoadLeftIt) {
+    AnimationPage& p = page();
+    const AnimationMap loaded = p.map();
+    child<kit::NumberField>("SlotEdit65")->setValue(3);  // object 1's editor image
+    ASSERT_EQ(p.map().records[1].imageSlots[kEditorSlot], 3);
+    const QImage expected = buildObjectStrip(library, loaded, p.lastObjectCode(), p.tileSize());
+    EXPECT_EQ(p.objectStrip(), expected);
+    EXPECT_EQ(p.objectStrip().pixel(0, 32), colourOfImage((1 + 65) % 150));
+
+    // Once read, each rebuild is drawn at once, into the same image a reader holds.
+    const QImage& held = p.objectStrip();
+    int changes = 0;
+    QObject::connect(&p, &AnimationPage::objectStripChanged, [&] { ++changes; });
+    p.New1Click();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(held.pixel(0, 32), colourOfImage(0));  // every editor image is image 0 now
+}
+
 TEST_F(AnimationPageTest, SetupShowsObjectOneAndSavingWritesTheWholeMap) {
     AnimationPage& p = page();
     EXPECT_EQ(p.currentObject(), 1);

@@ -7,14 +7,25 @@
 
 namespace anim {
 
+EditorImages editorImages(const AnimationMap& map) {
+    EditorImages images{};
+    for (std::size_t c = 0; c < images.size(); ++c) images[c] = map.records[c].imageSlots[kEditorSlot];
+    return images;
+}
+
 QImage buildObjectStrip(const TDGCImageLib& library, const AnimationMap& map, int lastObjectCode, int tileSize) {
+    return buildObjectStrip(library, editorImages(map), lastObjectCode, tileSize);
+}
+
+QImage buildObjectStrip(const TDGCImageLib& library, const EditorImages& editorImages, int lastObjectCode,
+                        int tileSize) {
     lastObjectCode = std::clamp(lastObjectCode, 1, kRecordCount - 1);
     QImage strip(32, 32 * lastObjectCode, QImage::Format_RGB32);
     strip.fill(Qt::black);
     {
         QPainter p(&strip);
         for (int c = 0; c < lastObjectCode; ++c)
-            library.DrawImage(p, 0, 32 * c, map.records[static_cast<std::size_t>(c)].imageSlots[kEditorSlot]);
+            library.DrawImage(p, 0, 32 * c, editorImages[static_cast<std::size_t>(c)]);
     }
     if (tileSize == 16) {
         for (int c = 0; c < lastObjectCode; ++c) {

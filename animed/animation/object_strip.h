@@ -1,5 +1,7 @@
 #pragma once
 #include <QImage>
+#include <array>
+#include <cstdint>
 
 #include "animed/animation/animation_map.h"
 
@@ -13,5 +15,11 @@ namespace anim {
 // TileSize 16 every cell's top-left 16 x 16 square is then doubled to fill the cell.
 // Pixels no picture covers are black.
 QImage buildObjectStrip(const TDGCImageLib& library, const AnimationMap& map, int lastObjectCode, int tileSize);
+
+// The editor image of every record: all a strip is drawn from besides the library.
+using EditorImages = std::array<std::int32_t, kRecordCount>;
+EditorImages editorImages(const AnimationMap& map);
+QImage buildObjectStrip(const TDGCImageLib& library, const EditorImages& editorImages, int lastObjectCode,
+                        int tileSize);
 
 }  // namespace anim
