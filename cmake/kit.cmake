@@ -60,10 +60,13 @@ function(kit_add_test)
     endif()
     get_target_property(pch_top ${pch} BINARY_DIR)
     set(pch_dir ${pch_top}/CMakeFiles/${pch}.dir)
-    target_compile_options(${T_NAME} PRIVATE -Winvalid-pch "SHELL:-include cmake_pch.hxx" "SHELL:-iquote ${pch_dir}")
-    # Rebuilt when the shared header is.
-    get_target_property(sources ${T_NAME} SOURCES)
-    set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${pch_dir}/cmake_pch.hxx.gch)
+    # Only the test's own sources: moc's file for a test is all but empty, and loading the header
+    # would cost it more than it saves anywhere.
+    set_property(SOURCE ${T_SOURCES} APPEND PROPERTY COMPILE_OPTIONS
+      -Winvalid-pch -include cmake_pch.hxx -iquote ${pch_dir})
+    # Rebuilt when the shared header is. The .gch sits where CMake puts a target's own; were that
+    # ever to move, this dependency stops the build instead of leaving the tests without it.
+    set_property(SOURCE ${T_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${pch_dir}/cmake_pch.hxx.gch)
     add_dependencies(${T_NAME} ${pch})
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
