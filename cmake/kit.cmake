@@ -4,9 +4,9 @@
 # be, so that every test of a kind can share one precompiled header.
 set(KIT_TEST_OPTIONS -O0 -fPIC)
 
-# Parsing GoogleTest's and Qt's headers is a large part of a test file's build, so with GCC the tests
-# share two precompiled headers: one for the window tests and one for the rest. Each is made by
-# a target of its own with the flags its tests have. GCC refuses a precompiled header made with
+# Parsing GoogleTest's and Qt's headers is a large part of a test file's build, so with GCC the
+# tests share two precompiled headers: one for the window tests and one for the rest. Each is
+# made by a target of its own with the flags its tests have. GCC refuses a precompiled header made with
 # other macros than the ones it is used with, and Qt Test defines the test's own folders, so
 # those are left undefined in both: the tests use GoogleTest's main, not Qt Test's.
 #
