@@ -390,7 +390,7 @@ QWidget* LevelPage::buildBottom() {
         headerFieldEdited(b.caption, b.offset, b.wide, before, after);
     };
     for (int i = 0; i < 15; ++i)
-        connect(scores_->box(i), &QAbstractSpinBox::editingFinished, this, [this] { endTypingSession(); });
+        connect(scores_->box(i), &kit::NumberField::editingFinished, this, [this] { endTypingSession(); });
     l->addWidget(scores_);
     l->addStretch(1);
     return bottom;
