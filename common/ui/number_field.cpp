@@ -139,10 +139,12 @@ void NumberField::makeSpinBox(Qt::FocusReason reason) {
     connect(spin, &QSpinBox::valueChanged, this, &NumberField::valueChanged);
     connect(spin, &QSpinBox::textChanged, this, &NumberField::textChanged);
     connect(spin, &QSpinBox::editingFinished, this, &NumberField::editingFinished);
+    spin->show();
+    // Made late, the spin box came last in the window's Tab order: it goes after the field.
+    if (nextInFocusChain() != spin) QWidget::setTabOrder(this, spin);
     // Focus on the field moves on to the spin box, for the reason it came.
     if (hasFocus()) spin->setFocus(reason);
     setFocusProxy(spin);
-    spin->show();
     emit spinBoxMade(spin);
 }
 
@@ -197,7 +199,7 @@ void NumberField::paintEvent(QPaintEvent*) {
     p.drawComplexControl(QStyle::CC_SpinBox, opt);
 
     // The text as the spin box's frameless line edit lays it out: left aligned, centred
-    // vertically, the end in view.
+    // vertically, its start in view (where the spin box keeps its cursor).
     QStyleOptionSpinBox field = opt;
     field.subControls = QStyle::SC_SpinBoxEditField;
     const QRect edit = style()->subControlRect(QStyle::CC_SpinBox, &field, QStyle::SC_SpinBoxEditField, this);
@@ -214,11 +216,9 @@ void NumberField::paintEvent(QPaintEvent*) {
     const int textHeight = qMax(fm.boundingRect(text).height(), fm.height());
     const QRect line(contents.x() + kTextMargin, contents.y() + (contents.height() - textHeight + 1) / 2,
                      contents.width() - 2 * kTextMargin, textHeight);
-    const int width = fm.horizontalAdvance(text);
-    const int scroll = width + 1 <= line.width() ? 0 : width - line.width() + 1;
     p.setClipRect(contents);
     p.setPen(opt.palette.text().color());
-    p.drawText(QPoint(line.x() - scroll, line.y() + fm.ascent()), text);
+    p.drawText(QPoint(line.x(), line.y() + fm.ascent()), text);
 }
 
 void NumberField::resizeEvent(QResizeEvent*) {
