@@ -478,7 +478,7 @@ void LevelPage::addMenus(QMenuBar* bar) {
     addMenus(bar, this, [this]() -> LevelPage& { return *this; });
 }
 
-void LevelPage::addMenus(QMenuBar* bar, QObject* owner, std::function<LevelPage&()> page) {
+void LevelPage::addMenus(QMenuBar* bar, QObject* owner, const std::function<LevelPage&()>& page) {
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");
