@@ -1,5 +1,7 @@
 #include "common/ui/number_field.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -54,9 +56,42 @@ std::vector<HintEntry>& hintCache() {
     return cache;
 }
 
+// What assistive tools see of a field not yet used: a spin box with its value. Once made,
+// the spin box speaks for itself.
+class NumberFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit NumberFieldAccessible(NumberField* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+    NumberField* field() const { return static_cast<NumberField*>(widget()); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return QString::number(field()->value());
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return field()->value(); }
+    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return field()->maximum(); }
+    QVariant minimumValue() const override { return field()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* numberFieldAccessible(const QString&, QObject* object) {
+    if (auto* field = qobject_cast<NumberField*>(object);
+        field && object->metaObject() == &NumberField::staticMetaObject)
+        return new NumberFieldAccessible(field);
+    return nullptr;
+}
+
 }  // namespace
 
 NumberField::NumberField(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(numberFieldAccessible);
+        return true;
+    }();
+    (void)accessible;
     // As a spin box is set up.
     setFocusPolicy(Qt::WheelFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::SpinBox));

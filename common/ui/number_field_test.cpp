@@ -1,6 +1,7 @@
 #include "common/ui/number_field.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -190,4 +191,21 @@ TEST(NumberField, KeysTheSpinBoxLeavesReachTheParentOnce) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(parent.returns, 3);
     EXPECT_EQ(finished, 3);
+}
+
+TEST(NumberField, UntouchedIsASpinBoxToAssistiveTools) {
+    kit::NumberField f(0, 255);
+    f.setAccessibleName("Count");
+    f.setValue(40);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::SpinBox);
+    EXPECT_EQ(a->text(QAccessible::Name), "Count");
+    EXPECT_EQ(a->text(QAccessible::Value), "40");
+    ASSERT_TRUE(a->valueInterface());
+    EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 255);
+    a->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(f.value(), 7);
+    EXPECT_FALSE(f.hasSpinBox());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.spinBox())->text(QAccessible::Name), "Count");
 }
