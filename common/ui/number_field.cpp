@@ -146,7 +146,7 @@ int NumberField::textValue() const { return spin_ ? spin_->readText(spin_->edit(
 
 QSpinBox* NumberField::spinBox() const {
     // Making the spin box changes nothing a caller can see but the cost.
-    const_cast<NumberField*>(this)->makeSpinBox();  // NOLINT: lazily made part of the field
+    const_cast<NumberField*>(this)->makeSpinBox();
     return spin_;
 }
 
@@ -216,7 +216,7 @@ QPair<QSize, QSize> NumberField::sizeHints() const {
             return {e.hint, e.minimumHint};
     NumberSpin probe;
     probe.setFont(font());
-    if (s != QApplication::style()) probe.setStyle(const_cast<QStyle*>(s));  // NOLINT: setStyle takes no const
+    if (s != QApplication::style()) probe.setStyle(const_cast<QStyle*>(s));
     probe.setRange(minimum_, maximum_);
     cache.push_back({s, fontKey, minimum_, maximum_, probe.sizeHint(), probe.minimumSizeHint()});
     return {cache.back().hint, cache.back().minimumHint};

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QStyleOptionSpinBox;
 
 namespace kit {
 
@@ -74,7 +75,7 @@ private:
     void makeSpinBox(Qt::FocusReason reason = Qt::OtherFocusReason);
     void forward(QWidget* to, QEvent* event);
     void forwardMouse(QMouseEvent* event);
-    void initStyleOption(class QStyleOptionSpinBox* option) const;
+    void initStyleOption(QStyleOptionSpinBox* option) const;
     QPair<QSize, QSize> sizeHints() const;
     int clamped(int value) const;
 
