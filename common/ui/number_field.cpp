@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <QWheelEvent>
 #include <climits>
+#include <memory>
 #include <vector>
 
 namespace kit {
@@ -214,11 +216,25 @@ QPair<QSize, QSize> NumberField::sizeHints() const {
     for (const HintEntry& e : cache)
         if (e.style == s && e.minimum == minimum_ && e.maximum == maximum_ && e.font == fontKey)
             return {e.hint, e.minimumHint};
-    NumberSpin probe;
-    probe.setFont(font());
-    if (s != QApplication::style()) probe.setStyle(const_cast<QStyle*>(s));
-    probe.setRange(minimum_, maximum_);
-    cache.push_back({s, fontKey, minimum_, maximum_, probe.sizeHint(), probe.minimumSizeHint()});
+    // Measured on a spin box of the same style, font and range. One serves the whole
+    // building of a window; it goes once the event loop runs.
+    static QPointer<NumberSpin> shared;
+    std::unique_ptr<NumberSpin> own;
+    NumberSpin* probe = nullptr;
+    if (s == QApplication::style()) {
+        if (!shared) {
+            shared = new NumberSpin;
+            shared->deleteLater();
+        }
+        probe = shared;
+    } else {
+        own = std::make_unique<NumberSpin>();
+        own->setStyle(const_cast<QStyle*>(s));
+        probe = own.get();
+    }
+    probe->setFont(font());
+    probe->setRange(minimum_, maximum_);
+    cache.push_back({s, fontKey, minimum_, maximum_, probe->sizeHint(), probe->minimumSizeHint()});
     return {cache.back().hint, cache.back().minimumHint};
 }
 

@@ -103,9 +103,18 @@ TEST(NumberField, UntouchedLooksAndSizesAsItsSpinBox) {
     struct Case {
         int min, max, value;
         bool enabled;
-    } cases[] = {{0, 255, 40, true}, {0, 8, 8, true}, {0, 8, 0, false}, {INT_MIN, INT_MAX, -2147483647, true}};
+        int pointSize;  // 0: the window's font
+    } cases[] = {{0, 255, 40, true, 0},  {0, 8, 8, true, 0},
+                 {0, 8, 0, false, 0},    {INT_MIN, INT_MAX, -2147483647, true, 0},
+                 {0, 255, 40, true, 20}, {0, 255, 40, true, 0}};
     for (const auto& c : cases) {
         ShownField s(c.min, c.max);
+        if (c.pointSize) {
+            QFont big = s.field.font();
+            big.setPointSize(c.pointSize);
+            s.field.setFont(big);
+            s.field.resize(s.field.sizeHint());
+        }
         s.field.setValue(c.value);
         s.field.setEnabled(c.enabled);
         const QSize hint = s.field.sizeHint();
