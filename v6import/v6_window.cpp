@@ -129,7 +129,8 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     connect(openAga_, &QPushButton::clicked, this, [this] { openGraphics(true); });
     connect(construct_, &QPushButton::clicked, this, [this] { constructBitmap(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveBitmap(); });
-    connect(spin_, &QSpinBox::valueChanged, this, [this](int) { kit::runAction(prompts_, [&] { DrawSprite(); }); });
+    connect(spin_, &kit::NumberField::valueChanged, this,
+            [this](int) { kit::runAction(prompts_, [&] { DrawSprite(); }); });
     connect(enlarged_, &PictureBox::moved, this, [this](QPoint at) {
         if (auto text = importer_.readout(at.x(), at.y())) readout_->setText(QString::fromStdString(*text));
     });

@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QTest>
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
+#include "common/ui/number_field.h"
 #include "v6import/picture_box.h"
 #include "v6import/save_path.h"
 #include "v6import/v6_palette.h"
@@ -82,7 +82,7 @@ TEST_F(V6WindowTest, StartsWithItsControls) {
         {"Button3", "Open ECS"}, {"Button4", "Open AGA"}, {"Button2", "Construct Bitmap"}, {"Button1", "Save Bitmap"}};
     for (auto [name, text] : buttons) EXPECT_EQ(get<QPushButton>(name)->text(), text);
     for (const char* panel : {"Panel1", "Panel2", "Panel3"}) get<QWidget>(panel);
-    auto* spin = get<QSpinBox>("SpinEdit1");
+    auto* spin = get<kit::NumberField>("SpinEdit1");
     EXPECT_EQ(spin->minimum(), 0);
     EXPECT_EQ(spin->maximum(), 1000);
     EXPECT_EQ(spin->value(), 0);
@@ -116,7 +116,7 @@ TEST_F(V6WindowTest, BrowsingShowsDumpEnlargementAndReadout) {
     open("Button3", "Gfx-ECS");
     EXPECT_EQ(memoLine(0), "00  01  02  03  04  05  06  07  08  09  10  11  12  13  14  15  ");
     EXPECT_EQ(memoLine(15).left(8), "15  00  ");
-    get<QSpinBox>("SpinEdit1")->setValue(20);
+    get<kit::NumberField>("SpinEdit1")->setValue(20);
     EXPECT_EQ(window->importer().currentSprite, 20);
     EXPECT_EQ(memoLine(0).left(8), "04  05  ");  // 20 mod 16
     const kit::Palette256& pal = window->importer().palette;
@@ -130,22 +130,22 @@ TEST_F(V6WindowTest, BrowsingShowsDumpEnlargementAndReadout) {
     EXPECT_EQ(get<QLabel>("Label1")->text(), "1,2: color: 7");
 
     // Numbers past the last sprite show an empty sprite.
-    get<QSpinBox>("SpinEdit1")->setValue(900);
+    get<kit::NumberField>("SpinEdit1")->setValue(900);
     EXPECT_EQ(memoLine(3), QString("00  ").repeated(16));
 }
 
 TEST_F(V6WindowTest, PressOnTheSheetSelectsTheSpriteUnderIt) {
     QTest::mousePress(get<QWidget>("Image3"), Qt::LeftButton, {}, QPoint(50, 100));
-    EXPECT_EQ(get<QSpinBox>("SpinEdit1")->value(), 123);
+    EXPECT_EQ(get<kit::NumberField>("SpinEdit1")->value(), 123);
     QTest::mousePress(get<QWidget>("Image3"), Qt::LeftButton, {}, QPoint(300, 1270));
-    EXPECT_EQ(get<QSpinBox>("SpinEdit1")->value(), 1000);
+    EXPECT_EQ(get<kit::NumberField>("SpinEdit1")->value(), 1000);
 }
 
 TEST_F(V6WindowTest, ConstructThenSaveWritesTheSheet) {
     open("Button3", "Gfx-ECS");
-    get<QSpinBox>("SpinEdit1")->setValue(7);
+    get<kit::NumberField>("SpinEdit1")->setValue(7);
     get<QPushButton>("Button2")->click();
-    EXPECT_EQ(get<QSpinBox>("SpinEdit1")->value(), 778);
+    EXPECT_EQ(get<kit::NumberField>("SpinEdit1")->value(), 778);
     EXPECT_EQ(memoLine(0).left(4), QString("%1  ").arg(778 % 16, 2, 10, QChar('0')));
     const kit::Palette256& pal = window->importer().palette;
     EXPECT_EQ(sheetAt(0, 16), rgb(pal[20 % 16]));
@@ -169,7 +169,7 @@ TEST_F(V6WindowTest, SaveIntoAMissingFolderShowsTheError) {
 
 TEST_F(V6WindowTest, ShortFileFailsNamingItAndKeepsTheView) {
     open("Button3", "Gfx-ECS");
-    get<QSpinBox>("SpinEdit1")->setValue(3);
+    get<kit::NumberField>("SpinEdit1")->setValue(3);
     const QString before = get<QPlainTextEdit>("Memo1")->toPlainText();
     dir.write("short", kit::Bytes(128, 0xFF));
     open("Button3", "short");
@@ -179,7 +179,7 @@ TEST_F(V6WindowTest, ShortFileFailsNamingItAndKeepsTheView) {
                   " ends before its 779 sprites are complete (99712 bytes are needed, it has 128)");
     EXPECT_EQ(get<QPlainTextEdit>("Memo1")->toPlainText(), before);
     // The bytes that were read stay: sprite 0 is now all 15.
-    get<QSpinBox>("SpinEdit1")->setValue(0);
+    get<kit::NumberField>("SpinEdit1")->setValue(0);
     EXPECT_EQ(memoLine(0), QString("15  ").repeated(16));
 }
 
@@ -187,7 +187,7 @@ TEST_F(V6WindowTest, AgaFilesShowSixPlanesAndTheHiddenOptionRenewsThePalette) {
     open("Button4", "Gfx-AGA");
     EXPECT_TRUE(get<QRadioButton>("AGA")->isChecked());
     EXPECT_EQ(window->importer().palette, startupPalette());  // opening keeps the colours
-    get<QSpinBox>("SpinEdit1")->setValue(40);
+    get<kit::NumberField>("SpinEdit1")->setValue(40);
     EXPECT_EQ(memoLine(15).right(8), QString("05  06  "));  // (40 + 14 + 15) and (40 + 15 + 15) mod 64
 
     get<QRadioButton>("ECS")->setChecked(true);

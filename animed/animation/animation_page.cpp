@@ -139,7 +139,8 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     connect(panel_->okButton(), &QPushButton::clicked, this, [this] { Button29Click(); });
     connect(panel_->authorEdit(), &QLineEdit::textChanged, this, [this] { panelEdited(anim::PanelField::Author); });
     connect(panel_->authorEdit(), &QLineEdit::editingFinished, this, [this] { endTypingSession(); });
-    connect(panel_->versionEdit(), &QSpinBox::valueChanged, this, [this] { panelEdited(anim::PanelField::Version); });
+    connect(panel_->versionEdit(), &kit::NumberField::valueChanged, this,
+            [this] { panelEdited(anim::PanelField::Version); });
     connect(panel_->descriptionEdit(), &QPlainTextEdit::textChanged, this,
             [this] { panelEdited(anim::PanelField::Description); });
     rememberPanel();
@@ -236,9 +237,9 @@ QBoxLayout* AnimationPage::buildSlotRow(int slot, QWidget* parent) {
         beginDrag(source, slotFields_[static_cast<std::size_t>(slot)]->value());
     };
     picture->onDrop = [this, slot](int value) { dropOnSlot(slot, value); };
-    connect(field, &QSpinBox::valueChanged, this,
+    connect(field, &kit::NumberField::valueChanged, this,
             [this, slot] { recordEdited(anim::RecordField::Slot, slot, [this, slot] { ActieEditChange(slot); }); });
-    connect(field, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
+    connect(field, &kit::NumberField::editingFinished, this, [this] { endTypingSession(); });
     return h;
 }
 
@@ -289,9 +290,9 @@ QWidget* AnimationPage::buildMainFrame() {
     startFrame_->setObjectName("StartFrameEdit");
     startRow->addWidget(startFrame_);
     v->addLayout(startRow);
-    connect(startFrame_, &QSpinBox::valueChanged, this,
+    connect(startFrame_, &kit::NumberField::valueChanged, this,
             [this] { recordEdited(anim::RecordField::StartFrame, 0, [this] { StartFrameEditChange(); }); });
-    connect(startFrame_, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
+    connect(startFrame_, &kit::NumberField::editingFinished, this, [this] { endTypingSession(); });
 
     objectList_ = new QListWidget(group);
     objectList_->setObjectName("ListBox2");
@@ -367,14 +368,14 @@ QWidget* AnimationPage::buildActionColumn(int a) {
     v->addWidget(group);
 
     using anim::RecordField;
-    connect(linkEdits_[i], &QSpinBox::valueChanged, this,
+    connect(linkEdits_[i], &kit::NumberField::valueChanged, this,
             [this, a] { recordEdited(RecordField::Link, a, [this, a] { LinkEditChange(a); }); });
-    connect(countEdits_[i], &QSpinBox::valueChanged, this,
+    connect(countEdits_[i], &kit::NumberField::valueChanged, this,
             [this, a] { recordEdited(RecordField::LoopCount, a, [this, a] { CountEditChange(a); }); });
     connect(speedBars_[i], &QSlider::valueChanged, this,
             [this, a] { recordEdited(RecordField::Speed, a, [this, a] { SpeedBarChange(a); }); });
     for (kit::NumberField* f : {linkEdits_[i], countEdits_[i]})
-        connect(f, &QSpinBox::editingFinished, this, [this] { endTypingSession(); });
+        connect(f, &kit::NumberField::editingFinished, this, [this] { endTypingSession(); });
     connect(speedBars_[i], &QSlider::sliderReleased, this, [this] { endTypingSession(); });
     return column;
 }

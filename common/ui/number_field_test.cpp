@@ -1,9 +1,13 @@
 #include "common/ui/number_field.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 #include <climits>
+#include <functional>
 
 TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
     struct Case {
@@ -51,4 +55,166 @@ TEST(NumberField, ShowsPlainDigitsInEveryLocale) {
         ranged.setValue(800);
         EXPECT_EQ(ranged.editor()->text(), "800");
     }
+}
+
+namespace {
+
+// A field shown in a window of its own, not yet used.
+struct ShownField {
+    explicit ShownField(int minimum = 0, int maximum = 255) : field(minimum, maximum, &window) {
+        field.setGeometry(10, 10, 62, field.sizeHint().height());
+        window.resize(100, 60);
+        window.show();
+    }
+    QWidget window;
+    kit::NumberField field;
+};
+
+QPoint upArrow(const kit::NumberField& f) { return {f.width() - 4, 3}; }
+
+}  // namespace
+
+TEST(NumberField, UntouchedHoldsAndClampsItsValueWithoutASpinBox) {
+    kit::NumberField f(3, 64);
+    int changes = 0, last = -1;
+    QObject::connect(&f, &kit::NumberField::valueChanged, [&](int v) { ++changes, last = v; });
+    EXPECT_EQ(f.value(), 3);
+    f.setValue(70);
+    EXPECT_EQ(f.value(), 64);
+    f.setValue(64);
+    EXPECT_EQ(changes, 1);
+    f.setRange(0, 8);
+    EXPECT_EQ(f.value(), 8);
+    EXPECT_EQ(last, 8);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(f.textValue(), 8);
+    f.setUnbounded();
+    f.setValue(INT_MIN);
+    EXPECT_EQ(f.value(), INT_MIN);
+    EXPECT_FALSE(f.sizeHint().isEmpty());
+    EXPECT_FALSE(f.hasSpinBox());
+    // Once made, the spin box starts from the field's state.
+    EXPECT_EQ(f.editor()->text(), QString::number(INT_MIN));
+    EXPECT_EQ(f.spinBox()->minimum(), INT_MIN);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(NumberField, UntouchedLooksAndSizesAsItsSpinBox) {
+    struct Case {
+        int min, max, value;
+        bool enabled;
+        int pointSize;  // 0: the window's font
+    } cases[] = {{0, 255, 40, true, 0},  {0, 8, 8, true, 0},
+                 {0, 8, 0, false, 0},    {INT_MIN, INT_MAX, -2147483647, true, 0},
+                 {0, 255, 40, true, 20}, {0, 255, 40, true, 0}};
+    for (const auto& c : cases) {
+        ShownField s(c.min, c.max);
+        if (c.pointSize) {
+            QFont big = s.field.font();
+            big.setPointSize(c.pointSize);
+            s.field.setFont(big);
+            s.field.resize(s.field.sizeHint());
+        }
+        s.field.setValue(c.value);
+        s.field.setEnabled(c.enabled);
+        const QSize hint = s.field.sizeHint();
+        const QSize minimumHint = s.field.minimumSizeHint();
+        const QImage light = s.field.grab().toImage();
+        s.field.spinBox();
+        EXPECT_EQ(s.field.sizeHint(), hint) << c.value;
+        EXPECT_EQ(s.field.minimumSizeHint(), minimumHint) << c.value;
+        EXPECT_EQ(s.field.grab().toImage(), light) << c.value;
+    }
+}
+
+TEST(NumberField, TheFirstKeyWheelOrClickMakesTheSpinBoxAndTakesEffectOnce) {
+    const std::pair<const char*, std::function<void(kit::NumberField&)>> uses[] = {
+        {"key", [](kit::NumberField& f) { QTest::keyClick(&f, Qt::Key_Up); }},
+        {"wheel",
+         [](kit::NumberField& f) {
+             QWheelEvent wheel(QPointF(5, 5), f.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(&f, &wheel);
+         }},
+        {"click", [](kit::NumberField& f) { QTest::mouseClick(&f, Qt::LeftButton, {}, upArrow(f)); }},
+    };
+    for (const auto& [name, use] : uses) {
+        ShownField s;
+        s.field.setValue(5);
+        int changes = 0;
+        QObject::connect(&s.field, &kit::NumberField::valueChanged, [&] { ++changes; });
+        use(s.field);
+        EXPECT_TRUE(s.field.hasSpinBox()) << name;
+        EXPECT_EQ(s.field.value(), 6) << name;
+        EXPECT_EQ(changes, 1) << name;
+        // From then on the spin box does the work.
+        use(s.field);
+        EXPECT_EQ(s.field.value(), 7) << name;
+        EXPECT_EQ(changes, 2) << name;
+    }
+}
+
+TEST(NumberField, TabbingInSelectsTheTextAndLeavingAfterTypingFinishesEditing) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* field = new kit::NumberField(0, 255, &window);
+    auto* after = new QLineEdit(&window);
+    field->setGeometry(0, 30, 62, field->sizeHint().height());
+    after->move(0, 60);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setValue(42);
+    int finished = 0, changes = 0;
+    QObject::connect(field, &kit::NumberField::editingFinished, [&] { ++finished; });
+    QObject::connect(field, &kit::NumberField::valueChanged, [&] { ++changes; });
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->editor()->selectedText(), "42");
+    QTest::keyClicks(QApplication::focusWidget(), "17");
+    EXPECT_EQ(field->value(), 17);
+    EXPECT_EQ(changes, 2);  // "1", "17"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(NumberField, KeysTheSpinBoxLeavesReachTheParentOnce) {
+    struct KeyCounter : QWidget {
+        int returns = 0;
+        void keyPressEvent(QKeyEvent* e) override {
+            if (e->key() == Qt::Key_Return) ++returns;
+        }
+    } parent;
+    auto* field = new kit::NumberField(0, 9, &parent);
+    int finished = 0;
+    QObject::connect(field, &kit::NumberField::editingFinished, [&] { ++finished; });
+    QTest::keyClick(field, Qt::Key_Return);  // untouched: sent to the field
+    EXPECT_EQ(parent.returns, 1);
+    EXPECT_EQ(finished, 1);
+    QTest::keyClick(field->spinBox(), Qt::Key_Return);  // as when the spin box has the focus
+    EXPECT_EQ(parent.returns, 2);
+    EXPECT_EQ(finished, 2);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(parent.returns, 3);
+    EXPECT_EQ(finished, 3);
+}
+
+TEST(NumberField, UntouchedIsASpinBoxToAssistiveTools) {
+    kit::NumberField f(0, 255);
+    f.setAccessibleName("Count");
+    f.setValue(40);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&f);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::SpinBox);
+    EXPECT_EQ(a->text(QAccessible::Name), "Count");
+    EXPECT_EQ(a->text(QAccessible::Value), "40");
+    ASSERT_TRUE(a->valueInterface());
+    EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 255);
+    a->valueInterface()->setCurrentValue(7);
+    EXPECT_EQ(f.value(), 7);
+    EXPECT_FALSE(f.hasSpinBox());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.spinBox())->text(QAccessible::Name), "Count");
 }

@@ -390,7 +390,7 @@ QWidget* LevelPage::buildBottom() {
         headerFieldEdited(b.caption, b.offset, b.wide, before, after);
     };
     for (int i = 0; i < 15; ++i)
-        connect(scores_->box(i), &QAbstractSpinBox::editingFinished, this, [this] { endTypingSession(); });
+        connect(scores_->box(i), &kit::NumberField::editingFinished, this, [this] { endTypingSession(); });
     l->addWidget(scores_);
     l->addStretch(1);
     return bottom;
@@ -478,7 +478,7 @@ void LevelPage::addMenus(QMenuBar* bar) {
     addMenus(bar, this, [this]() -> LevelPage& { return *this; });
 }
 
-void LevelPage::addMenus(QMenuBar* bar, QObject* owner, std::function<LevelPage&()> page) {
+void LevelPage::addMenus(QMenuBar* bar, QObject* owner, const std::function<LevelPage&()>& page) {
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");

@@ -80,7 +80,7 @@ public:
     void addMenus(QMenuBar* bar);
     // The same for a page made only when one of its items is chosen: `page` makes or finds it;
     // the items belong to `owner`.
-    static void addMenus(QMenuBar* bar, QObject* owner, std::function<LevelPage&()> page);
+    static void addMenus(QMenuBar* bar, QObject* owner, const std::function<LevelPage&()>& page);
     // Level > "Check Levels...", in the Level menu levelMenu() finds or makes.
     void addLevelMenu(QMenuBar* bar);
     // The Level menu of the bar, made on first use.

@@ -43,7 +43,7 @@ ScorePanel::ScorePanel(std::function<levels::LevelHeader&()> current, QWidget* p
         grid->addWidget(label, row, column * 2);
         grid->addWidget(field, row, column * 2 + 1);
         fields_[static_cast<std::size_t>(i)] = field;
-        connect(field, &QSpinBox::textChanged, this, [this, i] { EditChange(i); });
+        connect(field, &kit::NumberField::textChanged, this, [this, i] { EditChange(i); });
     }
 }
 
