@@ -297,7 +297,6 @@ QWidget* AnimationPage::buildMainFrame() {
     objectList_ = new QListWidget(group);
     objectList_->setObjectName("ListBox2");
     objectList_->setMinimumHeight(120);
-    objectList_->setUniformItemSizes(true);  // one line of text each: the list is laid out from one row
     v->addWidget(objectList_, 1);
     connect(objectList_, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
     connect(objectList_, &QListWidget::itemClicked, this, [this] { ListBox2Click(); });
