@@ -157,6 +157,15 @@ QLineEdit* NumberField::editor() const {
     return spin_->edit();
 }
 
+NumberField::~NumberField() {
+    // Taking the focus from a field going down sends the spin box a focus-out, after which it
+    // would finish its editing through a field no longer there.
+    if (spin_) {
+        disconnect(spin_, nullptr, this, nullptr);
+        spin_->removeEventFilter(this);
+    }
+}
+
 void NumberField::stepUp() { spinBox()->stepUp(); }
 
 void NumberField::stepDown() { spinBox()->stepDown(); }

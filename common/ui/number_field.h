@@ -22,6 +22,7 @@ class NumberField : public QWidget {
 public:
     explicit NumberField(QWidget* parent = nullptr);
     NumberField(int minimum, int maximum, QWidget* parent = nullptr);
+    ~NumberField() override;
 
     int value() const;
     void setValue(int value);

@@ -181,6 +181,23 @@ TEST(NumberField, TabbingInSelectsTheTextAndLeavingAfterTypingFinishesEditing) {
     EXPECT_EQ(finished, 1);
 }
 
+// A field that goes down while it is being edited says nothing more: its listeners are never
+// called from a field half gone.
+TEST(NumberField, AFieldDestroyedWhileEditedFinishesNothing) {
+    QWidget window;
+    auto* field = new kit::NumberField(0, 255, &window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int finished = 0;
+    QObject::connect(field, &kit::NumberField::editingFinished, [&] { ++finished; });
+    field->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    ASSERT_TRUE(field->hasSpinBox());
+    delete field;
+    EXPECT_EQ(finished, 0);
+}
+
 TEST(NumberField, KeysTheSpinBoxLeavesReachTheParentOnce) {
     struct KeyCounter : QWidget {
         int returns = 0;
