@@ -1,6 +1,5 @@
 #include "v4import/import_window.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -14,6 +13,7 @@
 
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/indexed_image.h"
 #include "common/ui/number_field.h"
 #include "common/ui/run_action.h"
@@ -147,10 +147,7 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     commands.quit = {[this] { close(); }, {}};
     commands.recent = recent_.get();
     commands.openFile = [this](const QString& f) { openFile(f); };
-    kit::scrollingForm(this, form, prompts_, commands, [this] {
-        prompts_.information(windowTitle() + "\n\nPart of the tile-game construction kit, version " +
-                             QCoreApplication::applicationVersion() + ".");
-    });
+    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, windowTitle()); });
     openPrompts_->recordOpens(recent_.get());
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
 

@@ -1,7 +1,6 @@
 #include "v6import/v6_window.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
@@ -16,6 +15,7 @@
 
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/indexed_image.h"
 #include "common/ui/number_field.h"
 #include "common/ui/run_action.h"
@@ -149,10 +149,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     commands.quit = {[this] { close(); }, {}};
     commands.recent = recent_.get();
     commands.openFile = [this](const QString& f) { openFile(f); };
-    kit::scrollingForm(this, form, prompts_, commands, [this] {
-        prompts_.information(windowTitle() + "\n\nPart of the tile-game construction kit, version " +
-                             QCoreApplication::applicationVersion() + ".");
-    });
+    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, windowTitle()); });
     // The second kind of file, beside the first.
     if (QAction* ecs = findChild<QAction*>("FileOpen")) {
         QMenu* file = findChild<QMenu*>("File1");

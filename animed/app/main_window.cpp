@@ -102,8 +102,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-    connect(&animationPage_->document(), &kit::DocumentState::modifiedChanged, this,
-            [this] { setWindowModified(anyModified()); });
+    joinDocument(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
@@ -152,15 +151,11 @@ void MainWindow::buildLevelPage() {
     levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
     undoGroup_->addStack(levelPage_->undoStack());
-    connect(&levelPage_->document(), &kit::DocumentState::modifiedChanged, this,
-            [this] { setWindowModified(anyModified()); });
-    if (started_.recovery) {
-        keepRecoveryCopy(levelPage_->document(), "levels", [this] {
-            // A copy of the set (a few hundred kilobytes) now; encoded later.
-            auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
-            return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-        });
-    }
+    joinDocument(levelPage_->document(), "levels", [this] {
+        // A copy of the set (a few hundred kilobytes) now; encoded later.
+        auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
+        return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
+    });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
         levelPage_->attachFloatingPanels(this);
@@ -179,11 +174,7 @@ void MainWindow::buildImageLibPage() {
         pages_->addTab(imageLibPage_, "ImageLib Editor");
     }
     undoGroup_->addStack(imageLibPage_->undoStack());
-    connect(&imageLibPage_->document(), &kit::DocumentState::modifiedChanged, this,
-            [this] { setWindowModified(anyModified()); });
-    if (started_.recovery) {
-        keepRecoveryCopy(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
-    }
+    joinDocument(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
     if (started_.libraryReset) kit::runAction(prompts_, [this] { imageLibPage_->ResetLibrary(); });
 }
 
@@ -210,25 +201,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::keepRecoveryCopy(kit::DocumentState& document, const char* kind,
-                                  std::function<std::function<kit::Bytes()>()> snapshot) {
+void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot) {
+    connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { setWindowModified(anyModified()); });
+    documents_.push_back({&document, kind, std::move(snapshot)});
+    if (started_.recovery) keepRecoveryCopy(documents_.back());
+}
+
+void MainWindow::keepRecoveryCopy(const Joined& joined) {
     recoveryWriters_.push_back(
-        new kit::RecoveryWriter(document, "animed", kind, std::move(snapshot), kit::RecoveryStore(), this));
+        new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
 }
 
 void MainWindow::keepRecoveryCopies() {
     started_.recovery = true;
-    if (levelPage_) {
-        keepRecoveryCopy(levelPage_->document(), "levels", [this] {
-            // A copy of the set (a few hundred kilobytes) now; encoded later.
-            auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
-            return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-        });
-    }
-    keepRecoveryCopy(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
-    if (imageLibPage_) {
-        keepRecoveryCopy(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
-    }
+    for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
         {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); }},

@@ -1,11 +1,12 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "common/ui/recovery_writer.h"
 
 class QTabWidget;
 class AnimationPage;
@@ -20,7 +21,6 @@ class Prompts;
 class Launcher;
 class OpenPrompts;
 class RecentFiles;
-class RecoveryWriter;
 class DocumentState;
 }
 
@@ -92,8 +92,15 @@ private:
     void buildLevelPage();
     void buildImageLibPage();
     bool anyModified() const;
-    void keepRecoveryCopy(kit::DocumentState& document, const char* kind,
-                          std::function<std::function<std::vector<std::uint8_t>()>()> snapshot);
+    // A document of a page joins the window: the title's mark follows it, and a recovery copy
+    // is kept of it once the window keeps them.
+    struct Joined {
+        kit::DocumentState* document;
+        const char* kind;
+        kit::RecoveryWriter::Snapshot snapshot;
+    };
+    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot);
+    void keepRecoveryCopy(const Joined& joined);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these
     std::unique_ptr<kit::RecentFiles> recent_;
@@ -122,5 +129,6 @@ private:
         bool recovery = false;   // recovery copies are kept
     } started_;
     QAction* saveAsAction_ = nullptr;
+    std::vector<Joined> documents_;
     std::vector<kit::RecoveryWriter*> recoveryWriters_;
 };

@@ -1,7 +1,6 @@
 #include "animed/library/DGCILib.h"
 
 #include <QPainter>
-#include <array>
 #include <cstdint>
 
 #include "common/core/error.h"
@@ -32,38 +31,41 @@ QImage MakeBitmap(const QList<QRgb>& table, const std::uint8_t* bits, int width,
     return img;
 }
 
-QImage TDGCImageLib::ImageAt(int index) const {
-    if (index < 0 || index >= Count()) return {};
-    const auto entry = images_.GetImageEntry(index);
-    if (entry.width() <= 0 || entry.height() <= 0) return {};
+std::optional<TDGCImages::ImageEntry> TDGCImageLib::drawableEntry(int index) const {
+    if (index < 0 || index >= Count()) return std::nullopt;
+    auto entry = images_.GetImageEntry(index);
+    if (entry.width() <= 0 || entry.height() <= 0) return std::nullopt;
     // The reader guarantees the block; an entry made otherwise must hold it too.
     if (static_cast<std::uint64_t>(entry.bits->size()) <
         static_cast<std::uint64_t>(imagelib::rowStride(entry.width())) * static_cast<std::uint64_t>(entry.height()))
-        return {};
+        return std::nullopt;
+    return entry;
+}
+
+QList<QRgb> TDGCImageLib::colorTable() const {
     QList<QRgb> table(256, qRgb(0, 0, 0));  // entry 0 stays black
     PaletteToColorTable(images_.Palette(), table);
-    return MakeBitmap(table, entry.bits->data(), entry.width(), entry.height());
+    return table;
+}
+
+QImage TDGCImageLib::ImageAt(int index) const {
+    const auto entry = drawableEntry(index);
+    if (!entry) return {};
+    return MakeBitmap(colorTable(), entry->bits->data(), entry->width(), entry->height());
 }
 
 void TDGCImageLib::DrawImage(QPainter& canvas, int x, int y, int index) const {
     // The colours are looked up here, into a picture the canvas copies as it is: the strip,
     // the slots and the palette draw hundreds of images, and an indexed picture would be
     // converted again by every draw. The pixels are those of ImageAt.
-    if (index < 0 || index >= Count()) return;
-    const auto entry = images_.GetImageEntry(index);
-    const int width = entry.width(), height = entry.height();
-    if (width <= 0 || height <= 0) return;
+    const auto entry = drawableEntry(index);
+    if (!entry) return;
+    const int width = entry->width(), height = entry->height();
     const auto stride = static_cast<std::size_t>(imagelib::rowStride(width));
-    if (static_cast<std::uint64_t>(entry.bits->size()) <
-        static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height))
-        return;
-    std::array<QRgb, 256> table{};
-    table[0] = qRgb(0, 0, 0);  // entry 0 stays black
-    const imagelib::Palette& palette = images_.Palette();
-    for (std::size_t i = 1; i < table.size(); ++i) table[i] = qRgb(palette[i].red, palette[i].green, palette[i].blue);
+    const QList<QRgb> table = colorTable();
     QImage img(width, height, QImage::Format_RGB32);
     if (img.isNull()) throw kit::Error("CreateDIBitmap failed");
-    const std::uint8_t* bits = entry.bits->data();
+    const std::uint8_t* bits = entry->bits->data();
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* from = bits + static_cast<std::size_t>(row) * stride;
         auto* to = reinterpret_cast<QRgb*>(img.scanLine(row));

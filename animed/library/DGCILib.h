@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The image library of the editor window: the container and the component that loads it
 // and draws its images.
 #include <QImage>
@@ -35,6 +36,11 @@ public:
     QImage ImageAt(int index) const;
 
 private:
+    // Image `index` when it can be drawn: inside the library, not empty, its block whole.
+    std::optional<TDGCImages::ImageEntry> drawableEntry(int index) const;
+    // Colour 0 black, the others from the palette.
+    QList<QRgb> colorTable() const;
+
     TDGCImages images_;
     std::string fileName_;
 };

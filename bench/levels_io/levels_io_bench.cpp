@@ -9,29 +9,17 @@
 
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
+#include "bench/full_level_set.h"
 #include "common/core/file_io.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<levels::LevelSet> largestSet() {
-    auto set = std::make_unique<levels::LevelSet>();
-    for (int n = 1; n <= levels::kLevelCount; ++n) {
-        levels::LevelHeader& h = set->header(n);
-        for (std::size_t i = 2; i < levels::kHeaderSize; ++i) h.bytes[i] = static_cast<std::uint8_t>(i * 7 + n);
-        h.setWidth(levels::kMaxWidth);
-        h.setHeight(levels::kMaxHeight);
-        for (int c = 0; c < levels::kMaxWidth; ++c)
-            for (int r = 0; r < levels::kMaxHeight; ++r) set->cell(n, c, r) = (c * 5 + r * 3 + n) % 256;
-    }
-    return set;
-}
-
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 void BM_LevelSet(benchmark::State& state, bool write) {
-    auto set = largestSet();
+    auto set = bench::fullLevelSet();
     const kit::Bytes bytes = levels::encodeLevelSet(*set);
     const auto path = std::filesystem::temp_directory_path() / (write ? "bench_write.map" : "bench_read.map");
     kit::saveFileAtomic(path, bytes);

@@ -11,6 +11,7 @@
 
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
+#include "bench/full_level_set.h"
 #include "common/core/file_io.h"
 #include "common/core/recovery_store.h"
 
@@ -18,22 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<levels::LevelSet> fullSet() {
-    auto set = std::make_unique<levels::LevelSet>();
-    for (int n = 1; n <= levels::kLevelCount; ++n) {
-        levels::LevelHeader& h = set->header(n);
-        h.setWidth(levels::kMaxWidth);
-        h.setHeight(levels::kMaxHeight);
-        for (int c = 0; c < levels::kMaxWidth; ++c)
-            for (int r = 0; r < levels::kMaxHeight; ++r) set->cell(n, c, r) = (c * 5 + r * 3 + n) % 256;
-    }
-    return set;
-}
-
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 void BM_RecoveryPause(benchmark::State& state) {
-    auto set = fullSet();
+    auto set = bench::fullLevelSet();
     const auto folder = std::filesystem::temp_directory_path() / "bench_recovery";
     const kit::RecoveryStore store(folder);
     const kit::RecoveryRecord record{"bench", "levels", "/levels.map", 0, 1};

@@ -62,4 +62,9 @@ QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, Launcher& launcher, Prompts& 
     return help;
 }
 
+void showKitAbout(Prompts& prompts, const QString& title) {
+    prompts.information(title + "\n\nPart of the tile-game construction kit, version " +
+                        QCoreApplication::applicationVersion() + ".");
+}
+
 }  // namespace kit

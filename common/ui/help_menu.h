@@ -27,4 +27,7 @@ void openUserGuide(Launcher& launcher, Prompts& prompts, const QString& guide = 
 QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, Launcher& launcher, Prompts& prompts,
                    const std::function<void()>& about);
 
+// The About box of a program without one of its own: its window title and the kit's version.
+void showKitAbout(Prompts& prompts, const QString& title);
+
 }  // namespace kit
