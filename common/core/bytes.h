@@ -66,6 +66,8 @@ public:
         return out_.data() + (out_.size() - n);
     }
     std::size_t size() const { return out_.size(); }
+    // Empties the buffer and keeps its memory, for a writer that hands its bytes on in pieces.
+    void clear() { out_.clear(); }
 
     const Bytes& bytes() const { return out_; }
     Bytes take() { return std::move(out_); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/core/error.h"
+#include "common/core/fresh_pages.h"
 
 namespace kit {
 
@@ -23,14 +24,24 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
     const std::string name = path.string();
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throwFileError("open", name, errno);
-    Bytes data;
+    // Read straight into the result, sized by the file with one byte to spare, so that the end
+    // of the file is seen without growing it. A file the system gives no size (a pipe, most of
+    // /proc) grows as it is read.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        data.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), limit));
-    std::uint8_t buf[65536];
-    while (data.size() < limit) {
-        const std::size_t want = std::min(sizeof buf, limit - data.size());
-        ssize_t n = ::read(fd, buf, want);
+    std::size_t first = 64 * 1024;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        const auto size = static_cast<std::uint64_t>(st.st_size);
+        first = size < std::numeric_limits<std::size_t>::max() ? static_cast<std::size_t>(size) + 1 : limit;
+    }
+    first = std::min(first, limit);
+    Bytes data;
+    data.reserve(first);
+    if (first >= 64 * 1024) prefault(data.data(), first);
+    data.resize(first);
+    std::size_t used = 0;
+    while (used < limit) {
+        if (used == data.size()) data.resize(std::min(limit - used, std::max<std::size_t>(used, 64 * 1024)) + used);
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -38,9 +49,10 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
             throwFileError("read", name, err);
         }
         if (n == 0) break;
-        data.insert(data.end(), buf, buf + n);
+        used += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    data.resize(used);
     return data;
 }
 

@@ -27,6 +27,47 @@ TEST(FileIo, MissingFileNamesTheFileAndTheReason) {
     }
 }
 
+// Every size around the reads' 64 KB steps, whole and cut at every kind of limit.
+TEST(FileIo, AReadGivesTheWholeFileOrTheAskedPrefix) {
+    TempDir dir;
+    for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 300001u}) {
+        kit::Bytes bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + i / 997);
+        dir.write("f.bin", bytes);
+        EXPECT_EQ(kit::readFile(dir / "f.bin"), bytes) << size;
+        for (const std::size_t limit : {std::size_t{0}, std::size_t{4}, size / 2, size, size + 1, size + 70000}) {
+            const std::size_t n = std::min(limit, size);
+            EXPECT_EQ(kit::readFilePrefix(dir / "f.bin", limit),
+                      kit::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)))
+                << size << " " << limit;
+        }
+    }
+}
+
+// A file the system gives no size, here a pipe, is read to its end, however long.
+TEST(FileIo, AFileWithoutASizeIsReadToItsEnd) {
+    TempDir dir;
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    kit::Bytes bytes(200000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        std::size_t done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, std::min<std::size_t>(4000, bytes.size() - done));
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(done == bytes.size() ? 0 : 1);
+    }
+    EXPECT_EQ(kit::readFile(fifo), bytes);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(FileIo, AtomicSaveReplacesTheFileAndLeavesNoTemporary) {
     TempDir dir;
     dir.write("a.bin", kit::Bytes{1, 2, 3});

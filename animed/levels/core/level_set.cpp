@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/core/fresh_pages.h"
+
 namespace levels {
 
 namespace {
@@ -20,6 +22,14 @@ void checkCell(int column, int row) {
 }  // namespace
 
 LevelSet::LevelSet() { resetSizes(); }
+
+void* LevelSet::operator new(std::size_t size) {
+    void* block = ::operator new(size);
+    kit::prefault(block, size);
+    return block;
+}
+
+void LevelSet::operator delete(void* block) noexcept { ::operator delete(block); }
 
 LevelHeader& LevelSet::header(int n) { return levels_[indexOf(n)].header; }
 const LevelHeader& LevelSet::header(int n) const { return levels_[indexOf(n)].header; }

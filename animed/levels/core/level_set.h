@@ -89,6 +89,11 @@ public:
     // Every level 1 x 1, everything else 0, current level 1.
     LevelSet();
 
+    // A set is large (about 870 KB) and written whole as it is made, so a set made with new
+    // takes its memory from the system in one step.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+
     // Level n is 1..100; column 0..64, row 0..32. Out-of-range arguments throw
     // std::out_of_range, so no caller can reach outside the grid.
     LevelHeader& header(int n);

@@ -65,6 +65,8 @@ TEST(NativeMap, RoundTripTurnsYamRandomIntoYamUpAndLeavesCellsOutsideTheSize) {
     auto expected = std::make_unique<LevelSet>(*set);
 
     Writelevel(dir / "levels.map", *set);
+    // The file, written in pieces, holds what the whole-set encoding gives.
+    EXPECT_EQ(dir.read("levels.map"), encodeLevelSet(*set));
 
     // The conversion is made in the set itself.
     EXPECT_EQ(set->header(1).yam(1, 1, 1), kYamUp);
@@ -248,6 +250,9 @@ TEST(NativeMap, ASetHoldingAnOversizeLevelIsNotWritten) {
     auto set = freshSet();
     set->header(5).setWidth(65);
     EXPECT_THROW(encodeLevelSet(*set), kit::Error);
+    kit::testing::TempDir dir;
+    EXPECT_THROW(Writelevel(dir / "levels.map", *set), kit::Error);
+    EXPECT_FALSE(std::filesystem::exists(dir / "levels.map"));
     set->header(5).setWidth(1);
     set->header(5).setHeight(40);
     set->setCurrentLevel(5);
