@@ -1,5 +1,6 @@
 #include "common/core/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -36,7 +37,7 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
     first = std::min(first, limit);
     Bytes data;
     data.reserve(first);
-    if (first >= 64 * 1024) prefault(data.data(), first);
+    prefault(data.data(), first);
     data.resize(first);
     std::size_t used = 0;
     while (used < limit) {
@@ -67,34 +68,68 @@ namespace {
     throw Error("Cannot save " + name + ": " + std::strerror(err) + "; the previous file is unchanged");
 }
 
+// The save works on names with the system's own calls: they are all it needs, and a
+// command that saves once then starts sooner.
+
+// The folder part of a name as the system reads it: "a/b" gives "a", "/b" gives "/", and a
+// name without a folder gives "".
+std::string parentOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    if (slash == std::string::npos) return {};
+    std::size_t end = slash;
+    while (end > 0 && name[end - 1] == '/') --end;
+    return end == 0 ? std::string("/") : name.substr(0, end);
+}
+
+std::string folderOf(const std::string& file) {
+    const std::string dir = parentOf(file);
+    return dir.empty() ? std::string(".") : dir;
+}
+
+std::string fileNameOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The text of a symbolic link; false when `name` is not one.
+bool linkText(const std::string& name, std::string& text) {
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    std::vector<char> buf(std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 256));
+    for (;;) {
+        const ssize_t n = ::readlink(name.c_str(), buf.data(), buf.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) < buf.size()) {
+            text.assign(buf.data(), static_cast<std::size_t>(n));
+            return true;
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
 // The file a save writes: a symbolic link is followed to its target (through a chain of
 // links), so that the link stays a link and the target gets the content.
-std::filesystem::path saveTarget(const std::filesystem::path& path) {
-    std::filesystem::path p = path;
+std::string saveTarget(const std::string& path) {
+    std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!std::filesystem::is_symlink(p, ec)) return p;
-        const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
-        if (ec) return p;
-        p = to.is_absolute() ? to : p.parent_path() / to;
+        std::string to;
+        if (!linkText(p, to) || to.empty()) return p;
+        const std::string dir = parentOf(p);
+        if (to[0] == '/' || dir.empty()) p = to;
+        else p = dir.back() == '/' ? dir + to : dir + "/" + to;
     }
     return p;
 }
 
-std::string folderOf(const std::filesystem::path& file) {
-    const std::filesystem::path dir = file.parent_path();
-    return dir.empty() ? std::string(".") : dir.string();
-}
-
 // Temporaries of the target left by a save that was killed: ".NAME.saving-PID-XXXXXX" of a
 // process that no longer runs (a live one may be saving right now).
-void removeStaleTemporaries(const std::filesystem::path& target) {
-    const std::string prefix = "." + target.filename().string() + ".saving-";
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folderOf(target), ec);
-    if (ec) return;
-    for (const auto& entry : it) {
-        const std::string name = entry.path().filename().string();
+void removeStaleTemporaries(const std::string& target) {
+    const std::string prefix = "." + fileNameOf(target) + ".saving-";
+    const std::string dir = folderOf(target);
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string rest = name.substr(prefix.size());
         const auto dash = rest.find('-');
@@ -110,8 +145,9 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
         }
         if (!digits || pid <= 0) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::filesystem::remove(entry.path(), ec);
+        ::unlink((dir + "/" + name).c_str());
     }
+    ::closedir(folder);
 }
 
 mode_t modeFor(const std::string& target) {
@@ -126,10 +162,9 @@ mode_t modeFor(const std::string& target) {
 }  // namespace
 
 AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string()) {
-    const std::filesystem::path target = saveTarget(path);
-    target_ = target.string();
-    const std::string dir = folderOf(target);
-    removeStaleTemporaries(target);
+    target_ = saveTarget(name_);
+    const std::string dir = folderOf(target_);
+    removeStaleTemporaries(target_);
     const mode_t mode = modeFor(target_);
 
     // An unnamed file in the target's folder, linked in only once it is whole: a save killed
@@ -139,7 +174,7 @@ AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string())
     fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     unnamed_ = fd_ >= 0;
 #endif
-    tmpl_ = dir + "/." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-";
+    tmpl_ = dir + "/." + fileNameOf(target_) + ".saving-" + std::to_string(::getpid()) + "-";
     if (!unnamed_) {
         const std::string pattern = tmpl_ + "XXXXXX";
         std::vector<char> tmpName(pattern.begin(), pattern.end());

@@ -207,6 +207,27 @@ TEST(FileIo, AReadOnlyFolderSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(code, 0);
 }
 
+// A name without a folder is saved in the current folder, whose stale temporaries go; an
+// absolute link is followed to its target.
+TEST(FileIo, ABareNameSavesInTheCurrentFolderAndAnAbsoluteLinkIsFollowed) {
+    TempDir dir;
+    const kit::testing::ScopedCwd cwd(dir.path());
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    dir.write(".a.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));
+    kit::saveFileAtomic("a.bin", kit::Bytes{7});
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"a.bin"});
+    EXPECT_EQ(dir.read("a.bin"), kit::Bytes{7});
+
+    std::filesystem::create_directory(dir / "real");
+    std::filesystem::create_symlink(dir / "real" / "b.bin", "b.bin");
+    kit::saveFileAtomic("b.bin", kit::Bytes{8, 9});
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "b.bin"));
+    EXPECT_EQ(dir.read("real/b.bin"), (kit::Bytes{8, 9}));
+    EXPECT_EQ(namesIn(dir / "real"), std::vector<std::string>{"b.bin"});
+}
+
 TEST(FileIo, AKilledSaveLeavesNoTemporaryAfterTheNextSave) {
     TempDir dir;
     dir.write("a.bin", kit::Bytes{1, 2, 3});

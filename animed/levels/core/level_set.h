@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // The level set: 100 levels, each a 358-byte header and a grid of 65 x 33 cells of which
 // width x height are used. Cells hold 0 (empty), an object code 1..255, or the unknown
@@ -88,11 +89,8 @@ class LevelSet {
 public:
     // Every level 1 x 1, everything else 0, current level 1.
     LevelSet();
-
-    // A set is large (about 870 KB) and written whole as it is made, so a set made with new
-    // takes its memory from the system in one step.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block) noexcept;
+    LevelSet(const LevelSet& other);
+    LevelSet& operator=(const LevelSet& other);
 
     // Level n is 1..100; column 0..64, row 0..32. Out-of-range arguments throw
     // std::out_of_range, so no caller can reach outside the grid.
@@ -113,10 +111,16 @@ public:
     // Every level becomes 1 x 1; nothing else changes.
     void resetSizes();
 
-    bool operator==(const LevelSet&) const = default;
+    bool operator==(const LevelSet& other) const;
 
 private:
-    std::array<Level, kLevelCount> levels_{};
+    struct FreeLevels {
+        void operator()(Level* levels) const noexcept;
+    };
+    // The levels (about 890 KB) in a block of their own, which a new set takes from the system
+    // already zero and in one step, and does not clear a second time. A moved set is copied,
+    // so no set is ever left without its levels.
+    std::unique_ptr<Level[], FreeLevels> levels_;
     std::array<std::int32_t, kLevelCount> sourceOffset_{};
     int currentLevel_ = 1;
 };
