@@ -86,6 +86,14 @@ std::string folderOf(const std::string& file) {
     return dir.empty() ? std::string(".") : dir;
 }
 
+// `name` in folder `dir` ("" or ending in "/" taken as they are).
+std::string inFolder(const std::string& dir, const std::string& name) {
+    std::string out = dir;
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
 std::string fileNameOf(const std::string& name) {
     const auto slash = name.rfind('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
@@ -114,9 +122,7 @@ std::string saveTarget(const std::string& path) {
     for (int hops = 0; hops < 40; ++hops) {
         std::string to;
         if (!linkText(p, to) || to.empty()) return p;
-        const std::string dir = parentOf(p);
-        if (to[0] == '/' || dir.empty()) p = to;
-        else p = dir.back() == '/' ? dir + to : dir + "/" + to;
+        p = to[0] == '/' ? to : inFolder(parentOf(p), to);
     }
     return p;
 }
@@ -145,7 +151,7 @@ void removeStaleTemporaries(const std::string& target) {
         }
         if (!digits || pid <= 0) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        ::unlink((dir + "/" + name).c_str());
+        ::unlink(inFolder(dir, name).c_str());
     }
     ::closedir(folder);
 }
