@@ -47,7 +47,9 @@ void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& r
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
-    state.counters["ratio_to_raw"] = ours / raw;  // target: at most 5
+    // Reported beside the raw read; the wait a user sees, a whole `kitconv levels`, has its
+    // target in kitconv_bench.
+    state.counters["ratio_to_raw"] = ours / raw;
     std::filesystem::remove(path);
 }
 

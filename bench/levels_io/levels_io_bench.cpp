@@ -49,7 +49,8 @@ void BM_LevelSet(benchmark::State& state, bool write) {
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
-    state.counters["ratio_to_raw"] = ours / raw;  // target: at most 3
+    // Target for the write: at most 3. The read is reported beside its raw read.
+    state.counters["ratio_to_raw"] = ours / raw;
     std::filesystem::remove(path);
 }
 

@@ -75,13 +75,25 @@ void writeLevel(kit::ByteWriter& w, const Level& level) {
 }
 
 // Cell bytes, row by row, into the grid, which is stored column by column. This is the hot
-// part of opening a set: each column is filled in memory order, reading one byte a row.
+// part of opening a set: four columns at a time, each filled in memory order, reading each
+// row's four bytes together.
 void fillGrid(const std::uint8_t* cells, int width, int height, LevelGrid& grid) {
-    for (int c = 0; c < width; ++c) {
+    const auto stride = static_cast<std::size_t>(width);
+    int c = 0;
+    for (; c + 4 <= width; c += 4) {
         std::int32_t* column = &grid.at(c, 0);
         const std::uint8_t* from = cells + c;
-        for (int r = 0; r < height; ++r)
-            column[r] = from[static_cast<std::size_t>(r) * static_cast<std::size_t>(width)];
+        for (int r = 0; r < height; ++r, from += stride) {
+            column[r] = from[0];
+            column[r + kGridRows] = from[1];
+            column[r + 2 * kGridRows] = from[2];
+            column[r + 3 * kGridRows] = from[3];
+        }
+    }
+    for (; c < width; ++c) {
+        std::int32_t* column = &grid.at(c, 0);
+        const std::uint8_t* from = cells + c;
+        for (int r = 0; r < height; ++r, from += stride) column[r] = *from;
     }
 }
 
