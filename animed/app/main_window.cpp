@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <algorithm>
 #include <filesystem>
 
 #include "animed/animation/animation_page.h"
@@ -113,9 +114,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 MainWindow::~MainWindow() {
     // An undo stack that goes down with its page says it is clean again; by then the page is
     // half gone, so the title stops following the documents first.
-    disconnect(&animationPage_->document(), nullptr, this, nullptr);
-    if (levelPage_) disconnect(&levelPage_->document(), nullptr, this, nullptr);
-    if (imageLibPage_) disconnect(&imageLibPage_->document(), nullptr, this, nullptr);
+    for (const Joined& joined : documents_) disconnect(joined.document, nullptr, this, nullptr);
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
@@ -179,8 +178,8 @@ void MainWindow::buildImageLibPage() {
 }
 
 bool MainWindow::anyModified() const {
-    return animationPage_->document().isModified() || (levelPage_ && levelPage_->document().isModified()) ||
-           (imageLibPage_ && imageLibPage_->document().isModified());
+    return std::any_of(documents_.begin(), documents_.end(),
+                       [](const Joined& joined) { return joined.document->isModified(); });
 }
 
 bool MainWindow::confirmClose() {

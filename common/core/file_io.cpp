@@ -127,11 +127,10 @@ std::string saveTarget(const std::string& path) {
     return p;
 }
 
-// Temporaries of the target left by a save that was killed: ".NAME.saving-PID-XXXXXX" of a
-// process that no longer runs (a live one may be saving right now).
-void removeStaleTemporaries(const std::string& target) {
-    const std::string prefix = "." + fileNameOf(target) + ".saving-";
-    const std::string dir = folderOf(target);
+// Temporaries of file `fileName` in folder `dir` left by a save that was killed:
+// ".NAME.saving-PID-XXXXXX" of a process that no longer runs (a live one may be saving now).
+void removeStaleTemporaries(const std::string& dir, const std::string& fileName) {
+    const std::string prefix = "." + fileName + ".saving-";
     DIR* folder = ::opendir(dir.c_str());
     if (!folder) return;
     while (const dirent* entry = ::readdir(folder)) {
@@ -170,7 +169,8 @@ mode_t modeFor(const std::string& target) {
 AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string()) {
     target_ = saveTarget(name_);
     const std::string dir = folderOf(target_);
-    removeStaleTemporaries(target_);
+    const std::string fileName = fileNameOf(target_);
+    removeStaleTemporaries(dir, fileName);
     const mode_t mode = modeFor(target_);
 
     // An unnamed file in the target's folder, linked in only once it is whole: a save killed
@@ -180,7 +180,7 @@ AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string())
     fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     unnamed_ = fd_ >= 0;
 #endif
-    tmpl_ = dir + "/." + fileNameOf(target_) + ".saving-" + std::to_string(::getpid()) + "-";
+    tmpl_ = dir + "/." + fileName + ".saving-" + std::to_string(::getpid()) + "-";
     if (!unnamed_) {
         const std::string pattern = tmpl_ + "XXXXXX";
         std::vector<char> tmpName(pattern.begin(), pattern.end());

@@ -331,8 +331,7 @@ bool NumberField::event(QEvent* event) {
     }
     switch (event->type()) {
         case QEvent::ShortcutOverride:  // the spin box decides which keys it keeps
-            makeSpinBox();
-            forward(spin_, event);
+            handOver(event);
             return true;
         case QEvent::HoverEnter:
         case QEvent::HoverMove:
@@ -375,6 +374,11 @@ void NumberField::forward(QWidget* to, QEvent* event) {
     event->setAccepted(!leftBySpin_);
 }
 
+void NumberField::handOver(QEvent* event) {
+    makeSpinBox();
+    forward(spin_, event);
+}
+
 void NumberField::forwardMouse(QMouseEvent* event) {
     if (!mouseTarget_) {
         event->ignore();
@@ -405,25 +409,13 @@ void NumberField::mouseReleaseEvent(QMouseEvent* event) {
 
 void NumberField::mouseDoubleClickEvent(QMouseEvent* event) { forwardMouse(event); }
 
-void NumberField::wheelEvent(QWheelEvent* event) {
-    makeSpinBox();
-    forward(spin_, event);
-}
+void NumberField::wheelEvent(QWheelEvent* event) { handOver(event); }
 
-void NumberField::keyPressEvent(QKeyEvent* event) {
-    makeSpinBox();
-    forward(spin_, event);
-}
+void NumberField::keyPressEvent(QKeyEvent* event) { handOver(event); }
 
-void NumberField::keyReleaseEvent(QKeyEvent* event) {
-    makeSpinBox();
-    forward(spin_, event);
-}
+void NumberField::keyReleaseEvent(QKeyEvent* event) { handOver(event); }
 
-void NumberField::contextMenuEvent(QContextMenuEvent* event) {
-    makeSpinBox();
-    forward(spin_, event);
-}
+void NumberField::contextMenuEvent(QContextMenuEvent* event) { handOver(event); }
 
 void NumberField::changeEvent(QEvent* event) {
     switch (event->type()) {

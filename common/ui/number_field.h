@@ -75,6 +75,8 @@ protected:
 private:
     void makeSpinBox(Qt::FocusReason reason = Qt::OtherFocusReason);
     void forward(QWidget* to, QEvent* event);
+    // To the spin box, made first if need be.
+    void handOver(QEvent* event);
     void forwardMouse(QMouseEvent* event);
     void initStyleOption(QStyleOptionSpinBox* option) const;
     QPair<QSize, QSize> sizeHints() const;
