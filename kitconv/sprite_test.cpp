@@ -10,7 +10,7 @@
 #include "spriteedit/library_export.h"
 #include "spriteedit/sprite_sheet.h"
 #include "spriteedit/test_sheets.h"
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 namespace {
 

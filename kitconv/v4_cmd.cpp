@@ -2,8 +2,8 @@
 // "Contruct bitmap" and "Save bitmap" do.
 #include "common/core/error.h"
 #include "kitconv/commands.h"
-#include "v4import/object_file.h"
-#include "v4import/sheet.h"
+#include "v4import/core/object_file.h"
+#include "v4import/core/sheet.h"
 
 namespace {
 

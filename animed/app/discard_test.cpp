@@ -7,7 +7,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/ui/image_lib_page.h"

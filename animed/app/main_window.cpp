@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/open_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_page.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/ui/document_state.h"
 #include "common/ui/file_drops.h"

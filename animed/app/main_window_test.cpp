@@ -21,14 +21,14 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "animed/animation/animation_page.h"
-#include "animed/animation/description_panel.h"
+#include "animed/animation/ui/animation_page.h"
+#include "animed/animation/ui/description_panel.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/yam_editor.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/testing/scripted_prompts.h"

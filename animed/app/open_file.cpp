@@ -4,7 +4,7 @@
 #include <QTabWidget>
 #include <exception>
 
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
 #include "common/core/ini_file.h"

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "animed/animation/animation_map.h"
-#include "animed/animation/animation_page.h"
+#include "animed/animation/core/animation_map.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page.h"

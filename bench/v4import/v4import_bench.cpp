@@ -9,9 +9,9 @@
 #include <chrono>
 #include <cstring>
 
-#include "v4import/object_file.h"
-#include "v4import/plane_kernels.h"
-#include "v4import/sheet.h"
+#include "v4import/core/object_file.h"
+#include "v4import/core/plane_kernels.h"
+#include "v4import/core/sheet.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
 #include "spriteedit/main_window.h"
-#include "v4import/import_window.h"
-#include "v6import/v6_window.h"
+#include "v4import/ui/import_window.h"
+#include "v6import/ui/v6_window.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/edit_lib_pal.h"
 #include "common/ui/document_state.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/edit_lib_pal.h"
 #include "animed/library/ui/library_page_fixture.h"
