@@ -236,7 +236,7 @@ void V4ImportWindow::saveClicked() {
     kit::runAction(prompts_, [&] {
         kit::Prompts::FileRequest request;
         request.filter = "Bitmap|*.bmp";
-        request.confirmOverwrite = false;
+        // The dialog asks before it replaces a file that exists: the one chosen may be any file.
         const auto name = prompts_.saveFile(request);
         if (!name) return;
         saveSheet(sheet_, name->toStdString());

@@ -171,6 +171,19 @@ TEST_F(V4Window, ConstructThenPickAnObjectOnTheSheet) {
     EXPECT_EQ(window.shownObject(), 527);
 }
 
+// A bitmap chosen in the dialog may be any file of the folder: the dialog asks before it
+// replaces one that exists, from the button and from the menu alike.
+TEST_F(V4Window, SaveBitmapAsksBeforeReplacingAFile) {
+    loadFile(10);
+    click("Button5");
+    click("Button6");
+    ASSERT_EQ(prompts.asked.back().kind, "save");
+    EXPECT_TRUE(prompts.asked.back().request.confirmOverwrite);
+    control<QAction>("FileSave")->trigger();
+    ASSERT_EQ(prompts.asked.back().kind, "save");
+    EXPECT_TRUE(prompts.asked.back().request.confirmOverwrite);
+}
+
 TEST_F(V4Window, SaveWritesTheSheetAndReportsFailures) {
     loadFile(10);
     click("Button5");
