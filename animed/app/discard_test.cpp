@@ -45,7 +45,7 @@ struct Window {
         field->editor()->selectAll();
         QTest::keyClicks(field->editor(), text);
     }
-    int slot12() { return animation().map().records[1].imageSlots[12]; }
+    int slot12() { return animation().document().map().records[1].imageSlots[12]; }
 };
 
 }  // namespace
@@ -166,7 +166,7 @@ TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {
         ASSERT_EQ(page.editorLibrary().images.size(), 1u);
         EXPECT_EQ(page.editorLibrary().images[0].header.name(), "Rock");
         EXPECT_EQ(page.libraryFileName(), "/libs/Rocks.iml");
-        EXPECT_TRUE(page.document().isModified());
+        EXPECT_TRUE(page.document().state().isModified());
         EXPECT_TRUE(window.isWindowModified());
     }
     EXPECT_TRUE(store.leftBehind("animed").empty());

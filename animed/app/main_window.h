@@ -96,10 +96,9 @@ private:
     // is kept of it once the window keeps them.
     struct Joined {
         kit::DocumentState* document;
-        const char* kind;
-        kit::RecoveryWriter::Snapshot snapshot;
+        std::function<kit::RecoveryWriter*()> keepCopies;  // starts the document's recovery copies
     };
-    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot);
+    void joinDocument(kit::DocumentState& document, std::function<kit::RecoveryWriter*()> keepCopies);
     void keepRecoveryCopy(const Joined& joined);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these

@@ -34,7 +34,7 @@ bool copiesWritten() {
 void writeDocuments(MainWindow& w, const char* mapName, const char* bamName) {
     levels::LevelSet set = w.levelPage()->levelSet();
     kit::saveFileAtomic(mapName, levels::encodeLevelSet(set));
-    kit::saveFileAtomic(bamName, w.animationPage()->snapshot()());
+    kit::saveFileAtomic(bamName, w.animationPage()->document().snapshot()());
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 40; ++c) set.cell(7, c, (c * 7) % 22) = (c * 13) % 255;
         set.cell(100, 0, 0) = 3;
         page.document().markChanged();
-        anim::AnimationMap& map = w.animationPage()->map();
+        anim::AnimationMap& map = w.animationPage()->document().map();
         map.records[5].imageSlots[9] = 1234;
         map.records[200].loopCount[3] = 77;
-        w.animationPage()->document().markChanged();
+        w.animationPage()->document().state().markChanged();
         writeDocuments(w, "expected.map", "expected.bam");
         for (int i = 0; i < 1000 && !copiesWritten(); ++i) {
             QApplication::processEvents();
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     if (mode == "recover") {
         for (const auto& r : prompts.asked) std::printf("%s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         writeDocuments(w, "recovered.map", "recovered.bam");
-        const bool modified = w.levelPage()->document().isModified() && w.animationPage()->document().isModified();
+        const bool modified =
+            w.levelPage()->document().isModified() && w.animationPage()->document().state().isModified();
         return modified ? 0 : 3;
     }
     return 2;

@@ -16,9 +16,9 @@
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
 #include "common/ui/number_field.h"
+#include "v6import/core/v6_palette.h"
 #include "v6import/ui/picture_box.h"
 #include "v6import/ui/save_path.h"
-#include "v6import/core/v6_palette.h"
 #include "v6import/ui/v6_window.h"
 
 using namespace v6import;

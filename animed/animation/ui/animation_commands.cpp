@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "animed/animation/ui/animation_page.h"
+#include "animed/animation/ui/animation_document.h"
 
 namespace anim {
 
-SetRecordValueCommand::SetRecordValueCommand(AnimationPage& page, int object, RecordField field, int index,
+SetRecordValueCommand::SetRecordValueCommand(AnimationDocument& document, int object, RecordField field, int index,
                                              std::int32_t before, std::int32_t after, int session)
     : QUndoCommand(textFor(field)),
-      page_(page),
+      document_(document),
       object_(object),
       field_(field),
       index_(index),
@@ -38,27 +38,34 @@ bool SetRecordValueCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void SetRecordValueCommand::undo() { page_.applyRecordValue(object_, field_, index_, before_); }
+void SetRecordValueCommand::undo() {
+    document_.endTypingSession();
+    document_.setRecordValue(object_, field_, index_, before_);
+}
 
 void SetRecordValueCommand::redo() {
-    if (!std::exchange(pushed_, true)) return;  // the page made this change already
-    page_.applyRecordValue(object_, field_, index_, after_);
+    if (std::exchange(done_, true)) document_.endTypingSession();
+    document_.setRecordValue(object_, field_, index_, after_);
 }
 
-FrameCommand::FrameCommand(AnimationPage& page, const QString& text, int object, std::vector<SlotChange> changes)
-    : QUndoCommand(text), page_(page), object_(object), changes_(std::move(changes)) {}
+FrameCommand::FrameCommand(AnimationDocument& document, const QString& text, int object,
+                           std::vector<SlotChange> changes)
+    : QUndoCommand(text), document_(document), object_(object), changes_(std::move(changes)) {}
 
-void FrameCommand::undo() { page_.applySlotChanges(object_, changes_, false); }
+void FrameCommand::undo() {
+    document_.endTypingSession();
+    document_.setSlots(object_, changes_, false);
+}
 
 void FrameCommand::redo() {
-    if (!std::exchange(pushed_, true)) return;
-    page_.applySlotChanges(object_, changes_, true);
+    if (std::exchange(done_, true)) document_.endTypingSession();
+    document_.setSlots(object_, changes_, true);
 }
 
-EditDescriptionCommand::EditDescriptionCommand(AnimationPage& page, PanelField field, QString before, QString after,
-                                               int session)
+EditDescriptionCommand::EditDescriptionCommand(AnimationDocument& document, PanelField field, QString before,
+                                               QString after, int session)
     : QUndoCommand(textFor(field)),
-      page_(page),
+      document_(document),
       field_(field),
       before_(std::move(before)),
       after_(std::move(after)),
@@ -81,11 +88,14 @@ bool EditDescriptionCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-void EditDescriptionCommand::undo() { page_.applyPanelField(field_, before_); }
+void EditDescriptionCommand::undo() {
+    document_.endTypingSession();
+    document_.setHeaderText(field_, before_);
+}
 
 void EditDescriptionCommand::redo() {
-    if (!std::exchange(pushed_, true)) return;
-    page_.applyPanelField(field_, after_);
+    if (std::exchange(done_, true)) document_.endTypingSession();
+    document_.setHeaderText(field_, after_);
 }
 
 }  // namespace anim

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+#include "animed/animation/ui/animation_commands.h"
+#include "animed/animation/ui/animation_file_commands.h"
+#include "animed/animation/ui/animation_playback.h"
 #include "animed/animation/ui/description_panel.h"
 #include "animed/animation/ui/image_drag.h"
 #include "animed/animation/ui/image_strip.h"
@@ -66,7 +69,7 @@ protected:
             page_ = std::make_unique<AnimationPage>(prompts, library);
             page_->resize(1200, 900);
             page_->show();
-            page_->Setup();
+            page_->document().setUp();
         }
         return *page_;
     }
@@ -117,27 +120,27 @@ void pressAndMove(QWidget* w, QPoint at) {
 // the last load, not of the edits made since.
 TEST_F(AnimationPageTest, TheObjectStripIsDrawnForItsFirstReaderAsTheLastLoadLeftIt) {
     AnimationPage& p = page();
-    const AnimationMap loaded = p.map();
+    const AnimationMap loaded = p.document().map();
     child<kit::NumberField>("SlotEdit65")->setValue(3);  // object 1's editor image
-    ASSERT_EQ(p.map().records[1].imageSlots[kEditorSlot], 3);
-    const QImage expected = buildObjectStrip(library, loaded, p.lastObjectCode(), p.tileSize());
-    EXPECT_EQ(p.objectStrip(), expected);
-    EXPECT_EQ(p.objectStrip().pixel(0, 32), colourOfImage((1 + 65) % 150));
+    ASSERT_EQ(p.document().map().records[1].imageSlots[kEditorSlot], 3);
+    const QImage expected = buildObjectStrip(library, loaded, p.document().lastObjectCode(), p.document().tileSize());
+    EXPECT_EQ(p.document().objectStrip(), expected);
+    EXPECT_EQ(p.document().objectStrip().pixel(0, 32), colourOfImage((1 + 65) % 150));
 
     // Once read, each rebuild is drawn at once, into the same image a reader holds.
-    const QImage& held = p.objectStrip();
+    const QImage& held = p.document().objectStrip();
     int changes = 0;
-    QObject::connect(&p, &AnimationPage::objectStripChanged, [&] { ++changes; });
-    p.New1Click();
+    QObject::connect(&p.document(), &AnimationDocument::objectStripChanged, [&] { ++changes; });
+    p.files().newMap();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(held.pixel(0, 32), colourOfImage(0));  // every editor image is image 0 now
 }
 
 TEST_F(AnimationPageTest, SetupShowsObjectOneAndSavingWritesTheWholeMap) {
     AnimationPage& p = page();
-    EXPECT_EQ(p.currentObject(), 1);
-    EXPECT_EQ(p.imageCount(), 200);
-    EXPECT_EQ(p.tileSize(), 16);
+    EXPECT_EQ(p.document().currentObject(), 1);
+    EXPECT_EQ(p.document().imageCount(), 200);
+    EXPECT_EQ(p.document().tileSize(), 16);
     EXPECT_EQ(child<QLabel>("ObjectNumberLabel")->text(), "1");
     EXPECT_EQ(child<kit::NumberField>("SlotEdit34")->value(), 35);
     EXPECT_EQ(topLeft(p.slotPicture(34)), colourOfImage(35));
@@ -147,8 +150,8 @@ TEST_F(AnimationPageTest, SetupShowsObjectOneAndSavingWritesTheWholeMap) {
     EXPECT_EQ(child<QLabel>("ActionName5")->text(), "Dissappear");
     EXPECT_EQ(p.descriptionPanel()->authorEdit()->text(), "Somebody");
     EXPECT_EQ(p.descriptionPanel()->descriptionEdit()->toPlainText().split('\n').size(), 10);
-    EXPECT_EQ(p.objectStrip().size(), QSize(32, 8160));
-    EXPECT_EQ(p.objectStrip().pixel(31, 32 * 7 + 31), colourOfImage((7 + 65) % 150));
+    EXPECT_EQ(p.document().objectStrip().size(), QSize(32, 8160));
+    EXPECT_EQ(p.document().objectStrip().pixel(31, 32 * 7 + 31), colourOfImage((7 + 65) % 150));
 
     QTest::mouseClick(child<QPushButton>("SaveButton"), Qt::LeftButton);
     EXPECT_TRUE(prompts.errors().isEmpty());
@@ -167,13 +170,14 @@ TEST_F(AnimationPageTest, TheStoredLastObjectCodeDecidesWhichRecordsALoadReplace
         bytes[3] = static_cast<std::uint8_t>(stored >> 8);
         dir.write("Emerald.bam", bytes);
         AnimationPage& p = page();
-        for (auto& r : p.map().records) r.imageSlots[3] = 999;  // what the map held before
-        p.ReadImageLib();
+        for (auto& r : p.document().map().records) r.imageSlots[3] = 999;  // what the map held before
+        p.document().readLibrary();
         const int last = std::max(std::min(stored, 255), 240);
         for (int c = 0; c < kRecordCount; ++c)
-            EXPECT_EQ(p.map().records[static_cast<std::size_t>(c)].imageSlots[3], c <= last ? (c + 3) % 150 : 999)
+            EXPECT_EQ(p.document().map().records[static_cast<std::size_t>(c)].imageSlots[3],
+                      c <= last ? (c + 3) % 150 : 999)
                 << stored << " record " << c;
-        EXPECT_EQ(p.lastObjectCode(), 255);
+        EXPECT_EQ(p.document().lastObjectCode(), 255);
     }
 }
 
@@ -181,7 +185,7 @@ TEST_F(AnimationPageTest, TheDescriptionPanelIsCutToItsFieldsOnSave) {
     AnimationPage& p = page();
     DescriptionPanel* panel = p.descriptionPanel();
     EXPECT_FALSE(panel->isVisible());
-    p.ShowPropClick();
+    p.showDescription();
     EXPECT_FALSE(panel->isHidden());
     QTest::mouseClick(child<QPushButton>("Button29"), Qt::LeftButton);
     EXPECT_TRUE(panel->isHidden());
@@ -192,7 +196,7 @@ TEST_F(AnimationPageTest, TheDescriptionPanelIsCutToItsFieldsOnSave) {
     panel->descriptionEdit()->setPlainText(twelve.join('\n'));
     panel->versionEdit()->editor()->selectAll();
     QTest::keyClicks(panel->versionEdit()->editor(), "260");
-    p.SaveAnimMap();
+    p.document().save();
     kit::Bytes b = savedBam();
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(std::string(b.begin() + 415, b.begin() + 415 + b[414]), "Fourteen c");
@@ -204,24 +208,24 @@ TEST_F(AnimationPageTest, TheDescriptionPanelIsCutToItsFieldsOnSave) {
     }
 
     panel->descriptionEdit()->setPlainText("one\ntwo\nthree");
-    p.SaveAnimMap();
+    p.document().save();
     b = savedBam();
     EXPECT_EQ(b[4 + 41 * 2], 5);
     for (int n = 3; n < 10; ++n) EXPECT_EQ(b[4 + 41 * static_cast<std::size_t>(n)], 0);
-    p.ReadImageLib();
+    p.document().readLibrary();
     EXPECT_EQ(panel->descriptionEdit()->toPlainText(), "one\ntwo\nthree\n\n\n\n\n\n\n");
 }
 
 TEST_F(AnimationPageTest, NewThenSaveWritesEmptyRecords) {
     AnimationPage& p = page();
-    p.UpDown1Click(+1);
-    p.New1Click();
-    EXPECT_EQ(p.currentObject(), 1);
+    p.document().stepObject(+1);
+    p.files().newMap();
+    EXPECT_EQ(p.document().currentObject(), 1);
     EXPECT_EQ(child<kit::NumberField>("SlotEdit34")->value(), 0);
     EXPECT_EQ(p.descriptionPanel()->authorEdit()->text(), "");
     EXPECT_EQ(p.descriptionPanel()->versionEdit()->value(), 0);
-    EXPECT_EQ(p.objectStrip().pixel(0, 32 * 7), colourOfImage(0));  // every editor image is image 0 now
-    p.SaveAnimMap();
+    EXPECT_EQ(p.document().objectStrip().pixel(0, 32 * 7), colourOfImage(0));  // every editor image is image 0 now
+    p.document().save();
     const kit::Bytes b = savedBam();
     ASSERT_EQ(b.size(), 43454u);
     EXPECT_EQ(b[0], 0);
@@ -243,25 +247,25 @@ TEST_F(AnimationPageTest, LoadImageLibraryReadsTheMapOfTheSameName) {
 
     AnimationPage& p = page();
     prompts.files.push_back(std::nullopt);  // cancelled: nothing changes
-    p.LoadImageLibrary1Click();
-    EXPECT_EQ(p.libraryFileName(), "Emerald.iml");
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);
+    p.files().openLibrary();
+    EXPECT_EQ(p.document().libraryFileName(), "Emerald.iml");
+    EXPECT_EQ(p.document().map().records[1].imageSlots[5], 6);
 
     prompts.files.push_back(QString::fromStdString((other / "Tiles.iml").string()));
-    p.LoadImageLibrary1Click();
+    p.files().openLibrary();
     ASSERT_EQ(prompts.asked.back().request.filter, "Image Library (.iml)|*.iml|All Files|*.*");
-    EXPECT_EQ(p.libraryFileName(), "Tiles.iml");
-    EXPECT_EQ(p.animationMapFileName(), "Tiles.bam");
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 77);
-    EXPECT_EQ(p.imageCount(), 100);
-    EXPECT_EQ(p.tileSize(), 32);
-    EXPECT_EQ(p.objectStrip().pixel(31, 32 * 1 + 31), colourOfImage(0));  // 32 px copied unscaled
+    EXPECT_EQ(p.document().libraryFileName(), "Tiles.iml");
+    EXPECT_EQ(p.document().mapFileName(), "Tiles.bam");
+    EXPECT_EQ(p.document().map().records[1].imageSlots[5], 77);
+    EXPECT_EQ(p.document().imageCount(), 100);
+    EXPECT_EQ(p.document().tileSize(), 32);
+    EXPECT_EQ(p.document().objectStrip().pixel(31, 32 * 1 + 31), colourOfImage(0));  // 32 px copied unscaled
 
     prompts.files.push_back(QString::fromStdString((other / "Tiles.x").string()));
-    p.LoadImageLibrary1Click();
-    EXPECT_EQ(p.animationMapFileName(), "Til.bam");
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 55);
-    EXPECT_EQ(p.tileSize(), 16);
+    p.files().openLibrary();
+    EXPECT_EQ(p.document().mapFileName(), "Til.bam");
+    EXPECT_EQ(p.document().map().records[1].imageSlots[5], 55);
+    EXPECT_EQ(p.document().tileSize(), 16);
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
 }
 
@@ -270,21 +274,21 @@ TEST_F(AnimationPageTest, LoadFailuresChangeNothing) {
     kit::testing::TempDir other;
     imagelib::saveLibrary((other / "Lone.iml").string(), anim::testing::makeTestLibrary(60, 16));
     prompts.files.push_back(QString::fromStdString((other / "Lone.iml").string()));
-    const int images = p.imageCount();
+    const int images = p.document().imageCount();
     const QString folder = QDir::currentPath();
-    EXPECT_FALSE(kit::runAction(prompts, [&] { p.LoadImageLibrary1Click(); }));
+    EXPECT_FALSE(kit::runAction(prompts, [&] { p.files().openLibrary(); }));
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(prompts.errors()[0], "Cannot open Lone.bam: No such file or directory");
-    EXPECT_EQ(p.imageCount(), images);  // the library in use stays, with its map
-    EXPECT_EQ(p.map().records[1].imageSlots[5], 6);
-    EXPECT_EQ(p.libraryFileName(), "Emerald.iml");
-    EXPECT_EQ(p.animationMapFileName(), "Emerald.bam");
+    EXPECT_EQ(p.document().imageCount(), images);  // the library in use stays, with its map
+    EXPECT_EQ(p.document().map().records[1].imageSlots[5], 6);
+    EXPECT_EQ(p.document().libraryFileName(), "Emerald.iml");
+    EXPECT_EQ(p.document().mapFileName(), "Emerald.bam");
     EXPECT_EQ(QDir::currentPath(), folder);
 
     // A failed save leaves the previous file whole and says so.
     kit::testing::failSave = [](const std::filesystem::path&) { return true; };
     prompts.clear();
-    EXPECT_FALSE(kit::runAction(prompts, [&] { p.SaveAnimMap(); }));
+    EXPECT_FALSE(kit::runAction(prompts, [&] { p.document().save(); }));
     kit::testing::failSave = nullptr;
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_NE(prompts.errors()[0].indexOf("the previous file is unchanged"), -1);
@@ -295,47 +299,47 @@ TEST_F(AnimationPageTest, FieldsWriteStraightIntoTheRecordAndShowingChangesNothi
     kit::NumberField* slot = child<kit::NumberField>("SlotEdit12");
     slot->editor()->selectAll();
     QTest::keyClicks(slot->editor(), "42");
-    EXPECT_EQ(p.map().records[1].imageSlots[12], 42);
+    EXPECT_EQ(p.document().map().records[1].imageSlots[12], 42);
     EXPECT_EQ(topLeft(p.slotPicture(12)), colourOfImage(42));
     slot->editor()->selectAll();
     QTest::keyClicks(slot->editor(), "abc");
-    EXPECT_EQ(p.map().records[1].imageSlots[12], 0);
+    EXPECT_EQ(p.document().map().records[1].imageSlots[12], 0);
     EXPECT_EQ(topLeft(p.slotPicture(12)), colourOfImage(0));
     slot->editor()->selectAll();
     QTest::keyClicks(slot->editor(), "5000");  // beyond the library: stored, draws nothing
-    EXPECT_EQ(p.map().records[1].imageSlots[12], 5000);
+    EXPECT_EQ(p.document().map().records[1].imageSlots[12], 5000);
     EXPECT_EQ(topLeft(p.slotPicture(12)), qRgb(0, 0, 0));
 
     child<kit::NumberField>("StartFrameEdit")->setValue(12);
     child<kit::NumberField>("LinkEdit2")->setValue(8);
     child<kit::NumberField>("CountEdit2")->setValue(255);
     child<QSlider>("SpeedBar2")->setValue(4);
-    const auto& rec = p.map().records[1];
+    const auto& rec = p.document().map().records[1];
     EXPECT_EQ(rec.startFrame, 12);
     EXPECT_EQ(rec.link[1], 8);
     EXPECT_EQ(rec.loopCount[1], 255);
     EXPECT_EQ(rec.speed[1], 4);
 
     // Values beyond a field's range, as a file may hold them, survive being shown.
-    p.map().records[9].link[0] = 200;
-    p.map().records[9].startFrame = 1000;
-    p.map().records[9].speed[0] = 9;
+    p.document().map().records[9].link[0] = 200;
+    p.document().map().records[9].startFrame = 1000;
+    p.document().map().records[9].speed[0] = 9;
     p.setObjectNames(std::vector<std::string>(20, "an object"));
     child<QListWidget>("ListBox2")->setCurrentRow(8);
-    EXPECT_EQ(p.currentObject(), 9);
-    EXPECT_EQ(p.map().records[9].link[0], 200);
-    EXPECT_EQ(p.map().records[9].startFrame, 1000);
-    EXPECT_EQ(p.map().records[9].speed[0], 9);
+    EXPECT_EQ(p.document().currentObject(), 9);
+    EXPECT_EQ(p.document().map().records[9].link[0], 200);
+    EXPECT_EQ(p.document().map().records[9].startFrame, 1000);
+    EXPECT_EQ(p.document().map().records[9].speed[0], 9);
 }
 
 TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     AnimationPage& p = page();
     QTest::mouseClick(child<QWidget>("UpDown1Prev"), Qt::LeftButton);
     QTest::mouseClick(child<QWidget>("UpDown1Prev"), Qt::LeftButton);
-    EXPECT_EQ(p.currentObject(), 0);
+    EXPECT_EQ(p.document().currentObject(), 0);
     EXPECT_EQ(child<QLabel>("ObjectNumberLabel")->text(), "0");
-    for (int i = 0; i < 300; ++i) p.UpDown1Click(+1);
-    EXPECT_EQ(p.currentObject(), 255);
+    for (int i = 0; i < 300; ++i) p.document().stepObject(+1);
+    EXPECT_EQ(p.document().currentObject(), 255);
     EXPECT_EQ(child<kit::NumberField>("SlotEdit0")->value(), (255 + 0) % 150);
 
     std::vector<std::string> names;
@@ -344,11 +348,11 @@ TEST_F(AnimationPageTest, ObjectChoiceStaysWithinTheRecords) {
     p.setObjectNames(names);
     auto* list = child<QListWidget>("ListBox2");
     list->setCurrentRow(4);
-    EXPECT_EQ(p.currentObject(), 5);
+    EXPECT_EQ(p.document().currentObject(), 5);
     list->setCurrentRow(280);  // names no record: ignored
-    EXPECT_EQ(p.currentObject(), 5);
+    EXPECT_EQ(p.document().currentObject(), 5);
     list->setCurrentRow(253);
-    EXPECT_EQ(p.currentObject(), 254);
+    EXPECT_EQ(p.document().currentObject(), 254);
 }
 
 // Inside the page's rectangle, or inside a scroll box that is itself in sight.
@@ -404,9 +408,9 @@ TEST_F(AnimationPageTest, ObjectNamesAreLatin1LikeTheMapTexts) {
 
 TEST_F(AnimationPageTest, BulkCommandsGoThroughTheFields) {
     AnimationPage& p = page();
-    p.UpDown1Click(+1);  // record 2
-    auto& rec = p.map().records[2];
-    ASSERT_EQ(p.imageCount(), 200);
+    p.document().stepObject(+1);  // record 2
+    auto& rec = p.document().map().records[2];
+    ASSERT_EQ(p.document().imageCount(), 200);
     child<kit::NumberField>("SlotEdit1")->setValue(198);
     child<kit::NumberField>("SlotEdit2")->setValue(199);
     QTest::mouseClick(child<QPushButton>("InsertButton"), Qt::LeftButton);
@@ -449,7 +453,7 @@ TEST_F(AnimationPageTest, DraggingFromTheStripAndBetweenSlots) {
         carried.reset(mime);
         shown = picture;
     });
-    p.setTileSize(16);
+    p.document().setTileSize(16);
     // Image 123 sits in row 3, column 3 of a 16-pixel strip.
     pressAndMove(p.imageStrip(), QPoint(3 * 16 + 4, 3 * 16 + 4));
     ASSERT_TRUE(carried);
@@ -457,7 +461,7 @@ TEST_F(AnimationPageTest, DraggingFromTheStripAndBetweenSlots) {
     EXPECT_EQ(p.draggedValue(), 123);
     EXPECT_EQ(shown.pixel(0, 0), colourOfImage(123));
     ASSERT_TRUE(dropOn(child<SlotPicture>("SlotPicture34"), carried.get()));  // action 5, frame 2
-    EXPECT_EQ(p.map().records[1].imageSlots[34], 123);
+    EXPECT_EQ(p.document().map().records[1].imageSlots[34], 123);
     EXPECT_EQ(child<kit::NumberField>("SlotEdit34")->value(), 123);
     EXPECT_EQ(topLeft(p.slotPicture(34)), colourOfImage(123));
 
@@ -467,16 +471,16 @@ TEST_F(AnimationPageTest, DraggingFromTheStripAndBetweenSlots) {
     ASSERT_TRUE(carried);
     EXPECT_EQ(p.draggedValue(), 123);
     EXPECT_TRUE(dropOn(p.slotPicture(kEditorSlot), carried.get()));
-    EXPECT_EQ(p.map().records[1].imageSlots[kEditorSlot], 123);
+    EXPECT_EQ(p.document().map().records[1].imageSlots[kEditorSlot], 123);
 
     // The strip and action 1's preview accept a drop and change nothing; others refuse.
-    const auto before = p.map().records[1];
+    const auto before = p.document().map().records[1];
     EXPECT_TRUE(dropOn(p.imageStrip(), carried.get()));
     EXPECT_TRUE(dropOn(p.preview(1), carried.get()));
     EXPECT_FALSE(dropOn(p.preview(2), carried.get()));
     EXPECT_FALSE(dropOn(child<QListWidget>("ListBox2"), carried.get()));
     EXPECT_FALSE(dropOn(child<kit::NumberField>("SlotEdit3")->editor(), carried.get()));
-    EXPECT_EQ(p.map().records[1], before);
+    EXPECT_EQ(p.document().map().records[1], before);
 
     // A drag of something else is refused by the slot pictures.
     QMimeData text;
@@ -486,14 +490,16 @@ TEST_F(AnimationPageTest, DraggingFromTheStripAndBetweenSlots) {
 
 TEST_F(AnimationPageTest, TheStripShowsAllButTheLast52ImagesAndTellsTheHoveredOne) {
     AnimationPage& p = page();
-    p.setTileSize(16);
+    p.document().setTileSize(16);
     QMouseEvent move(QEvent::MouseMove, QPointF(35, 20), QPointF(35, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(p.imageStrip(), &move);
     EXPECT_EQ(p.hoveredImage(), 42);
     EXPECT_EQ(child<QLabel>("SpriteBar")->text(), "Sprite: 42");
-    p.setTileSize(0);
-    p.PaintBox6MouseMove(100, 40);
-    EXPECT_EQ(p.tileSize(), 32);
+    p.document().setTileSize(0);
+    QMouseEvent farther(QEvent::MouseMove, QPointF(100, 40), QPointF(100, 40), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(p.imageStrip(), &farther);
+    EXPECT_EQ(p.document().tileSize(), 32);
     EXPECT_EQ(p.hoveredImage(), 1 * 20 + 3);
 
     struct Case {
@@ -502,11 +508,11 @@ TEST_F(AnimationPageTest, TheStripShowsAllButTheLast52ImagesAndTellsTheHoveredOn
     } cases[] = {{52, 16, 0}, {53, 16, 1}, {60, 16, 8}, {200, 16, 148}, {120, 32, 68}};
     for (const auto& c : cases) {
         writeFolder(c.count, c.tile);
-        p.ReadImageLib();
+        p.document().readLibrary();
         EXPECT_FALSE(p.imageStrip()->isRendered()) << c.count;
         const QImage shot = p.imageStrip()->grab().toImage();  // a paint renders it once
         EXPECT_TRUE(p.imageStrip()->isRendered());
-        EXPECT_EQ(p.tileSize(), c.tile);
+        EXPECT_EQ(p.document().tileSize(), c.tile);
         const int perRow = 640 / c.tile;
         auto at = [&](int i) { return shot.pixel((i % perRow) * c.tile + 1, (i / perRow) * c.tile + 1) & 0xFFFFFF; };
         if (c.firstHidden > 0) {
@@ -519,48 +525,48 @@ TEST_F(AnimationPageTest, TheStripShowsAllButTheLast52ImagesAndTellsTheHoveredOn
 
 TEST_F(AnimationPageTest, PlaybackCyclesTheActionsFramesFromTheRecord) {
     AnimationPage& p = page();
-    for (int i = 0; i < 4; ++i) p.UpDown1Click(+1);
-    ASSERT_EQ(p.currentObject(), 5);
-    EXPECT_FALSE(p.playTimer().isActive());
-    EXPECT_EQ(p.playTimer().interval(), 50);
-    EXPECT_EQ(p.playTimer().parent(), &p) << "held with the window's timers during a test run";
+    for (int i = 0; i < 4; ++i) p.document().stepObject(+1);
+    ASSERT_EQ(p.document().currentObject(), 5);
+    EXPECT_FALSE(p.playback().timer().isActive());
+    EXPECT_EQ(p.playback().timer().interval(), 50);
+    EXPECT_EQ(p.playback().timer().parent(), &p) << "held with the window's timers during a test run";
     QTest::mouseClick(child<QPushButton>("PlayButton3"), Qt::LeftButton);
-    EXPECT_TRUE(p.playTimer().isActive());
-    const auto& rec = p.map().records[5];
+    EXPECT_TRUE(p.playback().timer().isActive());
+    const auto& rec = p.document().map().records[5];
     for (int tick = 0; tick < 9; ++tick) {
-        p.AnimTimer();
+        p.playback().showNextFrame();
         const int slot = 17 + tick % 8;
         EXPECT_EQ(topLeft(p.preview(3)), colourOfImage(rec.imageSlots[static_cast<std::size_t>(slot)])) << tick;
     }
     // The record is read at every tick.
     child<kit::NumberField>("SlotEdit18")->setValue(111);
-    p.AnimTimer();
+    p.playback().showNextFrame();
     EXPECT_EQ(topLeft(p.preview(3)), colourOfImage(111));
 
     auto* speed = child<QSlider>("PlaySpeedBar");
     EXPECT_EQ(speed->value(), 450);
     speed->setValue(200);
-    EXPECT_EQ(p.playTimer().interval(), 300);
-    EXPECT_TRUE(p.playTimer().isActive());
+    EXPECT_EQ(p.playback().timer().interval(), 300);
+    EXPECT_TRUE(p.playback().timer().isActive());
     speed->setValue(500);
-    EXPECT_FALSE(p.playTimer().isActive());
+    EXPECT_FALSE(p.playback().timer().isActive());
     speed->setValue(490);
-    EXPECT_TRUE(p.playTimer().isActive());
-    EXPECT_EQ(p.playTimer().interval(), 10);
+    EXPECT_TRUE(p.playback().timer().isActive());
+    EXPECT_EQ(p.playback().timer().interval(), 10);
 
     QTest::mouseClick(child<QPushButton>("StopButton"), Qt::LeftButton);
-    EXPECT_FALSE(p.playTimer().isActive());
+    EXPECT_FALSE(p.playback().timer().isActive());
     const QRgb kept = topLeft(p.preview(3));
     speed->setValue(300);  // the slider does not restart a stopped animation
-    EXPECT_FALSE(p.playTimer().isActive());
+    EXPECT_FALSE(p.playback().timer().isActive());
     EXPECT_EQ(topLeft(p.preview(3)), kept);
     QTest::mouseClick(child<QPushButton>("PlayButton3"), Qt::LeftButton);
-    p.AnimTimer();
+    p.playback().showNextFrame();
     EXPECT_EQ(topLeft(p.preview(3)), colourOfImage(rec.imageSlots[17]));
 
     QTest::mouseClick(child<QPushButton>("PlayButton8"), Qt::LeftButton);
     for (int tick = 0; tick < 8; ++tick) {
-        p.AnimTimer();
+        p.playback().showNextFrame();
         EXPECT_EQ(topLeft(p.preview(8)), colourOfImage(rec.imageSlots[static_cast<std::size_t>(57 + tick)]));
     }
 }

@@ -15,7 +15,10 @@
 #include <functional>
 #include <memory>
 
+#include "animed/animation/ui/animation_commands.h"
+#include "animed/animation/ui/animation_file_commands.h"
 #include "animed/animation/ui/animation_page.h"
+#include "animed/animation/ui/animation_playback.h"
 #include "animed/animation/ui/description_panel.h"
 #include "animed/animation/ui/image_drag.h"
 #include "animed/animation/ui/slot_picture.h"
@@ -55,12 +58,12 @@ protected:
         auto* layout = new QVBoxLayout(&window);
         page = new AnimationPage(prompts, library, &window);
         layout->addWidget(page);
-        page->Setup();
+        page->document().setUp();
     }
 
     // The map as its Save writes it, description fields included.
     kit::Bytes saved() {
-        page->SaveAnimMap();
+        page->document().save();
         return kit::readFile(dir / "Emerald.bam");
     }
 
@@ -136,11 +139,12 @@ TEST_F(AnimationUndoTest, EveryKindOfStepUndoesAndRedoesToTheSameBytes) {
     // Delete stops).
     for (int object : {7, 0}) {
         ++round;
-        while (page->currentObject() != object) page->UpDown1Click(object > page->currentObject() ? 1 : -1);
+        while (page->document().currentObject() != object)
+            page->document().stepObject(object > page->document().currentObject() ? 1 : -1);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.step) + " on object " + std::to_string(object));
             stack().clear();
-            page->endTypingSession();
+            page->document().endTypingSession();
             const kit::Bytes before = saved();
             c.edit();
             const kit::Bytes after = saved();
@@ -174,26 +178,26 @@ TEST_F(AnimationUndoTest, ABulkCommandKeepsOnlyTheSlotsItChanged) {
 
 TEST_F(AnimationUndoTest, UndoShowsTheRecordAndTheFieldsItChanged) {
     type(child<kit::NumberField>("SlotEdit12"), "42");
-    ASSERT_EQ(page->map().records[1].imageSlots[12], 42);
-    for (int i = 0; i < 4; ++i) page->UpDown1Click(+1);
-    ASSERT_EQ(page->currentObject(), 5);
+    ASSERT_EQ(page->document().map().records[1].imageSlots[12], 42);
+    for (int i = 0; i < 4; ++i) page->document().stepObject(+1);
+    ASSERT_EQ(page->document().currentObject(), 5);
 
     stack().undo();  // brings record 1 back into view, its old value drawn
-    EXPECT_EQ(page->currentObject(), 1);
+    EXPECT_EQ(page->document().currentObject(), 1);
     EXPECT_EQ(child<QLabel>("ObjectNumberLabel")->text(), "1");
     EXPECT_EQ(child<kit::NumberField>("SlotEdit12")->value(), 15);
     EXPECT_EQ(topLeft(page->slotPicture(12)), colourOfImage(15));
-    EXPECT_EQ(page->map().records[5].imageSlots[12], 27);  // untouched
+    EXPECT_EQ(page->document().map().records[5].imageSlots[12], 27);  // untouched
 
-    page->UpDown1Click(+1);
+    page->document().stepObject(+1);
     stack().redo();
-    EXPECT_EQ(page->currentObject(), 1);
+    EXPECT_EQ(page->document().currentObject(), 1);
     EXPECT_EQ(topLeft(page->slotPicture(12)), colourOfImage(42));
 
     child<QPushButton>("FillButton")->click();
     stack().undo();
     for (int s : {1, 30, 65}) {
-        const int v = page->map().records[1].imageSlots[static_cast<std::size_t>(s)];
+        const int v = page->document().map().records[1].imageSlots[static_cast<std::size_t>(s)];
         EXPECT_EQ(child<kit::NumberField>(QString("SlotEdit%1").arg(s))->value(), v) << s;
         EXPECT_EQ(topLeft(page->slotPicture(s)), colourOfImage(v)) << s;
     }
@@ -206,10 +210,10 @@ TEST_F(AnimationUndoTest, UndoShowsTheRecordAndTheFieldsItChanged) {
     EXPECT_EQ(child<QSlider>("SpeedBar4")->value(), 0);
 
     // A value beyond its field's range, as a file may hold it, comes back whole.
-    page->map().records[1].link[0] = 200;
+    page->document().map().records[1].link[0] = 200;
     type(child<kit::NumberField>("LinkEdit1"), "3");
     stack().undo();
-    EXPECT_EQ(page->map().records[1].link[0], 200);
+    EXPECT_EQ(page->document().map().records[1].link[0], 200);
     EXPECT_EQ(child<kit::NumberField>("LinkEdit1")->value(), 8);
 
     DescriptionPanel* panel = page->descriptionPanel();
@@ -227,7 +231,7 @@ TEST_F(AnimationUndoTest, ATypingSessionInOneFieldIsOneStep) {
     type(child<kit::NumberField>("SlotEdit4"), "9");
     type(slot, "8");  // back in the first field: the top step is another's
     EXPECT_EQ(stack().count(), 3);
-    page->endTypingSession();
+    page->document().endTypingSession();
     type(slot, "77");
     EXPECT_EQ(stack().count(), 4);
     // Typed back to the value the session started from: no step is left of it.
@@ -241,7 +245,7 @@ TEST_F(AnimationUndoTest, ATypingSessionInOneFieldIsOneStep) {
     // The same field on another record is another step.
     stack().clear();
     type(slot, "50");
-    page->UpDown1Click(+1);
+    page->document().stepObject(+1);
     type(slot, "51");
     EXPECT_EQ(stack().count(), 2);
 
@@ -263,14 +267,14 @@ TEST_F(AnimationUndoTest, LoadingAndNewClearTheStackSavingKeepsIt) {
     };
     fill();
     ASSERT_EQ(stack().count(), 2);
-    page->SaveAnimMap();
+    page->document().save();
     EXPECT_EQ(stack().count(), 2);
     EXPECT_TRUE(stack().canUndo());
 
-    page->ReadImageLib();
+    page->document().readLibrary();
     EXPECT_EQ(stack().count(), 0);
     fill();
-    page->New1Click();
+    page->files().newMap();
     EXPECT_EQ(stack().count(), 0);
     EXPECT_EQ(page->descriptionPanel()->authorEdit()->text(), "");
     fill();
@@ -280,15 +284,15 @@ TEST_F(AnimationUndoTest, LoadingAndNewClearTheStackSavingKeepsIt) {
     // A load that fails (the map cannot be read) or a cancelled dialog keeps the steps.
     fill();
     prompts.files.push_back(std::nullopt);
-    page->LoadImageLibrary1Click();
+    page->files().openLibrary();
     EXPECT_EQ(stack().count(), 2);
     imagelib::saveLibrary((dir / "Lone.iml").string(), anim::testing::makeTestLibrary(60, 16));
     prompts.files.push_back(QString::fromStdString((dir / "Lone.iml").string()));
-    EXPECT_ANY_THROW(page->LoadImageLibrary1Click());
+    EXPECT_ANY_THROW(page->files().openLibrary());
     EXPECT_EQ(stack().count(), 2);
     // One that succeeds clears them.
     prompts.files.push_back(QString::fromStdString((dir / "Emerald.iml").string()));
-    page->LoadImageLibrary1Click();
+    page->files().openLibrary();
     EXPECT_EQ(stack().count(), 0);
     // The fields a load filled make no step of their own.
     EXPECT_FALSE(stack().canUndo());
@@ -311,23 +315,23 @@ TEST_F(AnimationUndoTest, TheWindowsUndoKeysReachTheStackFromEveryField) {
     const int old = slot->value();
     slot->setFocus();
     type(slot, "99");
-    ASSERT_EQ(page->map().records[1].imageSlots[20], 99);
+    ASSERT_EQ(page->document().map().records[1].imageSlots[20], 99);
     QTest::keyClick(slot, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(page->map().records[1].imageSlots[20], old);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[20], old);
     EXPECT_EQ(slot->value(), old);
     QTest::keyClick(slot, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(page->map().records[1].imageSlots[20], 99);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[20], 99);
     QTest::keyClick(slot, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(slot, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(page->map().records[1].imageSlots[20], 99);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[20], 99);
 
     // A tool bar button leaves the focus in the field; Ctrl+Z still undoes the command.
     child<QPushButton>("FillButton")->click();
     QTest::keyClick(slot, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(page->map().records[1].imageSlots[30], (3 + 30) % 150);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[30], (3 + 30) % 150);
 
     // The author field undoes its own typing while it has some, then the page's steps.
-    page->ShowPropClick();
+    page->showDescription();
     QLineEdit* author = page->descriptionPanel()->authorEdit();
     author->setFocus();
     author->end(false);
@@ -335,9 +339,9 @@ TEST_F(AnimationUndoTest, TheWindowsUndoKeysReachTheStackFromEveryField) {
     ASSERT_EQ(author->text(), "SomebodyX");
     QTest::keyClick(author, Qt::Key_Z, Qt::ControlModifier);  // the field's own undo
     EXPECT_EQ(author->text(), "Somebody");
-    EXPECT_EQ(page->map().records[1].imageSlots[20], 99);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[20], 99);
     QTest::keyClick(author, Qt::Key_Z, Qt::ControlModifier);  // nothing left there: the page's step
-    EXPECT_EQ(page->map().records[1].imageSlots[20], old);
+    EXPECT_EQ(page->document().map().records[1].imageSlots[20], old);
 
     // So does the description, and leaving a field ends what its own undo reaches.
     QPlainTextEdit* description = page->descriptionPanel()->descriptionEdit();

@@ -10,15 +10,6 @@
 #include "common/ui/number_field.h"
 #include "common/ui/title_bar.h"
 
-QString textFromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string bytesFromText(const QString& text) {
-    const QByteArray b = text.toLatin1();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
 DescriptionPanel::DescriptionPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("AnimHdrPanel");
     setFrameShape(QFrame::Panel);
@@ -72,19 +63,10 @@ DescriptionPanel::DescriptionPanel(QWidget* parent) : QFrame(parent) {
 
 void DescriptionPanel::showHeader(const anim::AnimationMapHeader& header) {
     author_->setText(textFromBytes(header.author));
-    QStringList lines;
-    for (const auto& line : header.description) lines << textFromBytes(line);
-    description_->setPlainText(lines.join('\n'));
+    description_->setPlainText(anim::descriptionText(header));
     version_->setValue(header.version);
 }
 
 void DescriptionPanel::fillHeader(anim::AnimationMapHeader& header) const {
-    header.author = bytesFromText(author_->text().left(static_cast<qsizetype>(anim::kAuthorLength)));
-    header.version = static_cast<std::uint8_t>(version_->textValue() & 0xFF);
-    const QStringList lines = description_->toPlainText().split('\n');
-    for (int n = 0; n < anim::kDescriptionLines; ++n) {
-        const QString line = n < lines.size() ? lines[n] : QString();
-        header.description[static_cast<std::size_t>(n)] =
-            bytesFromText(line.left(static_cast<qsizetype>(anim::kDescriptionLength)));
-    }
+    anim::headerFromTexts(header, author_->text(), version_->textValue(), description_->toPlainText());
 }

@@ -2,6 +2,7 @@
 #include <QFrame>
 
 #include "animed/animation/core/animation_map.h"
+#include "animed/animation/ui/header_texts.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,7 +38,3 @@ private:
     QPlainTextEdit* description_;
     QPushButton* ok_;
 };
-
-// Texts in the map are bytes of an 8-bit code page; Latin-1 here.
-QString textFromBytes(const std::string& bytes);
-std::string bytesFromText(const QString& text);

@@ -91,8 +91,8 @@ std::string ImageNameFromPath(const std::string& path) {
     return name;
 }
 
-int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name, Transparency transparency,
-             const std::function<void(int row)>& rowDone) {
+imagelib::Image ConvertBitmap(imagelib::Palette& palette, const Bitmap8& bitmap, const std::string& name,
+                              Transparency transparency, const std::function<void(int row)>& rowDone) {
     const int width = bitmap.width();
     const int rows = bitmap.rows();
     if (width > kMaxImageWidth) throw kit::Error(name + " is too wide for an image library");
@@ -124,12 +124,18 @@ int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name,
             auto& m = mapped[v];
             if (!m) {
                 const RgbQuad& c = bitmap.info.colors[v];
-                m = static_cast<std::uint8_t>(FindOrAddColor(lib.header.palette, c.red, c.green, c.blue).index);
+                m = static_cast<std::uint8_t>(FindOrAddColor(palette, c.red, c.green, c.blue).index);
             }
             dst[x] = *m;
         }
         if (rowDone) rowDone(y);
     }
+    return img;
+}
+
+int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name, Transparency transparency,
+             const std::function<void(int row)>& rowDone) {
+    imagelib::Image img = ConvertBitmap(lib.header.palette, bitmap, name, transparency, rowDone);
     lib.images.push_back(std::move(img));
     lib.header.imageCount = lib.count();
     return lib.count() - 1;

@@ -33,6 +33,11 @@ struct Transparency {
     std::uint8_t value = 0;  // pixels of this value become 0 while on
 };
 
+// The bitmap as an image named `name` of a library with `palette`, which takes the colours
+// the image adds (as AddImage below); nothing changes when it throws.
+imagelib::Image ConvertBitmap(imagelib::Palette& palette, const Bitmap8& bitmap, const std::string& name,
+                              Transparency transparency, const std::function<void(int row)>& rowDone = {});
+
 // Appends the bitmap as a new image named `name`; each pixel becomes 0 when it is the
 // transparent value, otherwise FindOrAddColor of its colour in the bitmap's own table.
 // `rowDone` is told each row as it is finished (0-based). Returns the new image's index.

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
-#include "animed/library/ui/drawable_library.h"
 #include "animed/library/core/test_bitmaps.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/edit_lib_pal.h"
 #include "animed/library/ui/library_page_fixture.h"
 #include "common/testing/scripted_prompts.h"
@@ -102,7 +103,7 @@ TEST(ImageLibPage, OpensAndAddsBitmaps) {
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
 
     // Add without a bitmap (the menu item is disabled, so only through the handler) adds nothing.
-    p.page->btnAddImageClick();
+    p.page->addLoadedBitmap();
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
 }
 
@@ -174,7 +175,7 @@ TEST(ImageLibPage, SelectingAndRemovingImages) {
     EXPECT_TRUE(p.page->displayImage().isNull());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(p.page->statusText(i), "");
     // With no line selected nothing is removed and the count stays.
-    p.page->btnRemoveImageClick();
+    p.page->removeSelectedImage();
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 1);
 }
 

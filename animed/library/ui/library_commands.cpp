@@ -11,57 +11,50 @@ PaletteChanges DiffPalettes(const imagelib::Palette& before, const imagelib::Pal
     return out;
 }
 
-LibraryCommand::LibraryCommand(const QString& text, EditorLibrary& lib, StepShown shown, QUndoCommand* parent)
-    : QUndoCommand(text, parent), lib_(lib), shown_(std::move(shown)) {}
+LibraryCommand::LibraryCommand(const QString& text, LibraryDocument& document, QUndoCommand* parent)
+    : QUndoCommand(text, parent), document_(document) {}
 
-void LibraryCommand::undo() {
-    const LibraryStep step = revert();
-    if (shown_) shown_(step);
-}
+void LibraryCommand::undo() { document_.tellStep(revert()); }
 
-void LibraryCommand::redo() {
-    if (!pushed_) {  // the page made this edit itself just before pushing it
-        pushed_ = true;
-        return;
-    }
-    const LibraryStep step = apply();
-    if (shown_) shown_(step);
-}
+void LibraryCommand::redo() { document_.tellStep(apply()); }
 
 void LibraryCommand::setPalette(const PaletteChanges& changes, bool after) {
-    for (const PaletteEntryChange& c : changes) lib_.header.palette[c.index] = after ? c.after : c.before;
+    for (const PaletteEntryChange& c : changes) lib().header.palette[c.index] = after ? c.after : c.before;
 }
 
 // ---------------------------------------------------------------- images
 
-AddImageCommand::AddImageCommand(EditorLibrary& lib, int index, PaletteChanges palette, StepShown shown,
+AddImageCommand::AddImageCommand(LibraryDocument& document, int index, imagelib::Image image, PaletteChanges palette,
                                  QUndoCommand* parent)
-    : LibraryCommand("Add Image", lib, std::move(shown), parent), index_(index), palette_(std::move(palette)) {}
+    : LibraryCommand("Add Image", document, parent),
+      index_(index),
+      palette_(std::move(palette)),
+      image_(std::move(image)) {}
 
 LibraryStep AddImageCommand::revert() {
-    image_ = TakeImage(lib_, index_);
+    image_ = TakeImage(lib(), index_);
     setPalette(palette_, false);
     return {LibraryStep::ImageGone, index_};
 }
 
 LibraryStep AddImageCommand::apply() {
-    if (image_) InsertImage(lib_, index_, std::move(*image_));
+    if (image_) InsertImage(lib(), index_, std::move(*image_));
     image_.reset();
     setPalette(palette_, true);
     return {LibraryStep::ImageAppeared, index_};
 }
 
-RemoveImageCommand::RemoveImageCommand(EditorLibrary& lib, int index, imagelib::Image removed, StepShown shown)
-    : LibraryCommand("Remove Image", lib, std::move(shown), nullptr), index_(index), image_(std::move(removed)) {}
+RemoveImageCommand::RemoveImageCommand(LibraryDocument& document, int index)
+    : LibraryCommand("Remove Image", document, nullptr), index_(index) {}
 
 LibraryStep RemoveImageCommand::revert() {
-    if (image_) InsertImage(lib_, index_, std::move(*image_));
+    if (image_) InsertImage(lib(), index_, std::move(*image_));
     image_.reset();
     return {LibraryStep::ImageAppeared, index_};
 }
 
 LibraryStep RemoveImageCommand::apply() {
-    image_ = TakeImage(lib_, index_);
+    image_ = TakeImage(lib(), index_);
     return {LibraryStep::ImageGone, index_};
 }
 
@@ -69,8 +62,8 @@ BatchAddCommand::BatchAddCommand() : QUndoCommand("Batch Add") {}
 
 // ---------------------------------------------------------------- the palette
 
-EditPaletteCommand::EditPaletteCommand(EditorLibrary& lib, PaletteChanges changes, StepShown shown)
-    : LibraryCommand("Edit Palette", lib, std::move(shown), nullptr), changes_(std::move(changes)) {}
+EditPaletteCommand::EditPaletteCommand(LibraryDocument& document, PaletteChanges changes)
+    : LibraryCommand("Edit Palette", document, nullptr), changes_(std::move(changes)) {}
 
 LibraryStep EditPaletteCommand::revert() {
     setPalette(changes_, false);
@@ -82,8 +75,8 @@ LibraryStep EditPaletteCommand::apply() {
     return {LibraryStep::PaletteChanged};
 }
 
-ClearPaletteCommand::ClearPaletteCommand(EditorLibrary& lib, PaletteChanges cleared, StepShown shown)
-    : LibraryCommand("Clear Palette", lib, std::move(shown), nullptr), cleared_(std::move(cleared)) {}
+ClearPaletteCommand::ClearPaletteCommand(LibraryDocument& document, PaletteChanges cleared)
+    : LibraryCommand("Clear Palette", document, nullptr), cleared_(std::move(cleared)) {}
 
 LibraryStep ClearPaletteCommand::revert() {
     setPalette(cleared_, false);
@@ -91,7 +84,7 @@ LibraryStep ClearPaletteCommand::revert() {
 }
 
 LibraryStep ClearPaletteCommand::apply() {
-    ResetPalette(lib_.header.palette, false);
+    ResetPalette(lib().header.palette, false);
     return {LibraryStep::PaletteChanged};
 }
 
