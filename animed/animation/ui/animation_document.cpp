@@ -38,15 +38,13 @@ void AnimationDocument::editRecordValue(RecordField field, int index, std::int32
     anim::setRecordValue(changed, field, index, value);
     const std::int32_t after = recordValue(changed, field, index);
     if (after != before)
-        undoStack_->push(
-            new SetRecordValueCommand(*this, currentObject_, field, index, before, after, typingSession_));
+        undoStack_->push(new SetRecordValueCommand(*this, currentObject_, field, index, before, after, typingSession_));
 }
 
 void AnimationDocument::dropImage(int slot, int image) {
     const std::int32_t before = record().imageSlots[static_cast<std::size_t>(slot)];
     if (image != before)
-        undoStack_->push(
-            new SetRecordValueCommand(*this, currentObject_, RecordField::Slot, slot, before, image, -1));
+        undoStack_->push(new SetRecordValueCommand(*this, currentObject_, RecordField::Slot, slot, before, image, -1));
 }
 
 void AnimationDocument::applyBulkEdit(const QString& text, const Slots& after) {

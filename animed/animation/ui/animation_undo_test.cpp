@@ -366,3 +366,27 @@ TEST_F(AnimationUndoTest, TheWindowsUndoKeysReachTheStackFromEveryField) {
     QTest::keyClick(version, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(version->value(), 2);
 }
+
+// A step pushed by any caller makes its change: the push runs the same redo() that a redo
+// runs, and the record it changed comes into view.
+TEST_F(AnimationUndoTest, PushingAStepMakesItsChange) {
+    AnimationDocument& doc = page->document();
+    const std::int32_t before = doc.map().records[3].imageSlots[5];
+    stack().push(new SetRecordValueCommand(doc, 3, RecordField::Slot, 5, before, 77, -1));
+    EXPECT_EQ(doc.map().records[3].imageSlots[5], 77);
+    EXPECT_EQ(doc.currentObject(), 3);
+    EXPECT_EQ(topLeft(page->slotPicture(5)), colourOfImage(77));
+    stack().undo();
+    EXPECT_EQ(doc.map().records[3].imageSlots[5], before);
+    EXPECT_EQ(child<kit::NumberField>("SlotEdit5")->value(), before);
+
+    stack().push(new FrameCommand(doc, "Fill", 3, {{7, doc.map().records[3].imageSlots[7], 12}}));
+    EXPECT_EQ(doc.map().records[3].imageSlots[7], 12);
+    EXPECT_EQ(child<kit::NumberField>("SlotEdit7")->value(), 12);
+
+    stack().push(new EditDescriptionCommand(doc, PanelField::Author, "Somebody", "Else", doc.typingSession()));
+    EXPECT_EQ(page->descriptionPanel()->authorEdit()->text(), "Else");
+    const kit::Bytes bytes = saved();
+    kit::ByteReader reader(bytes, "Emerald.bam");
+    EXPECT_EQ(readBamHeader(reader).author, "Else");
+}

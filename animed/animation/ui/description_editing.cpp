@@ -23,8 +23,7 @@ DescriptionEditing::DescriptionEditing(DescriptionPanel& panel, AnimationDocumen
     connect(panel_.okButton(), &QPushButton::clicked, this, [this] { closePanel(); });
     connect(panel_.authorEdit(), &QLineEdit::textChanged, this, [this] { panelEdited(PanelField::Author); });
     connect(panel_.authorEdit(), &QLineEdit::editingFinished, this, [this] { document_.endTypingSession(); });
-    connect(panel_.versionEdit(), &kit::NumberField::valueChanged, this,
-            [this] { panelEdited(PanelField::Version); });
+    connect(panel_.versionEdit(), &kit::NumberField::valueChanged, this, [this] { panelEdited(PanelField::Version); });
     connect(panel_.descriptionEdit(), &QPlainTextEdit::textChanged, this,
             [this] { panelEdited(PanelField::Description); });
     connect(&document_, &AnimationDocument::headerTextChanged, this,
@@ -117,4 +116,3 @@ void DescriptionEditing::leaveUndoKeysToWindow() {
 }
 
 }  // namespace anim
-

@@ -33,7 +33,7 @@ private:
 
     DescriptionPanel& panel_;
     AnimationDocument& document_;
-    bool filling_ = false;                          // the panel's fields are being set from the document
+    bool filling_ = false;                         // the panel's fields are being set from the document
     std::array<int, 3> typedSession_{-1, -1, -1};  // the session a field was last typed in
     QMetaObject::Connection focusWatch_;
 };

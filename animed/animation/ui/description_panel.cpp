@@ -60,13 +60,3 @@ DescriptionPanel::DescriptionPanel(QWidget* parent) : QFrame(parent) {
     outer->addLayout(grid);
     // Sized when it is first shown (ShowPropClick), not while hidden.
 }
-
-void DescriptionPanel::showHeader(const anim::AnimationMapHeader& header) {
-    author_->setText(textFromBytes(header.author));
-    description_->setPlainText(anim::descriptionText(header));
-    version_->setValue(header.version);
-}
-
-void DescriptionPanel::fillHeader(anim::AnimationMapHeader& header) const {
-    anim::headerFromTexts(header, author_->text(), version_->textValue(), description_->toPlainText());
-}

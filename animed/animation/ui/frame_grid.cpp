@@ -167,8 +167,8 @@ QWidget* FrameGrid::buildActionColumn(int a) {
     actionNames_[i] = new QLabel(kActionNames[i], group);
     actionNames_[i]->setObjectName(QString("ActionName%1").arg(a));
     g->addWidget(actionNames_[i]);
-    previews_[i] = new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview,
-                                   group);
+    previews_[i] =
+        new SlotPicture(library_, a == 1 ? SlotPicture::Role::AcceptingPreview : SlotPicture::Role::Preview, group);
     previews_[i]->setObjectName(QString("Preview%1").arg(a));
     g->addWidget(previews_[i]);
     for (int f = 1; f <= kFrameCount; ++f) g->addLayout(buildSlotRow(frameSlot(a, f), group));

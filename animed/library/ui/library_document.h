@@ -23,7 +23,6 @@ struct LibraryStep {
     int index = -1;  // the image that appeared or went
 };
 
-
 // The image library being assembled on the image library page: the library, its steps (at
 // most 1,000), its modified state and file name, and the image selected. Every edit is a step
 // on undoStack() that makes its change in redo(); stepDone() says what each one changed.

@@ -27,4 +27,3 @@ void LibraryPicture::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.drawImage(e->rect(), backing_, e->rect());
 }
-

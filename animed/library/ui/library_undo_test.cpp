@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_commands.h"
 #include "animed/library/ui/library_page_fixture.h"
 
 using library::testing::colourBmp;
@@ -233,4 +234,33 @@ TEST(LibraryUndo, ThePageLeavesTheUndoKeysToTheWindow) {
     QTest::keyClick(p.list(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(p.page->editorLibrary().count(), 0);
     p.page->setParent(nullptr);
+}
+
+// A step pushed by any caller makes its change: the push runs the same redo() that a redo
+// runs, and the page shows what it changed.
+TEST(LibraryUndo, PushingAStepMakesItsChange) {
+    Page p;
+    library::LibraryDocument& doc = p.page->document();
+    imagelib::Image image;
+    image.header.width = 2;
+    image.header.height = 1;
+    image.header.nameLength = 3;
+    std::copy_n("dot", 3, image.header.nameBytes.begin());
+    image.bits.assign(4, 0);
+    imagelib::Palette palette = doc.library().header.palette;
+    palette[40].red = 200;
+    palette[40].used = 1;
+    const kit::Bytes before = p.bytes();
+    doc.undoStack()->push(
+        new library::AddImageCommand(doc, 0, image, library::DiffPalettes(doc.library().header.palette, palette)));
+    EXPECT_EQ(doc.library().count(), 1);
+    EXPECT_EQ(doc.library().header.palette[40].red, 200);
+    EXPECT_EQ(p.names(), QStringList{"dot"});
+    checkUndoRedo(p, before, {}, "Add Image");
+
+    const kit::Bytes added = p.bytes();
+    doc.undoStack()->push(new library::RemoveImageCommand(doc, 0));
+    EXPECT_EQ(doc.library().count(), 0);
+    EXPECT_TRUE(p.names().isEmpty());
+    checkUndoRedo(p, added, {"dot"}, "Remove Image");
 }
