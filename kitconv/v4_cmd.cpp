@@ -10,7 +10,7 @@ namespace {
 int runV4(const std::vector<std::string>& args) {
     if (args.size() != 2) throw kit::Error("usage: kitconv v4 OBJ OUT.bmp");
     v4::ObjectStore objects;
-    objects.Loadobj(args[0]);
+    objects.loadFile(args[0]);
     v4::saveSheet(v4::buildSheet(objects), args[1]);
     return 0;
 }

@@ -24,7 +24,7 @@ ObjectStore::ObjectStore()
     : rawObjects_(static_cast<std::size_t>(kSlots) * kObjectBytes, 0),
       objectPixels_(static_cast<std::size_t>(kSlots) * kObjectPixels, 0) {}
 
-void ObjectStore::Loadobj(const std::filesystem::path& name) {
+void ObjectStore::loadFile(const std::filesystem::path& name) {
     std::fill(objectPixels_.begin(), objectPixels_.begin() + static_cast<std::ptrdiff_t>(decodedSlots_) * kObjectPixels,
               0);
     decodedSlots_ = 0;

@@ -36,7 +36,7 @@ public:
     // Clears the decoded pixels, reads the file and decodes objects 0..objectCount; the pixels
     // of every other object stay cleared.
     // A file that cannot be read throws kit::Error naming it; the cleared pixels stay cleared.
-    void Loadobj(const std::filesystem::path& name);
+    void loadFile(const std::filesystem::path& name);
     // The same for bytes already in memory.
     void loadBytes(std::span<const std::uint8_t> data);
 

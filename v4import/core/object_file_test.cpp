@@ -113,7 +113,7 @@ TEST(V4Load, LongFileOnDiskIsReadUpToTheStore) {
     std::fill(big.begin(), big.begin() + 128 * 1000, 0xFF);
     dir.write("obj", big);
     ObjectStore s;
-    s.Loadobj(dir / "obj");
+    s.loadFile(dir / "obj");
     EXPECT_EQ(s.objectCount(), 1000);
     EXPECT_EQ(pixel(s, 999, 15, 15), 15);
     EXPECT_EQ(pixel(s, 1000, 0, 0), 0);
@@ -125,17 +125,17 @@ TEST(V4Load, MissingFileFailsNamingItAndKeepsTheStore) {
     std::iota(two.begin(), two.end(), 0);
     dir.write("obj", two);
     ObjectStore s;
-    s.Loadobj(dir / "obj");
+    s.loadFile(dir / "obj");
     EXPECT_EQ(s.objectCount(), 2);
     EXPECT_EQ(s.raw(1)[5], 128 + 5);
     try {
-        s.Loadobj(dir / "missing");
+        s.loadFile(dir / "missing");
         FAIL() << "no error";
     } catch (const kit::Error& e) {
         EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
     }
     // A folder cannot be read as an object file.
-    EXPECT_THROW(s.Loadobj(dir.path()), kit::Error);
+    EXPECT_THROW(s.loadFile(dir.path()), kit::Error);
     // Nothing rolled back and nothing lost: the raw bytes and the count stay, the pixels were cleared.
     EXPECT_EQ(s.objectCount(), 2);
     EXPECT_EQ(s.raw(1)[5], 128 + 5);

@@ -133,11 +133,11 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     connect(nextButton_, &QPushButton::clicked, this, [this] { nextClicked(); });
     connect(goButton_, &QPushButton::clicked, this, [this] { goClicked(); });
     connect(constructButton_, &QPushButton::clicked, this,
-            [this] { kit::runAction(prompts_, [&] { Button5Click(); }); });
+            [this] { kit::runAction(prompts_, [&] { constructSheet(); }); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveClicked(); });
     connect(names_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int row = names_->row(item);
-        kit::runAction(prompts_, [&] { loadbob(row); });
+        kit::runAction(prompts_, [&] { showObject(row); });
     });
     connect(sheetView_, &PictureView::pressed, this, [this](QPoint at) { sheetPressed(at); });
 
@@ -152,19 +152,19 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
 
     showSheet();
-    loadbob(0);
+    showObject(0);
 }
 
 void V4ImportWindow::openFile(const QString& file) {
     openPrompts_->openWith(file, [this] { loadClicked(); });
 }
 
-void V4ImportWindow::Loadobj(const QString& name) {
-    objects_.Loadobj(name.toStdString());
+void V4ImportWindow::loadObjectFile(const QString& name) {
+    objects_.loadFile(name.toStdString());
     shownObject_ = 0;
 }
 
-void V4ImportWindow::loadbob(int n) {
+void V4ImportWindow::showObject(int n) {
     n = clampObject(n);
     shownObject_ = n;
     if (!constructing_) {
@@ -191,12 +191,12 @@ void V4ImportWindow::loadbob(int n) {
     }
 }
 
-void V4ImportWindow::Button5Click() {
+void V4ImportWindow::constructSheet() {
     // The sheet is built from the decoded objects in one pass; the working picture and the
     // selection end on the last object, as when each object is shown in turn.
     sheet_ = buildSheet(objects_);
     constructing_ = true;
-    loadbob(objects_.objectCount());
+    showObject(objects_.objectCount());
     constructing_ = false;
     showSheet();
 }
@@ -213,23 +213,23 @@ void V4ImportWindow::loadClicked() {
         request.fileName = "obj";
         const auto name = prompts_.openFile(request);
         if (!name) return;
-        Loadobj(*name);
+        loadObjectFile(*name);
     });
 }
 
 void V4ImportWindow::prevClicked() {
-    if (shownObject_ != 0) loadbob(shownObject_ - 1);
+    if (shownObject_ != 0) showObject(shownObject_ - 1);
 }
 
 void V4ImportWindow::nextClicked() {
     // Stops at the extra object past the file's last, and never walks past the store.
-    if (shownObject_ != objects_.objectCount() && shownObject_ < kMaxObjects) loadbob(shownObject_ + 1);
+    if (shownObject_ != objects_.objectCount() && shownObject_ < kMaxObjects) showObject(shownObject_ + 1);
 }
 
 void V4ImportWindow::goClicked() {
     const int n = objectNumber_->textValue();
     objectNumber_->setValue(n);
-    loadbob(n);
+    showObject(n);
 }
 
 void V4ImportWindow::saveClicked() {
@@ -246,7 +246,7 @@ void V4ImportWindow::saveClicked() {
 void V4ImportWindow::sheetPressed(QPoint at) {
     const int n = objectAt(at.x(), at.y());
     objectNumber_->setValue(n);
-    loadbob(n);
+    showObject(n);
 }
 
 }  // namespace v4

@@ -38,11 +38,11 @@ public:
     static constexpr const char* kSettingsFileName = "V4import.bdi";
 
     // Reads the object file and decodes its objects; the window is not refreshed.
-    void Loadobj(const QString& name);
+    void loadObjectFile(const QString& name);
     // Shows object n: label, dump, working picture, enlargement.
-    void loadbob(int n);
+    void showObject(int n);
     // Builds the sheet of all objects with the interface picture at the bottom.
-    void Button5Click();
+    void constructSheet();
 
     int shownObject() const { return shownObject_; }
     const ObjectStore& objects() const { return objects_; }

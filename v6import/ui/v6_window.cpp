@@ -130,7 +130,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     connect(construct_, &QPushButton::clicked, this, [this] { constructBitmap(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveBitmap(); });
     connect(spin_, &kit::NumberField::valueChanged, this,
-            [this](int) { kit::runAction(prompts_, [&] { DrawSprite(); }); });
+            [this](int) { kit::runAction(prompts_, [&] { drawSprite(); }); });
     connect(enlarged_, &PictureBox::moved, this, [this](QPoint at) {
         if (auto text = importer_.readout(at.x(), at.y())) readout_->setText(QString::fromStdString(*text));
     });
@@ -162,7 +162,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     openPrompts_->recordOpens(recent_.get());
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
 
-    DrawSprite();
+    drawSprite();
 }
 
 bool V6ImportWindow::isAgaFile(const QString& file) {
@@ -175,10 +175,10 @@ void V6ImportWindow::openFile(const QString& file) {
 
 void V6ImportWindow::openGraphics(bool aga) {
     importer_.agaChosen = aga;
-    kit::runAction(prompts_, [&] { Readgfx(); });
+    kit::runAction(prompts_, [&] { readGraphics(); });
 }
 
-void V6ImportWindow::Readgfx() {
+void V6ImportWindow::readGraphics() {
     kit::Prompts::FileRequest request;
     // A file name in the start folder is offered as the file to open, in the working folder.
     request.fileName = fileNameOf(importer_.chosenKind());
@@ -186,10 +186,10 @@ void V6ImportWindow::Readgfx() {
     if (!file) return;
     importer_.openGraphics(std::filesystem::path(file->toStdString()));
     syncLayoutOptions();
-    DrawSprite();
+    drawSprite();
 }
 
-void V6ImportWindow::DrawSprite() {
+void V6ImportWindow::drawSprite() {
     importer_.drawSprite(spin_->value());
     const QList<QRgb> table = kit::colorTable(importer_.palette, false);
     const QImage picture =
@@ -207,7 +207,7 @@ void V6ImportWindow::constructBitmap() {
             const QSignalBlocker quiet(spin_);
             spin_->setValue(kSpriteCount - 1);
         }
-        DrawSprite();
+        drawSprite();
         showSheet();
     });
 }
@@ -219,7 +219,7 @@ void V6ImportWindow::saveBitmap() {
 void V6ImportWindow::chooseLayout(DecodeMode mode) {
     if (mode == DecodeMode::AGA) importer_.chooseAgaOption(clockSeed());
     else importer_.chooseEcsOption();
-    DrawSprite();
+    drawSprite();
 }
 
 void V6ImportWindow::syncLayoutOptions() {

@@ -42,9 +42,9 @@ public:
     const QString& savePath() const { return savePath_; }
 
     // Asks for the file of the chosen kind, reads it and shows the current sprite.
-    void Readgfx();
+    void readGraphics();
     // Decodes the spin box's sprite and shows its dump and enlargement.
-    void DrawSprite();
+    void drawSprite();
 
 private:
     void openGraphics(bool aga);

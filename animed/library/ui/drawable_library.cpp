@@ -17,7 +17,7 @@ int TDGCImageLib::TileWidth() const {
     return images_.GetImageEntry(1).width();
 }
 
-void PaletteToColorTable(const imagelib::Palette& palette, QList<QRgb>& table) {
+void paletteToColorTable(const imagelib::Palette& palette, QList<QRgb>& table) {
     if (table.size() < 256) table.resize(256, qRgb(0, 0, 0));
     for (int i = 1; i < 256; ++i) {
         const auto& e = palette[static_cast<std::size_t>(i)];
@@ -25,7 +25,7 @@ void PaletteToColorTable(const imagelib::Palette& palette, QList<QRgb>& table) {
     }
 }
 
-QImage MakeBitmap(const QList<QRgb>& table, const std::uint8_t* bits, int width, int height) {
+QImage makeBitmap(const QList<QRgb>& table, const std::uint8_t* bits, int width, int height) {
     QImage img = kit::indexedImage(bits, width, height, imagelib::rowStride(width), table);
     if (img.isNull()) throw kit::Error("CreateDIBitmap failed");
     return img;
@@ -44,14 +44,14 @@ std::optional<TDGCImages::ImageEntry> TDGCImageLib::drawableEntry(int index) con
 
 QList<QRgb> TDGCImageLib::colorTable() const {
     QList<QRgb> table(256, qRgb(0, 0, 0));  // entry 0 stays black
-    PaletteToColorTable(images_.Palette(), table);
+    paletteToColorTable(images_.Palette(), table);
     return table;
 }
 
 QImage TDGCImageLib::ImageAt(int index) const {
     const auto entry = drawableEntry(index);
     if (!entry) return {};
-    return MakeBitmap(colorTable(), entry->bits->data(), entry->width(), entry->height());
+    return makeBitmap(colorTable(), entry->bits->data(), entry->width(), entry->height());
 }
 
 void TDGCImageLib::DrawImage(QPainter& canvas, int x, int y, int index) const {

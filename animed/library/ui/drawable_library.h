@@ -46,7 +46,7 @@ private:
 };
 
 // Colour-table entries 1..255 from a library palette (entry 0 left as it is).
-void PaletteToColorTable(const imagelib::Palette& palette, QList<QRgb>& table);
+void paletteToColorTable(const imagelib::Palette& palette, QList<QRgb>& table);
 // An indexed picture of width x height over a top-down block of rowStride(width) bytes a row.
 // Throws kit::Error "CreateDIBitmap failed" when no picture of that size can be made.
-QImage MakeBitmap(const QList<QRgb>& table, const std::uint8_t* bits, int width, int height);
+QImage makeBitmap(const QList<QRgb>& table, const std::uint8_t* bits, int width, int height);

@@ -119,12 +119,12 @@ TEST(ImageLibraryContainer, MakeBitmapFailsWhenNoPictureResults) {
     const QList<QRgb> table(256, qRgb(0, 0, 0));
     const std::uint8_t bits[4] = {};
     try {
-        (void)MakeBitmap(table, bits, 1 << 30, 1 << 30);
+        (void)makeBitmap(table, bits, 1 << 30, 1 << 30);
         FAIL();
     } catch (const kit::Error& e) {
         EXPECT_STREQ(e.what(), "CreateDIBitmap failed");
     }
-    EXPECT_FALSE(MakeBitmap(table, bits, 3, 1).isNull());
+    EXPECT_FALSE(makeBitmap(table, bits, 3, 1).isNull());
 }
 
 TEST(ImageLibraryContainer, AssignFromAnEmptyContainerKeepsTheTargetPalette) {

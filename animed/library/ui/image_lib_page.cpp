@@ -19,7 +19,7 @@
 
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/drawable_library.h"
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_palette_dialog.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/picture_button.h"
@@ -106,7 +106,7 @@ QList<QRgb> ownColours(const library::Bitmap8& bmp) {
 ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent)
     : QWidget(parent), prompts_(prompts), document_(new library::LibraryDocument(this)) {
     setObjectName("ImageLibPage");
-    dialogRunner_ = [](TfrmEditLibPal& dialog) { return dialog.exec(); };
+    dialogRunner_ = [](LibraryPaletteDialog& dialog) { return dialog.exec(); };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -379,8 +379,8 @@ void ImageLibPage::showImage(int index) {
     discardLoadedBitmap();
     const imagelib::Image& img = lib.images[static_cast<std::size_t>(index)];
     QList<QRgb> table(256, qRgb(0, 0, 0));
-    PaletteToColorTable(lib.header.palette, table);
-    display_ = MakeBitmap(table, img.bits.data(), img.width(), img.height());
+    paletteToColorTable(lib.header.palette, table);
+    display_ = makeBitmap(table, img.bits.data(), img.width(), img.height());
     displayIsLibraryImage_ = true;
     setStatus(QString("W=%1").arg(img.width()), QString("H=%1").arg(img.height()),
               QString::fromLatin1(img.header.name()));
@@ -393,9 +393,9 @@ void ImageLibPage::showImage(int index) {
 void ImageLibPage::toggleStretch() { stretchAction_->toggle(); }
 
 void ImageLibPage::loadBitmap(const QString& path) {
-    loaded_ = library::LoadBitmap8(path.toStdString());
+    loaded_ = library::loadBitmap8(path.toStdString());
     loadedPath_ = path;
-    display_ = MakeBitmap(ownColours(*loaded_), loaded_->bits.data(), loaded_->width(), loaded_->rows());
+    display_ = makeBitmap(ownColours(*loaded_), loaded_->bits.data(), loaded_->width(), loaded_->rows());
     displayIsLibraryImage_ = false;
 }
 
@@ -420,12 +420,12 @@ void ImageLibPage::openBitmapFile() {
 }
 
 imagelib::Image ImageLibPage::convertLoadedBitmap(imagelib::Palette& palette) {
-    const std::string name = library::ImageNameFromPath(loadedPath_.toStdString());
+    const std::string name = library::imageNameFromPath(loadedPath_.toStdString());
     const int rows = loaded_->rows();
     progress_->setRange(0, rows & 0xFFFF);
     progress_->setValue(0);
     Finally resetProgress{[this] { progress_->setValue(0); }};
-    return library::ConvertBitmap(palette, *loaded_, name, transparency_, [this, rows](int row) {
+    return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows](int row) {
         if (row + 1 <= (rows & 0xFFFF)) progress_->setValue(row + 1);
     });
 }
@@ -483,7 +483,7 @@ void ImageLibPage::batchAdd() {
 // ---------------------------------------------------------------- the palette
 
 void ImageLibPage::editPalette() {
-    TfrmEditLibPal dialog(prompts_, document_->library().header.palette, this);
+    LibraryPaletteDialog dialog(prompts_, document_->library().header.palette, this);
     if (dialogRunner_(dialog) != QDialog::Accepted) return;
     edit([&] { document_->setPalette(dialog.palette()); });
 }

@@ -19,7 +19,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class TfrmEditLibPal;
+class LibraryPaletteDialog;
 namespace kit {
 class Prompts;
 }
@@ -62,7 +62,7 @@ public:
 
     // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
     // runner of its own here.
-    using DialogRunner = std::function<int(TfrmEditLibPal& dialog)>;
+    using DialogRunner = std::function<int(LibraryPaletteDialog& dialog)>;
     void setDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
 
     const library::EditorLibrary& editorLibrary() const { return document_->library(); }

@@ -12,8 +12,8 @@
 
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/drawable_library.h"
-#include "animed/library/ui/edit_lib_pal.h"
 #include "animed/library/ui/library_page_fixture.h"
+#include "animed/library/ui/library_palette_dialog.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 
@@ -279,7 +279,7 @@ TEST(ImageLibPage, PaletteDialogAndClearing) {
     Page p;
     int runs = 0;
     int result = QDialog::Rejected;
-    p.page->setDialogRunner([&](TfrmEditLibPal& d) {
+    p.page->setDialogRunner([&](LibraryPaletteDialog& d) {
         ++runs;
         EXPECT_EQ(d.palette(), p.palette());
         p.prompts.colors = {QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7)};

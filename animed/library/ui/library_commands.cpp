@@ -4,7 +4,7 @@
 
 namespace library {
 
-PaletteChanges DiffPalettes(const imagelib::Palette& before, const imagelib::Palette& after) {
+PaletteChanges diffPalettes(const imagelib::Palette& before, const imagelib::Palette& after) {
     PaletteChanges out;
     for (std::size_t i = 0; i < before.size(); ++i)
         if (before[i] != after[i]) out.push_back({static_cast<std::uint8_t>(i), before[i], after[i]});
@@ -32,13 +32,13 @@ AddImageCommand::AddImageCommand(LibraryDocument& document, int index, imagelib:
       image_(std::move(image)) {}
 
 LibraryStep AddImageCommand::revert() {
-    image_ = TakeImage(lib(), index_);
+    image_ = takeImage(lib(), index_);
     setPalette(palette_, false);
     return {LibraryStep::ImageGone, index_};
 }
 
 LibraryStep AddImageCommand::apply() {
-    if (image_) InsertImage(lib(), index_, std::move(*image_));
+    if (image_) insertImage(lib(), index_, std::move(*image_));
     image_.reset();
     setPalette(palette_, true);
     return {LibraryStep::ImageAppeared, index_};
@@ -48,13 +48,13 @@ RemoveImageCommand::RemoveImageCommand(LibraryDocument& document, int index)
     : LibraryCommand("Remove Image", document, nullptr), index_(index) {}
 
 LibraryStep RemoveImageCommand::revert() {
-    if (image_) InsertImage(lib(), index_, std::move(*image_));
+    if (image_) insertImage(lib(), index_, std::move(*image_));
     image_.reset();
     return {LibraryStep::ImageAppeared, index_};
 }
 
 LibraryStep RemoveImageCommand::apply() {
-    image_ = TakeImage(lib(), index_);
+    image_ = takeImage(lib(), index_);
     return {LibraryStep::ImageGone, index_};
 }
 
@@ -84,7 +84,7 @@ LibraryStep ClearPaletteCommand::revert() {
 }
 
 LibraryStep ClearPaletteCommand::apply() {
-    ResetPalette(lib().header.palette, false);
+    resetPalette(lib().header.palette, false);
     return {LibraryStep::PaletteChanged};
 }
 

@@ -20,7 +20,7 @@ struct PaletteEntryChange {
 using PaletteChanges = std::vector<PaletteEntryChange>;
 
 // The entries in which the two palettes differ.
-PaletteChanges DiffPalettes(const imagelib::Palette& before, const imagelib::Palette& after);
+PaletteChanges diffPalettes(const imagelib::Palette& before, const imagelib::Palette& after);
 
 class LibraryCommand : public QUndoCommand {
 public:

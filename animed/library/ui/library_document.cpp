@@ -17,7 +17,7 @@ LibraryDocument::LibraryDocument(QObject* parent) : QObject(parent) {
     undoStack_->setObjectName("LibraryUndoStack");
     undoStack_->setUndoLimit(1000);
     state_ = new kit::DocumentState(undoStack_, this);
-    ResetLibrary(lib_);
+    resetLibrary(lib_);
 }
 
 LibraryDocument::~LibraryDocument() {
@@ -27,7 +27,7 @@ LibraryDocument::~LibraryDocument() {
 
 void LibraryDocument::addImage(imagelib::Image image, const imagelib::Palette& paletteAfter) {
     undoStack_->push(
-        new AddImageCommand(*this, lib_.count(), std::move(image), DiffPalettes(lib_.header.palette, paletteAfter)));
+        new AddImageCommand(*this, lib_.count(), std::move(image), diffPalettes(lib_.header.palette, paletteAfter)));
 }
 
 void LibraryDocument::addImages(std::vector<Added> images) {
@@ -36,7 +36,7 @@ void LibraryDocument::addImages(std::vector<Added> images) {
     const imagelib::Palette* before = &lib_.header.palette;
     int index = lib_.count();
     for (Added& a : images) {
-        new AddImageCommand(*this, index++, std::move(a.image), DiffPalettes(*before, a.paletteAfter), batch);
+        new AddImageCommand(*this, index++, std::move(a.image), diffPalettes(*before, a.paletteAfter), batch);
         before = &a.paletteAfter;
     }
     undoStack_->push(batch);
@@ -49,14 +49,14 @@ bool LibraryDocument::removeImage(int index) {
 }
 
 void LibraryDocument::setPalette(const imagelib::Palette& palette) {
-    PaletteChanges changes = DiffPalettes(lib_.header.palette, palette);
+    PaletteChanges changes = diffPalettes(lib_.header.palette, palette);
     if (!changes.empty()) undoStack_->push(new EditPaletteCommand(*this, std::move(changes)));
 }
 
 void LibraryDocument::clearPalette() {
     imagelib::Palette cleared = lib_.header.palette;
-    ResetPalette(cleared, false);
-    PaletteChanges changes = DiffPalettes(lib_.header.palette, cleared);
+    resetPalette(cleared, false);
+    PaletteChanges changes = diffPalettes(lib_.header.palette, cleared);
     if (!changes.empty()) undoStack_->push(new ClearPaletteCommand(*this, std::move(changes)));
 }
 
@@ -78,13 +78,13 @@ void LibraryDocument::replace(EditorLibrary lib) {
 
 void LibraryDocument::reset() {
     EditorLibrary fresh;
-    ResetLibrary(fresh);
+    resetLibrary(fresh);
     replace(std::move(fresh));
 }
 
 void LibraryDocument::open(const QString& path) {
     // Read and checked as a whole first: a file that fails leaves the library as it was.
-    replace(LoadEditorLibrary(path.toStdString()));
+    replace(loadEditorLibrary(path.toStdString()));
     setFileName(path);
     state_->markClean();
 }
@@ -96,13 +96,13 @@ void LibraryDocument::newLibrary() {
 }
 
 void LibraryDocument::save(const QString& path) {
-    SaveEditorLibrary(path.toStdString(), lib_);
+    saveEditorLibrary(path.toStdString(), lib_);
     setFileName(path);
     state_->markClean();
 }
 
 void LibraryDocument::recover(const kit::Bytes& content, const QString& realPath) {
-    replace(ReadEditorLibrary(content, realPath.toStdString()));
+    replace(readEditorLibrary(content, realPath.toStdString()));
     setFileName(realPath);
     state_->markChanged();
 }

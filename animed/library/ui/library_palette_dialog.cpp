@@ -1,4 +1,4 @@
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_palette_dialog.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ constexpr int kCell = 14;
 // The drawing area: the grid, and the mouse handed to the dialog.
 class PaletteBox : public QWidget {
 public:
-    PaletteBox(TfrmEditLibPal* dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
+    PaletteBox(LibraryPaletteDialog* dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -30,22 +30,22 @@ protected:
     }
     // A press of any button selects.
     void mousePressEvent(QMouseEvent* e) override {
-        dialog_->PaintBox1MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
+        dialog_->selectEntryAt(e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         // The second press of a double click comes as this event alone: it selects as well;
         // only the left button's double click gives a colour.
-        dialog_->PaintBox1MouseDown(e->position().toPoint().x(), e->position().toPoint().y());
-        if (e->button() == Qt::LeftButton) dialog_->PaintBox1DblClick();
+        dialog_->selectEntryAt(e->position().toPoint().x(), e->position().toPoint().y());
+        if (e->button() == Qt::LeftButton) dialog_->chooseSelectedColour();
     }
 
 private:
-    TfrmEditLibPal* dialog_;
+    LibraryPaletteDialog* dialog_;
 };
 
 }  // namespace
 
-TfrmEditLibPal::TfrmEditLibPal(kit::Prompts& prompts, const imagelib::Palette& palette, QWidget* parent)
+LibraryPaletteDialog::LibraryPaletteDialog(kit::Prompts& prompts, const imagelib::Palette& palette, QWidget* parent)
     : QDialog(parent), prompts_(prompts), palette_(palette) {
     setObjectName("frmEditLibPal");
     setWindowTitle("Edit Library Palette");
@@ -84,20 +84,20 @@ TfrmEditLibPal::TfrmEditLibPal(kit::Prompts& prompts, const imagelib::Palette& p
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    selectFirstEntry();
 }
 
-void TfrmEditLibPal::FormCreate() {
+void LibraryPaletteDialog::selectFirstEntry() {
     selected_ = 0;
     placeFrame();
 }
 
-void TfrmEditLibPal::placeFrame() {
+void LibraryPaletteDialog::placeFrame() {
     frame_->setGeometry(kAreaLeft + kCell * (selected_ % 16), kAreaTop + kCell * (selected_ / 16), 18, 18);
     frame_->raise();
 }
 
-void TfrmEditLibPal::PaintBox1MouseDown(int x, int y) {
+void LibraryPaletteDialog::selectEntryAt(int x, int y) {
     // Integer division truncates toward zero, so a click just left of or above the first
     // swatch still counts as column or row 0; past the last column it runs on to the next row.
     const int entry = ((y - 2) / kCell) * 16 + ((x - 2) / kCell);
@@ -107,12 +107,12 @@ void TfrmEditLibPal::PaintBox1MouseDown(int x, int y) {
     placeFrame();
 }
 
-void TfrmEditLibPal::showEntryState() {
+void LibraryPaletteDialog::showEntryState() {
     if (selected_ == 0) statusLabel_->setText("(Transparent)");
     else statusLabel_->setText(palette_[selected_].used != 0 ? "(Used)" : "(Not Used)");
 }
 
-void TfrmEditLibPal::PaintBox1DblClick() {
+void LibraryPaletteDialog::chooseSelectedColour() {
     auto& e = palette_[selected_];
     const auto chosen = prompts_.chooseColor(QColor(e.red, e.green, e.blue));
     if (!chosen) return;

@@ -13,17 +13,17 @@ class Prompts;
 // "Edit Library Palette": a library palette as a 16 x 16 grid of swatches; a click selects
 // an entry and tells whether it is transparent, used or free, a double click gives it a new
 // colour. The dialog works on a copy; its owner takes the copy back only after OK.
-class TfrmEditLibPal : public QDialog {
+class LibraryPaletteDialog : public QDialog {
     Q_OBJECT
 public:
-    TfrmEditLibPal(kit::Prompts& prompts, const imagelib::Palette& palette, QWidget* parent = nullptr);
+    LibraryPaletteDialog(kit::Prompts& prompts, const imagelib::Palette& palette, QWidget* parent = nullptr);
 
     const imagelib::Palette& palette() const { return palette_; }
     int selected() const { return selected_; }
 
-    void FormCreate();
-    void PaintBox1MouseDown(int x, int y);
-    void PaintBox1DblClick();
+    void selectFirstEntry();
+    void selectEntryAt(int x, int y);
+    void chooseSelectedColour();
 
 private:
     void placeFrame();

@@ -1,4 +1,4 @@
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_palette_dialog.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -12,8 +12,9 @@ namespace {
 
 struct Dialog {
     kit::testing::ScriptedPrompts prompts;
-    std::unique_ptr<TfrmEditLibPal> dialog;
-    explicit Dialog(const imagelib::Palette& palette) : dialog(std::make_unique<TfrmEditLibPal>(prompts, palette)) {}
+    std::unique_ptr<LibraryPaletteDialog> dialog;
+    explicit Dialog(const imagelib::Palette& palette)
+        : dialog(std::make_unique<LibraryPaletteDialog>(prompts, palette)) {}
     QWidget* box() const { return dialog->findChild<QWidget*>("PaintBox1"); }
     QString index() const { return dialog->findChild<QLabel*>("Label1")->text(); }
     QString status() const { return dialog->findChild<QLabel*>("Label2")->text(); }
@@ -23,7 +24,7 @@ struct Dialog {
 
 imagelib::Palette resetPalette() {
     library::EditorLibrary lib;
-    library::ResetLibrary(lib);
+    library::resetLibrary(lib);
     return lib.header.palette;
 }
 
@@ -60,8 +61,7 @@ TEST(EditLibPal, ClicksSelectByTheGridFormula) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        if (c.x == 0 && c.y == 0)
-            d.dialog->PaintBox1MouseDown(0, 0);  // QTest takes (0, 0) for the middle of the widget
+        if (c.x == 0 && c.y == 0) d.dialog->selectEntryAt(0, 0);  // QTest takes (0, 0) for the middle of the widget
         else d.click(c.x, c.y);
         EXPECT_EQ(d.dialog->selected(), c.entry);
         EXPECT_EQ(d.index(), QString("Index: %1").arg(c.entry));
