@@ -167,6 +167,9 @@ void V4ImportWindow::loadObjectFile(const QString& name) {
 void V4ImportWindow::showObject(int n) {
     n = clampObject(n);
     shownObject_ = n;
+    // The number field says which object is shown (an object past the field's range shows
+    // as the range's end).
+    objectNumber_->setValue(n);
     if (!constructing_) {
         label_->setText(QString::fromStdString(spriteLabel(n)));
         dump_->setPlainText(QString::fromStdString(hexDump(objects_.raw(n))));
@@ -226,11 +229,7 @@ void V4ImportWindow::nextClicked() {
     if (shownObject_ != objects_.objectCount() && shownObject_ < kMaxObjects) showObject(shownObject_ + 1);
 }
 
-void V4ImportWindow::goClicked() {
-    const int n = objectNumber_->textValue();
-    objectNumber_->setValue(n);
-    showObject(n);
-}
+void V4ImportWindow::goClicked() { showObject(objectNumber_->textValue()); }
 
 void V4ImportWindow::saveClicked() {
     kit::runAction(prompts_, [&] {
@@ -245,7 +244,6 @@ void V4ImportWindow::saveClicked() {
 
 void V4ImportWindow::sheetPressed(QPoint at) {
     const int n = objectAt(at.x(), at.y());
-    objectNumber_->setValue(n);
     showObject(n);
 }
 

@@ -149,6 +149,25 @@ TEST_F(V4Window, LoadThenBrowseWithPrevNextGoAndTheList) {
     EXPECT_EQ(label(), "Sprite: 100 100 12801 12928  rockford left 5");
 }
 
+// The number field always reads the object shown, whichever way it was reached.
+TEST_F(V4Window, TheNumberFieldShowsTheObjectShown) {
+    loadFile(600, 1);
+    auto* spin = control<kit::NumberField>("SpinEdit1");
+    click("Button3");
+    click("Button3");
+    EXPECT_EQ(window.shownObject(), 2);
+    EXPECT_EQ(spin->value(), 2);
+    click("Button2");
+    EXPECT_EQ(spin->value(), 1);
+    auto* list = control<QListWidget>("ListBox1");
+    emit list->itemDoubleClicked(list->item(40));
+    EXPECT_EQ(window.shownObject(), 40);
+    EXPECT_EQ(spin->value(), 40);
+    click("Button5");  // the construction ends on the extra object, past the field's range
+    EXPECT_EQ(window.shownObject(), 600);
+    EXPECT_EQ(spin->value(), 527);
+}
+
 TEST_F(V4Window, ConstructThenPickAnObjectOnTheSheet) {
     loadFile(528, 123);
     click("Button3");
