@@ -1,6 +1,7 @@
 #include "animed/library/ui/image_lib_page.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -88,6 +90,22 @@ protected:
 
 private:
     std::function<void()> onPress_;
+};
+
+// Says when a progress display is due: at first and then at most 30 times a second.
+class ProgressPace {
+public:
+    ProgressPace() { clock_.start(); }
+    bool due() {
+        if (shown_ && clock_.elapsed() < 1000 / 30) return false;
+        shown_ = true;
+        clock_.restart();
+        return true;
+    }
+
+private:
+    QElapsedTimer clock_;
+    bool shown_ = false;
 };
 
 QList<QRgb> ownColours(const library::Bitmap8& bmp) {
@@ -425,8 +443,10 @@ imagelib::Image ImageLibPage::convertLoadedBitmap(imagelib::Palette& palette) {
     progress_->setRange(0, rows & 0xFFFF);
     progress_->setValue(0);
     Finally resetProgress{[this] { progress_->setValue(0); }};
-    return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows](int row) {
-        if (row + 1 <= (rows & 0xFFFF)) progress_->setValue(row + 1);
+    // The bar is drawn at most 30 times a second, and at the end, not once a row.
+    ProgressPace pace;
+    return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows, &pace](int row) {
+        if (row + 1 <= (rows & 0xFFFF) && (pace.due() || row + 1 == rows)) progress_->setValue(row + 1);
     });
 }
 
@@ -451,33 +471,94 @@ void ImageLibPage::removeSelectedImage() {
     edit([this] { document_->removeImage(imagesBox_->currentRow()); });
 }
 
+// A batch's progress: the page's bar, and a dialog with Cancel that shows itself when the
+// batch takes longer than half a second (window-modal, so nothing else is done meanwhile).
+// Shown at most 30 times a second; the window's events are handled then.
+class ImageLibPage::BatchProgress {
+public:
+    BatchProgress(ImageLibPage& page, int total)
+        : page_(page), dialog_("Adding bitmaps...", "Cancel", 0, total, &page) {
+        dialog_.setObjectName("BatchProgress");
+        dialog_.setWindowTitle("Batch Add");
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        page_.progress_->setRange(0, total);
+    }
+    bool due() { return pace_.due(); }
+    // Shows that `done` bitmaps are read; false once Cancel was chosen.
+    bool show(int done) {
+        page_.progress_->setValue(done);
+        dialog_.setValue(done);
+        // Before the dialog shows, only its timers and the painting run: no click can start
+        // another command in the middle of this one.
+        QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    ImageLibPage& page_;
+    QProgressDialog dialog_;
+    ProgressPace pace_;
+};
+
 void ImageLibPage::batchAdd() {
     kit::Prompts::FileRequest request;
     request.filter = kBatchFilter;
     request.defaultSuffix = "bmp";
     request.fileName = "*.bmp";
     batchMode_ = true;
-    // One step for the whole batch, holding the images converted before a failing file too.
+    const QStringList files = prompts_.openFiles(request);
+    if (files.isEmpty()) {
+        batchMode_ = false;
+        return;
+    }
+    repaintPicture();
+    discardLoadedBitmap();
+    setBitmapPaletteEnabled(false);
+
+    // The bitmaps are read and fitted into a copy of the palette; the library takes them all
+    // as one step at the end. A file that fails ends the batch with the images before it; a
+    // Cancel leaves the library as it was.
     std::vector<library::LibraryDocument::Added> added;
-    Finally after{[this, &added] {
-        edit([&] { document_->addImages(std::move(added)); });
+    added.reserve(static_cast<std::size_t>(files.size()));
+    imagelib::Palette palette = document_->library().header.palette;
+    BatchProgress progress(*this, static_cast<int>(files.size()));
+    bool cancelled = false;
+    std::optional<library::Bitmap8> last;  // the last bitmap read, and whether it is on show
+    QString lastFile;
+    bool lastShown = false;
+    Finally after{[&] {
+        if (last && !lastShown) showBatchBitmap(*last, lastFile);
+        if (!cancelled) edit([&] { document_->addImages(std::move(added)); });
+        progress_->setValue(0);
         batchMode_ = false;
     }};
-    const QStringList files = prompts_.openFiles(request);
-    if (files.isEmpty()) return;
-    repaintPicture();
-    imagelib::Palette palette = document_->library().header.palette;
     for (const QString& file : files) {
-        discardLoadedBitmap();
-        setBitmapPaletteEnabled(false);
-        loadBitmap(file);
-        repaintPicture();  // drawn over the last one: batch mode does not hatch
-        setStatus(QString("W=%1").arg(loaded_->width()), QString("H=%1").arg(loaded_->rows()), file);
-        transparency_ = {true, 0};
-        imagelib::Image image = convertLoadedBitmap(palette);
-        discardLoadedBitmap();
-        added.push_back({std::move(image), palette});
+        library::Bitmap8 bitmap = library::loadBitmap8(file.toStdString());
+        added.push_back(
+            {library::convertBitmap(palette, bitmap, library::imageNameFromPath(file.toStdString()), {true, 0}),
+             palette});
+        last = std::move(bitmap);
+        lastFile = file;
+        lastShown = false;
+        if (!progress.due()) continue;
+        showBatchBitmap(*last, lastFile);
+        lastShown = true;
+        if (!progress.show(static_cast<int>(added.size()))) {
+            cancelled = true;
+            return;
+        }
     }
+}
+
+// The bitmap the batch is at, drawn over the last one (batch mode does not hatch).
+void ImageLibPage::showBatchBitmap(const library::Bitmap8& bitmap, const QString& file) {
+    display_ = makeBitmap(ownColours(bitmap), bitmap.bits.data(), bitmap.width(), bitmap.rows());
+    displayIsLibraryImage_ = false;
+    repaintPicture();
+    setStatus(QString("W=%1").arg(bitmap.width()), QString("H=%1").arg(bitmap.rows()), file);
 }
 
 // ---------------------------------------------------------------- the palette
@@ -505,10 +586,8 @@ void ImageLibPage::edit(const std::function<void()>& change) {
 void ImageLibPage::showEdit(const library::LibraryStep& step) {
     switch (step.kind) {
         case library::LibraryStep::ImageAppeared:
-            imagesBox_->insertItem(
-                step.index,
-                QString::fromLatin1(document_->library().images[static_cast<std::size_t>(step.index)].header.name()));
-            selectRow(step.index);
+            insertItems(step);
+            selectRow(step.index + step.count - 1);
             setRemoveEnabled(true);
             if (!batchMode_) showImage(step.index);
             break;
@@ -527,6 +606,15 @@ void ImageLibPage::showEdit(const library::LibraryStep& step) {
     }
 }
 
+void ImageLibPage::insertItems(const library::LibraryStep& step) {
+    const library::EditorLibrary& lib = document_->library();
+    QStringList names;
+    names.reserve(step.count);
+    for (int i = step.index; i < step.index + step.count; ++i)
+        names << QString::fromLatin1(lib.images[static_cast<std::size_t>(i)].header.name());
+    imagesBox_->insertItems(step.index, names);
+}
+
 // Brings the list, the selection and the picture in line with an undone or redone step. An
 // image that comes back is selected and shown; a bitmap opened but not yet added stays on
 // show (and stays ready to add) whatever the step.
@@ -538,14 +626,15 @@ void ImageLibPage::showStep(const library::LibraryStep& step) {
     selecting_ = true;
     switch (step.kind) {
         case library::LibraryStep::ImageAppeared:
-            imagesBox_->insertItem(step.index,
-                                   QString::fromLatin1(lib.images[static_cast<std::size_t>(step.index)].header.name()));
-            target = step.index;
+            insertItems(step);
+            target = step.index + step.count - 1;
             break;
-        case library::LibraryStep::ImageGone:
-            delete imagesBox_->takeItem(step.index);
-            target = current == step.index ? -1 : current > step.index ? current - 1 : current;
+        case library::LibraryStep::ImageGone: {
+            const int end = step.index + step.count;
+            for (int i = end; i-- > step.index;) delete imagesBox_->takeItem(i);
+            target = current >= step.index && current < end ? -1 : current >= end ? current - step.count : current;
             break;
+        }
         case library::LibraryStep::PaletteChanged: break;
     }
     imagesBox_->setCurrentRow(target);

@@ -96,6 +96,9 @@ private:
     void edit(const std::function<void()>& change);
     void showEdit(const library::LibraryStep& step);
     void showStep(const library::LibraryStep& step);
+    void insertItems(const library::LibraryStep& step);
+    class BatchProgress;
+    void showBatchBitmap(const library::Bitmap8& bitmap, const QString& file);
 
     kit::Prompts& prompts_;
     library::LibraryDocument* document_ = nullptr;

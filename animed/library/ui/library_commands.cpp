@@ -58,7 +58,27 @@ LibraryStep RemoveImageCommand::apply() {
     return {LibraryStep::ImageGone, index_};
 }
 
-BatchAddCommand::BatchAddCommand() : QUndoCommand("Batch Add") {}
+BatchAddCommand::BatchAddCommand(LibraryDocument& document, int index, std::vector<Entry> entries)
+    : LibraryCommand("Batch Add", document, nullptr), index_(index), entries_(std::move(entries)) {}
+
+LibraryStep BatchAddCommand::revert() {
+    // The last image first, each with its palette entries, as they were added in turn.
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        entries_[i].image = std::move(*takeImage(lib(), index_ + static_cast<int>(i)));
+        setPalette(entries_[i].palette, false);
+    }
+    return {LibraryStep::ImageGone, index_, static_cast<int>(entries_.size())};
+}
+
+LibraryStep BatchAddCommand::apply() {
+    lib().images.reserve(lib().images.size() + entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        insertImage(lib(), index_ + static_cast<int>(i), std::move(entries_[i].image));
+        entries_[i].image = {};
+        setPalette(entries_[i].palette, true);
+    }
+    return {LibraryStep::ImageAppeared, index_, static_cast<int>(entries_.size())};
+}
 
 // ---------------------------------------------------------------- the palette
 

@@ -88,10 +88,21 @@ private:
     PaletteChanges cleared_;
 };
 
-// "Batch Add": one step for all the images of one batch, each an AddImageCommand child.
-class BatchAddCommand : public QUndoCommand {
+// "Batch Add": the images of one batch put in from `index` on, each with the palette
+// entries its colours took; one step, told as one change however many images it holds.
+class BatchAddCommand : public LibraryCommand {
 public:
-    BatchAddCommand();
+    struct Entry {
+        imagelib::Image image;
+        PaletteChanges palette;
+    };
+    BatchAddCommand(LibraryDocument& document, int index, std::vector<Entry> entries);
+
+private:
+    LibraryStep revert() override;
+    LibraryStep apply() override;
+    int index_;
+    std::vector<Entry> entries_;  // the images are held here only while the step is not done
 };
 
 }  // namespace library

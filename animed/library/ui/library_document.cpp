@@ -32,14 +32,14 @@ void LibraryDocument::addImage(imagelib::Image image, const imagelib::Palette& p
 
 void LibraryDocument::addImages(std::vector<Added> images) {
     if (images.empty()) return;
-    auto* batch = new BatchAddCommand();
+    std::vector<BatchAddCommand::Entry> entries;
+    entries.reserve(images.size());
     const imagelib::Palette* before = &lib_.header.palette;
-    int index = lib_.count();
     for (Added& a : images) {
-        new AddImageCommand(*this, index++, std::move(a.image), diffPalettes(*before, a.paletteAfter), batch);
+        entries.push_back({std::move(a.image), diffPalettes(*before, a.paletteAfter)});
         before = &a.paletteAfter;
     }
-    undoStack_->push(batch);
+    undoStack_->push(new BatchAddCommand(*this, lib_.count(), std::move(entries)));
 }
 
 bool LibraryDocument::removeImage(int index) {

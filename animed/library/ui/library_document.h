@@ -20,7 +20,8 @@ namespace library {
 struct LibraryStep {
     enum Kind { ImageAppeared, ImageGone, PaletteChanged };
     Kind kind = PaletteChanged;
-    int index = -1;  // the image that appeared or went
+    int index = -1;  // the first image that appeared or went
+    int count = 1;   // how many, from `index` on
 };
 
 // The image library being assembled on the image library page: the library, its steps (at
