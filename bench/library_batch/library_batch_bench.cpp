@@ -4,6 +4,7 @@
 // the command line for 1,000 bitmaps, and its time linear in the count.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QUndoStack>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "animed/library/core/bitmap8.h"
 #include "animed/library/core/editor_library.h"

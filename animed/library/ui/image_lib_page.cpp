@@ -1,16 +1,13 @@
 #include "animed/library/ui/image_lib_page.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -20,8 +17,10 @@
 #include <memory>
 
 #include "animed/library/core/palette_tools.h"
+#include "animed/library/ui/batch_add.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/library_palette_dialog.h"
+#include "animed/library/ui/library_tool_icons.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/picture_button.h"
@@ -45,38 +44,6 @@ struct Finally {
 template <class F>
 Finally(F) -> Finally<F>;
 
-// Small pictures of our own for the tool buttons.
-QIcon paletteIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-    for (int i = 0; i < 4; ++i) p.fillRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6, colours[i]);
-    return QIcon(pm);
-}
-
-QIcon openIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(96, 64, 0));
-    p.setBrush(QColor(240, 200, 80));
-    p.drawRect(1, 5, 13, 9);
-    p.drawRect(1, 3, 5, 2);
-    return QIcon(pm);
-}
-
-QIcon bitmapPaletteIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 13, 13);
-    for (int i = 0; i < 9; ++i) p.fillRect(3 + (i % 3) * 4, 3 + (i / 3) * 4, 3, 3, QColor::fromHsv(i * 40, 200, 230));
-    return QIcon(pm);
-}
-
 // Tells of each mouse press on a widget before the widget itself handles it.
 class PressWatcher : public QObject {
 public:
@@ -90,22 +57,6 @@ protected:
 
 private:
     std::function<void()> onPress_;
-};
-
-// Says when a progress display is due: at first and then at most 30 times a second.
-class ProgressPace {
-public:
-    ProgressPace() { clock_.start(); }
-    bool due() {
-        if (shown_ && clock_.elapsed() < 1000 / 30) return false;
-        shown_ = true;
-        clock_.restart();
-        return true;
-    }
-
-private:
-    QElapsedTimer clock_;
-    bool shown_ = false;
 };
 
 QList<QRgb> ownColours(const library::Bitmap8& bmp) {
@@ -183,10 +134,10 @@ QWidget* ImageLibPage::buildToolBar() {
         l->addWidget(b);
         return b;
     };
-    QToolButton* paletteButton = button("ToolButton1", "Edit Image Library Palette", paletteIcon());
+    QToolButton* paletteButton = button("ToolButton1", "Edit Image Library Palette", library::paletteIcon());
     connect(paletteButton, &QToolButton::clicked, this, [this] { act([this] { editPalette(); }); });
-    button("ToolButton2", "Open Bitmap Image", openIcon());
-    bitmapPaletteButton_ = button("ToolButton3", "Edit Bitmap Palette", bitmapPaletteIcon());
+    button("ToolButton2", "Open Bitmap Image", library::openIcon());
+    bitmapPaletteButton_ = button("ToolButton3", "Edit Bitmap Palette", library::bitmapPaletteIcon());
     bitmapPaletteButton_->setEnabled(false);
     l->addStretch(1);
     return bar;
@@ -444,7 +395,7 @@ imagelib::Image ImageLibPage::convertLoadedBitmap(imagelib::Palette& palette) {
     progress_->setValue(0);
     Finally resetProgress{[this] { progress_->setValue(0); }};
     // The bar is drawn at most 30 times a second, and at the end, not once a row.
-    ProgressPace pace;
+    library::ProgressPace pace;
     return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows, &pace](int row) {
         if (row + 1 <= (rows & 0xFFFF) && (pace.due() || row + 1 == rows)) progress_->setValue(row + 1);
     });
@@ -471,38 +422,6 @@ void ImageLibPage::removeSelectedImage() {
     edit([this] { document_->removeImage(imagesBox_->currentRow()); });
 }
 
-// A batch's progress: the page's bar, and a dialog with Cancel that shows itself when the
-// batch takes longer than half a second (window-modal, so nothing else is done meanwhile).
-// Shown at most 30 times a second; the window's events are handled then.
-class ImageLibPage::BatchProgress {
-public:
-    BatchProgress(ImageLibPage& page, int total)
-        : page_(page), dialog_("Adding bitmaps...", "Cancel", 0, total, &page) {
-        dialog_.setObjectName("BatchProgress");
-        dialog_.setWindowTitle("Batch Add");
-        dialog_.setWindowModality(Qt::WindowModal);
-        dialog_.setMinimumDuration(500);
-        dialog_.setAutoReset(false);
-        page_.progress_->setRange(0, total);
-    }
-    bool due() { return pace_.due(); }
-    // Shows that `done` bitmaps are read; false once Cancel was chosen.
-    bool show(int done) {
-        page_.progress_->setValue(done);
-        dialog_.setValue(done);
-        // Before the dialog shows, only its timers and the painting run: no click can start
-        // another command in the middle of this one.
-        QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents
-                                                            : QEventLoop::ExcludeUserInputEvents);
-        return !dialog_.wasCanceled();
-    }
-
-private:
-    ImageLibPage& page_;
-    QProgressDialog dialog_;
-    ProgressPace pace_;
-};
-
 void ImageLibPage::batchAdd() {
     kit::Prompts::FileRequest request;
     request.filter = kBatchFilter;
@@ -518,39 +437,19 @@ void ImageLibPage::batchAdd() {
     discardLoadedBitmap();
     setBitmapPaletteEnabled(false);
 
-    // The bitmaps are read and fitted into a copy of the palette; the library takes them all
-    // as one step at the end. A file that fails ends the batch with the images before it; a
-    // Cancel leaves the library as it was.
+    // The library takes the bitmaps as one step at the end: all of them, or those before a
+    // file that fails; a Cancel leaves it as it was.
     std::vector<library::LibraryDocument::Added> added;
-    added.reserve(static_cast<std::size_t>(files.size()));
-    imagelib::Palette palette = document_->library().header.palette;
-    BatchProgress progress(*this, static_cast<int>(files.size()));
     bool cancelled = false;
-    std::optional<library::Bitmap8> last;  // the last bitmap read, and whether it is on show
-    QString lastFile;
-    bool lastShown = false;
     Finally after{[&] {
-        if (last && !lastShown) showBatchBitmap(*last, lastFile);
         if (!cancelled) edit([&] { document_->addImages(std::move(added)); });
         progress_->setValue(0);
         batchMode_ = false;
     }};
-    for (const QString& file : files) {
-        library::Bitmap8 bitmap = library::loadBitmap8(file.toStdString());
-        added.push_back(
-            {library::convertBitmap(palette, bitmap, library::imageNameFromPath(file.toStdString()), {true, 0}),
-             palette});
-        last = std::move(bitmap);
-        lastFile = file;
-        lastShown = false;
-        if (!progress.due()) continue;
-        showBatchBitmap(*last, lastFile);
-        lastShown = true;
-        if (!progress.show(static_cast<int>(added.size()))) {
-            cancelled = true;
-            return;
-        }
-    }
+    library::BatchAdd batch({this, progress_, [this](const library::Bitmap8& bitmap, const QString& file) {
+                                 showBatchBitmap(bitmap, file);
+                             }});
+    cancelled = !batch.read(files, document_->library().header.palette, added);
 }
 
 // The bitmap the batch is at, drawn over the last one (batch mode does not hatch).

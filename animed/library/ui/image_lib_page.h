@@ -97,7 +97,6 @@ private:
     void showEdit(const library::LibraryStep& step);
     void showStep(const library::LibraryStep& step);
     void insertItems(const library::LibraryStep& step);
-    class BatchProgress;
     void showBatchBitmap(const library::Bitmap8& bitmap, const QString& file);
 
     kit::Prompts& prompts_;
