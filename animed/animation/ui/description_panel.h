@@ -9,7 +9,7 @@ class NumberField;
 class TitleBar;
 }
 
-// The description panel (AnimHdrPanel): a frame over the animation page, dragged by its
+// The description panel: a frame over the animation page, dragged by its
 // "Properties" title bar, showing the map header's author, version and description.
 // It validates nothing; DescriptionEditing connects it to the document.
 class DescriptionPanel : public QFrame {

@@ -7,7 +7,7 @@
 class QPainter;
 class TDGCImageLib;
 
-// The image strip (PaintBox6): the library's images 0 to Count - 53 in rows that wrap
+// The image strip: the library's images 0 to Count - 53 in rows that wrap
 // past x = 639. They are rendered once per library into a backing image; a paint only
 // copies it.
 class ImageStrip : public QWidget {
@@ -21,18 +21,18 @@ public:
 
     // The library changed: the next paint renders the strip anew.
     void invalidate();
-    // Renders the backing image for the given tile size (DrawAllSprites).
+    // Renders the backing image for the given tile size.
     void render(int tileSize);
     bool isRendered() const { return rendered_; }
     const QImage& backing() const { return backing_; }
-    // What a paint does: the height set to 1280, TileSize taken from the library, the
+    // What a paint does: the height set to 1280, the tile size taken from the library, the
     // backing image rendered if needed and copied.
     void paintArea(QPainter& p, const QRect& rect);
 
-    // Called at every paint; returns the TileSize to draw with (the page sets its own
-    // TileSize from the library there).
+    // Called at every paint; returns the tile size to draw with (the page sets the
+    // document's tile size from the library there).
     std::function<int()> tileSizeForPaint;
-    // The pointer moved over the strip (PaintBox6MouseMove).
+    // The pointer moved over the strip.
     std::function<void(int x, int y)> onHover;
     // Pressed and moved: the owner starts the drag of the image pressed on.
     std::function<void(int x, int y)> onStartDrag;

@@ -9,10 +9,10 @@ class TDGCImageLib;
 
 namespace anim {
 
-// The ObjectStrip: 32 wide, 32 * lastObjectCode high; cell c (rows 32c..32c+31) holds the
+// The object strip: 32 wide, 32 * lastObjectCode high; cell c (rows 32c..32c+31) holds the
 // editor image of record c for c = 0..lastObjectCode-1, drawn at its own size in code
 // order (a larger picture spills into the next cells until they are drawn). With
-// TileSize 16 every cell's top-left 16 x 16 square is then doubled to fill the cell.
+// tile size 16 every cell's top-left 16 x 16 square is then doubled to fill the cell.
 // Pixels no picture covers are black.
 QImage buildObjectStrip(const TDGCImageLib& library, const AnimationMap& map, int lastObjectCode, int tileSize);
 
