@@ -11,6 +11,7 @@
 #include "animed/levels/core/level_set.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
+#include "kitconv/json_output.h"
 #include "kitconv/levels_cmd.h"
 
 namespace {
@@ -79,7 +80,7 @@ void printJson(const std::string& file, const std::vector<LevelReport>& reports,
                       {"levelsWithFindings", totals.levelsWithFindings},
                       {"findings", totals.findings},
                       {"text", summaryLine(totals)}};
-    std::cout << out.dump(2) << "\n";
+    kitconv::printJson(std::cout, out);
 }
 
 int runCheck(const std::vector<std::string>& args) {
@@ -117,6 +118,7 @@ int runCheck(const std::vector<std::string>& args) {
     return totals.findings > 0 ? 1 : 0;
 }
 
-const kitconv::Registrar registerCheck({"check", kUsage, runCheck, kHelp});
+// 1 is a finding: a failure on the way, such as output that cannot be written, is 2.
+const kitconv::Registrar registerCheck({"check", kUsage, runCheck, kHelp, 2});
 
 }  // namespace
