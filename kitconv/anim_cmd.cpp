@@ -97,8 +97,8 @@ std::string imlSummary(const std::string& file, const nlohmann::ordered_json& j)
     for (const auto& img : j.at("images")) sizes.emplace_back(img.at("width").get<int>(), img.at("height").get<int>());
     std::size_t inUse = 0;
     for (const auto& e : j.at("palette")) inUse += e.at("used").get<int>() != 0;
-    std::string out = file + ": image library (.iml)\n  " + std::to_string(sizes.size()) +
-                      (sizes.size() == 1 ? " image" : " images");
+    std::string out =
+        file + ": image library (.iml)\n  " + std::to_string(sizes.size()) + (sizes.size() == 1 ? " image" : " images");
     if (!sizes.empty()) out += ": " + kitconv::countedSizes(sizes, "image");
     out += "\n  palette: " + std::to_string(j.at("palette").size()) + " entries, " + std::to_string(inUse) + " in use";
     return out;

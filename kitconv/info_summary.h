@@ -21,8 +21,8 @@ inline std::string countedSizes(const std::vector<std::pair<int, int>>& sizes, c
     for (std::size_t i = 0; i < shown; ++i) {
         const auto& [size, count] = byCount[i];
         if (i) out += ", ";
-        out += std::to_string(size.first) + " x " + std::to_string(size.second) + " (" + std::to_string(count) +
-               " " + noun + (count == 1 ? "" : "s") + ")";
+        out += std::to_string(size.first) + " x " + std::to_string(size.second) + " (" + std::to_string(count) + " " +
+               noun + (count == 1 ? "" : "s") + ")";
     }
     if (byCount.size() > shown) {
         const std::size_t others = byCount.size() - shown;

@@ -32,8 +32,8 @@ TEST(KitconvInfo, PrintsAShortSummaryAndAllOfItWithJson) {
                             " bytes\n  4 of 100 levels used (1, 3-4, 7): 10 x 5 (2 levels), 1 x 1 (1 level), "
                             "40 x 20 (1 level)\n");
 
-    for (const auto& args : {std::vector<std::string>{"info", path, "--json"},
-                             std::vector<std::string>{"info", "--json", path}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"info", path, "--json"}, std::vector<std::string>{"info", "--json", path}}) {
         const auto json = run(args);
         ASSERT_EQ(json.status, 0) << json.all();
         const auto doc = nlohmann::json::parse(json.out);
@@ -64,10 +64,10 @@ TEST(KitconvJsonText, KeepsUtf8AndTakesOtherBytesAsLatin1) {
         {"plain", "plain"},
         {"l\xC3\xA9v \xE2\x82\xAC \xF0\x9F\x99\x82", "l\xC3\xA9v \xE2\x82\xAC \xF0\x9F\x99\x82"},  // é € 🙂
         {"lev\xE9.map", "lev\xC3\xA9.map"},
-        {"\x80", "\xC2\x80"},                        // a lone continuation byte
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},            // an overlong '/'
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},  // a surrogate
-        {"\xE2\x82", "\xC3\xA2\xC2\x82"},            // cut short
+        {"\x80", "\xC2\x80"},                                      // a lone continuation byte
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                          // an overlong '/'
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
+        {"\xE2\x82", "\xC3\xA2\xC2\x82"},                          // cut short
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // past U+10FFFF
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };

@@ -91,8 +91,8 @@ const kitconv::Registrar registerLibrary(
 const kitconv::Registrar bitmapReader(
     "bitmap", bitmapInfo, [](const std::string& file, const nlohmann::ordered_json& j) {
         return file + ": 8-bit bitmap, " + std::to_string(j.at("width").get<int>()) + " x " +
-               std::to_string(j.at("height").get<int>()) + " pixels\n  colour table: " +
-               std::to_string(j.at("colorsUsed").get<int>()) + " colours, " +
+               std::to_string(j.at("height").get<int>()) +
+               " pixels\n  colour table: " + std::to_string(j.at("colorsUsed").get<int>()) + " colours, " +
                std::to_string(j.at("pixelValuesUsed").get<std::size_t>()) + " pixel values used";
     });
 

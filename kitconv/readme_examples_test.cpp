@@ -86,15 +86,15 @@ TEST(ReadmeExamples, InfoReadsEverySampleOfTheDemoFolder) {
         const char* kind;
         const char* shortKind;  // what the summary's first line calls it
     };
-    for (const Case& c : {Case{"Emerald.iml", "iml", "image library (.iml)"},
-                          Case{"Emerald.bam", "bam", "animation map (.bam), version "},
-                          Case{"levels.map", "native level map", "native level map, "},
-                          Case{"Tiles16.bmp", "sprite sheet", "sprite sheet, 320 x 640 pixels"},
-                          Case{"a.bmp", "bitmap", "8-bit bitmap, "},
-                          Case{"Sample.caves", "caves level file", "caves level file, "},
-                          Case{"Boulderoid.map", "caves level file", "caves level file, "},
-                          Case{"Sample.dat", "Supaplex level file", "Supaplex level file, "},
-                          Case{"bd4.lev", "BoulderDash 4 level file", "BoulderDash 4 level file, "}}) {
+    for (const Case& c :
+         {Case{"Emerald.iml", "iml", "image library (.iml)"},
+          Case{"Emerald.bam", "bam", "animation map (.bam), version "},
+          Case{"levels.map", "native level map", "native level map, "},
+          Case{"Tiles16.bmp", "sprite sheet", "sprite sheet, 320 x 640 pixels"},
+          Case{"a.bmp", "bitmap", "8-bit bitmap, "}, Case{"Sample.caves", "caves level file", "caves level file, "},
+          Case{"Boulderoid.map", "caves level file", "caves level file, "},
+          Case{"Sample.dat", "Supaplex level file", "Supaplex level file, "},
+          Case{"bd4.lev", "BoulderDash 4 level file", "BoulderDash 4 level file, "}}) {
         const std::string path = std::string(KIT_DEMO_DIR) + "/" + c.file;
         const auto r = kitconv::testing::run({"info", "--json", path});
         ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;

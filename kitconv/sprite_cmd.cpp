@@ -74,8 +74,7 @@ const kitconv::Registrar sheetReader(
                   height = j.at("height").get<int>();
         std::string out = file + ": sprite sheet, " + std::to_string(width) + " x " + std::to_string(height) +
                           " pixels\n  cells of " + std::to_string(cell) + " x " + std::to_string(cell) + " pixels";
-        if (cell > 0)
-            out += ": " + std::to_string(width / cell) + " x " + std::to_string(height / cell) + " cells";
+        if (cell > 0) out += ": " + std::to_string(width / cell) + " x " + std::to_string(height / cell) + " cells";
         out += "\n  palette: " + std::to_string(j.at("palette").size()) + " colours";
         if (j.contains("note")) out += "\n  note: " + j.at("note").get<std::string>();
         return out;

@@ -178,12 +178,12 @@ TEST(Bd4Export, OnlyAFileTheBd4ReaderReadsIsWrittenInto) {
     } cases[] = {
         {"empty.lev", {}, false},
         {"objectlist.txt", kit::Bytes(text.begin(), text.end()), false},
-        {"graphics.v6", levelFile(40000), false},             // ends inside record 19
-        {"cut.lev", levelFile(80 * 2106 + 1000), false},      // whole records read, then part of 81
-        {"short.lev", levelFile(10 * 2106), true},            // completed to record 82
+        {"graphics.v6", levelFile(40000), false},         // ends inside record 19
+        {"cut.lev", levelFile(80 * 2106 + 1000), false},  // whole records read, then part of 81
+        {"short.lev", levelFile(10 * 2106), true},        // completed to record 82
         {"eighty-one.lev", levelFile(81 * 2106), true},
         {"installed.lev", levelFile(), true},
-        {"longer.lev", levelFile(90 * 2106 + 5), true},       // past record 82 nothing is asked of it
+        {"longer.lev", levelFile(90 * 2106 + 5), true},  // past record 82 nothing is asked of it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

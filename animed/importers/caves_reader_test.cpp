@@ -162,9 +162,7 @@ TEST(CavesReader, LevelsBeyond64By32AreClippedAndTheFollowingOnesStayInStep) {
 }
 
 TEST(CavesReader, ALevelTooTallOrTooWideAloneIsClippedInThatDirection) {
-    const struct {
-        int width, height;
-    } cases[] = {{10, 40}, {70, 5}};
+    const struct { int width, height; } cases[] = {{10, 40}, {70, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         std::vector<std::string> rows = filledRows(c.width, c.height, 'r');

@@ -3,10 +3,10 @@
 
 #include "animed/importers/bd4_reader.h"
 #include "animed/importers/bd4_text_reader.h"
-#include "animed/importers/tile_codes.h"
 #include "animed/importers/hollin_reader.h"
 #include "animed/importers/reader_test_support.h"
 #include "animed/importers/supaplex_reader.h"
+#include "animed/importers/tile_codes.h"
 #include "common/core/error.h"
 #include "common/testing/error_of.h"
 

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <fstream>
 
@@ -259,7 +259,9 @@ TEST(HelpMenu, UserGuideAndF1ShowTheGuideInTheKitsOwnWindowOrSayWhyNot) {
     prompts.clear();
     help->actions()[0]->trigger();
     EXPECT_TRUE(guideWindow() != nullptr || prompts.messages().value(0).contains("guide.md"));
-    if (kit::GuideWindow* shown = guideWindow()) EXPECT_EQ(shown->guide(), kit::userGuidePath());
+    if (kit::GuideWindow* shown = guideWindow()) {
+        EXPECT_EQ(shown->guide(), kit::userGuidePath());
+    }
 }
 
 TEST(ScrollingForm, AFormLargerThanTheWindowScrollsToItsLastControl) {

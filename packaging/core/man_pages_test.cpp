@@ -53,7 +53,9 @@ TEST(ManPages, TheWindowProgramsPagesNameTheOptionsAndArgumentsOfTheirHelp) {
     const struct {
         const char* name;
         const char* path;
-    } programs[] = {{"animed", ANIMED_PATH}, {"spriteedit", SPRITEEDIT_PATH}, {"v4import", V4IMPORT_PATH},
+    } programs[] = {{"animed", ANIMED_PATH},
+                    {"spriteedit", SPRITEEDIT_PATH},
+                    {"v4import", V4IMPORT_PATH},
                     {"v6import", V6IMPORT_PATH}};
     for (const auto& p : programs) {
         SCOPED_TRACE(p.name);
