@@ -1,8 +1,10 @@
 // Each man page against its program's own --help: the same options, and the arguments the
 // program takes named in the page's synopsis. kitconv's page covers every command's options.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -10,17 +12,45 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/temp_dir.h"
+
+extern char** environ;
+
 namespace {
 
-// What the program prints on standard output (Qt's programs on the offscreen platform).
+// What the program prints on standard output (Qt's programs on the offscreen platform). The
+// arguments are passed as they are, no shell.
 std::string output(const std::string& program, const std::string& args) {
-    const std::string command = "QT_QPA_PLATFORM=offscreen '" + program + "' " + args + " 2>/dev/null";
+    kit::testing::TempDir dir;
+    const std::string outFile = (dir / "out.txt").string();
+    std::vector<std::string> argv{program};
+    std::istringstream words(args);
+    for (std::string w; words >> w;) argv.push_back(w);
+    std::vector<char*> cargv;
+    cargv.reserve(argv.size() + 1);
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> cenv;
+    cenv.reserve(env.size() + 1);
+    for (auto& e : env) cenv.push_back(e.data());
+    cenv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
     std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-        pclose(pipe);
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const kit::Bytes bytes = dir.read("out.txt");
+        out.assign(bytes.begin(), bytes.end());
     }
+    posix_spawn_file_actions_destroy(&actions);
     return out;
 }
 
