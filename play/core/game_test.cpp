@@ -67,6 +67,9 @@ std::unique_ptr<levels::Level> makeLevel(const std::vector<std::string>& rows, c
     h.setYam(1, 2, 1, 3);
     h.setYam(1, 3, 1, 4);
     h.setYam(1, 2, 2, 12);
+    // Yam pattern 2: emeralds.
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 3; ++r) h.setYam(2, c, r, 13);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             level->grid.at(static_cast<int>(c), static_cast<int>(r)) = legend().at(rows[r][c]);
@@ -106,6 +109,8 @@ const std::vector<Case>& cases() {
          {"....", "P...", ".o..", "####"}},
         {"a rock that has landed is pushed", {".o..", "P...", "....", "####"}, {}, ".RDR",
          {"....", "....", ".Po.", "####"}},
+        {"a bomb is pushed too", {"Pb."}, {}, "R", {".Pb"}},
+        {"and a nut", {"Pn."}, {}, "R", {".Pn"}},
         {"a push is only sideways", {"P", "o", "#"}, {}, "D", {"P", "o", "#"}},
         {"a rock on a rock rolls left", {".o.", ".o.", "###"}, {}, "...", {"...", "oo.", "###"}},
         {"it rolls right when the left is blocked", {"#o.", ".o.", "###"}, {}, "..", {"#..", ".oo", "###"}},
@@ -174,6 +179,10 @@ const std::vector<Case>& cases() {
         {"a yam next to the player blows him up alone", {"P(."}, {}, ".", {"x(."}, Outcome::LostBlownUp},
         {"a blown-up yam leaves its pattern", {".o.", "...", "#u#"}, {}, "......", {"...", "eod", "#n#"},
          Outcome::Playing, 30},
+        {"each yam explosion takes the next pattern", {"T(#.#)T", "#######"}, {}, ".....................",
+         {"bn#.#ee", "#######"}, Outcome::Playing, 60},
+        {"a falling rock blows a ship up into nothing", {".o.", "...", "#{#"}, {}, "......", {"...", "...", "#.#"},
+         Outcome::Playing, 20},
         {"dynamite is collected, placed and waits 16 ticks", {"Pt...."}, {}, "R*L..............",
          {"P.T..."}, Outcome::Playing, 3},
         {"then explodes", {"Pt...."}, {}, "R*L...............", {"Pxxx.."}, Outcome::Playing, 3},
