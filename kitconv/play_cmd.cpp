@@ -114,8 +114,7 @@ int runPlay(const std::vector<std::string>& args) {
                 plain.push_back(a);
             }
         }
-        if (plain.size() != 2 || (!movesGiven && ticks < 0))
-            throw kit::Error(std::string("usage: kitconv ") + kUsage);
+        if (plain.size() != 2 || (!movesGiven && ticks < 0)) throw kit::Error(std::string("usage: kitconv ") + kUsage);
         const int n = kitconv::levelNumber(plain[1]);
         const auto level = readLevel(plain[0], n);
         game = std::make_unique<play::Game>(*level, n);
@@ -129,9 +128,9 @@ int runPlay(const std::vector<std::string>& args) {
         game->tick(t < moves.size() ? moves[t] : play::Input::Wait);
     print(*game, json);
     switch (game->outcome()) {
-    case play::Outcome::Won: return 0;
-    case play::Outcome::Playing: return 3;
-    default: return 1;
+        case play::Outcome::Won: return 0;
+        case play::Outcome::Playing: return 3;
+        default: return 1;
     }
 }
 

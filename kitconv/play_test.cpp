@@ -21,7 +21,8 @@ void draw(LevelSet& set, int n, const std::vector<std::vector<int>>& rows) {
     h.setWidth(static_cast<int>(rows[0].size()));
     h.setHeight(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) set.cell(n, static_cast<int>(c), static_cast<int>(r)) = rows[r][c];
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            set.cell(n, static_cast<int>(c), static_cast<int>(r)) = rows[r][c];
 }
 
 // Level 2: a player, two diamonds and an exit in a row; level 3: a rock over the player;

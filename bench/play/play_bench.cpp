@@ -56,7 +56,8 @@ void BM_EngineTick(benchmark::State& state) {
     std::vector<int> cells(static_cast<std::size_t>(start.width() * start.height()));
     std::vector<int> copy(cells.size());
     for (int r = 0; r < start.height(); ++r)
-        for (int c = 0; c < start.width(); ++c) cells[static_cast<std::size_t>(r * start.width() + c)] = start.cell(c, r);
+        for (int c = 0; c < start.width(); ++c)
+            cells[static_cast<std::size_t>(r * start.width() + c)] = start.cell(c, r);
 
     double ticking = 0, copying = 0;
     std::int64_t ticks = 0, events = 0;

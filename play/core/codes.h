@@ -71,13 +71,13 @@ constexpr int keyColour(int c) {
 constexpr int doorColour(int c) {
     if (c >= kFirstClosedDoor && c < kFirstClosedDoor + 4) return c - kFirstClosedDoor;
     switch (c) {
-    case kGrayDoorGreen: return 0;
-    case kGrayDoorBlue: return 1;
-    case kGrayDoorYellow: return 2;
-    case kGrayDoorRed: return 3;
-    case kWhiteDoorClosed:
-    case kGrayDoorWhite: return 4;
-    default: return -1;
+        case kGrayDoorGreen: return 0;
+        case kGrayDoorBlue: return 1;
+        case kGrayDoorYellow: return 2;
+        case kGrayDoorRed: return 3;
+        case kWhiteDoorClosed:
+        case kGrayDoorWhite: return 4;
+        default: return -1;
     }
 }
 constexpr bool isOpenDoor(int c) { return (c >= kFirstOpenDoor && c <= kLastOpenDoor) || c == kWhiteDoorOpen; }

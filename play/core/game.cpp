@@ -28,15 +28,15 @@ Action moveAction(int direction) { return static_cast<Action>(direction + 1); }
 
 int directionOf(Input input) {
     switch (input) {
-    case Input::Left:
-    case Input::GrabLeft: return 0;
-    case Input::Up:
-    case Input::GrabUp: return 1;
-    case Input::Right:
-    case Input::GrabRight: return 2;
-    case Input::Down:
-    case Input::GrabDown: return 3;
-    default: return -1;
+        case Input::Left:
+        case Input::GrabLeft: return 0;
+        case Input::Up:
+        case Input::GrabUp: return 1;
+        case Input::Right:
+        case Input::GrabRight: return 2;
+        case Input::Down:
+        case Input::GrabDown: return 3;
+        default: return -1;
     }
 }
 
@@ -44,11 +44,11 @@ int directionOf(Input input) {
 
 std::string outcomeText(Outcome outcome) {
     switch (outcome) {
-    case Outcome::Playing: return "playing";
-    case Outcome::Won: return "won";
-    case Outcome::LostCrushed: return "lost: crushed";
-    case Outcome::LostBlownUp: return "lost: blown up";
-    case Outcome::LostTime: return "lost: time";
+        case Outcome::Playing: return "playing";
+        case Outcome::Won: return "won";
+        case Outcome::LostCrushed: return "lost: crushed";
+        case Outcome::LostBlownUp: return "lost: blown up";
+        case Outcome::LostTime: return "lost: time";
     }
     return "playing";
 }
@@ -225,16 +225,16 @@ void Game::playerActs(Input input) {
     if (playerColumn_ < 0) return;
     const int d = directionOf(input);
     switch (input) {
-    case Input::Left:
-    case Input::Up:
-    case Input::Right:
-    case Input::Down: playerMoves(d); break;
-    case Input::GrabLeft:
-    case Input::GrabUp:
-    case Input::GrabRight:
-    case Input::GrabDown: grab(d); break;
-    case Input::Dynamite: dropDynamite(); break;
-    default: break;
+        case Input::Left:
+        case Input::Up:
+        case Input::Right:
+        case Input::Down: playerMoves(d); break;
+        case Input::GrabLeft:
+        case Input::GrabUp:
+        case Input::GrabRight:
+        case Input::GrabDown: grab(d); break;
+        case Input::Dynamite: dropDynamite(); break;
+        default: break;
     }
 }
 
@@ -276,7 +276,8 @@ void Game::playerMoves(int d) {
         move(target, beyond, false);
         event(c, target, beyond, moveAction(d));
         go(target);
-    } else if (code::isOpenDoor(c) || (code::doorColour(c) >= 0 && keys_[static_cast<std::size_t>(code::doorColour(c))])) {
+    } else if (code::isOpenDoor(c) ||
+               (code::doorColour(c) >= 0 && keys_[static_cast<std::size_t>(code::doorColour(c))])) {
         const int bc = tc + kColumnStep[d];
         const int br = tr + kRowStep[d];
         if (!inside(bc, br) || cells_[static_cast<std::size_t>(index(bc, br))] != code::kEmpty) return;
@@ -494,7 +495,8 @@ void Game::creatureActs(int i, bool bug) {
         const int nx = x + kColumnStep[k];
         const int ny = y + kRowStep[k];
         if (!inside(nx, ny)) continue;
-        if ((nx == playerColumn_ && ny == playerRow_) || code::isAmoeba(cells_[static_cast<std::size_t>(index(nx, ny))])) {
+        if ((nx == playerColumn_ && ny == playerRow_) ||
+            code::isAmoeba(cells_[static_cast<std::size_t>(index(nx, ny))])) {
             explode(i, bug ? code::kDiamond : code::kEmpty, 0);
             return;
         }

@@ -83,7 +83,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The code in a cell inside the level (column 0..width-1, row 0..height-1).
+    // The code in a cell (column 0..width-1, row 0..height-1); Solid Wall outside the level.
     int cell(int column, int row) const;
     // The player's cell; -1, -1 when no player is in the level (or he has left it).
     int playerColumn() const { return playerColumn_; }
