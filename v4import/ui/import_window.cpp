@@ -167,10 +167,10 @@ void V4ImportWindow::loadObjectFile(const QString& name) {
 void V4ImportWindow::showObject(int n) {
     n = clampObject(n);
     shownObject_ = n;
-    // The number field says which object is shown (an object past the field's range shows
-    // as the range's end).
-    objectNumber_->setValue(n);
     if (!constructing_) {
+        // The number field and the label say which object is shown; a construction, which
+        // passes every object, leaves them as they were.
+        objectNumber_->setValue(n);
         label_->setText(QString::fromStdString(spriteLabel(n)));
         dump_->setPlainText(QString::fromStdString(hexDump(objects_.raw(n))));
     }

@@ -163,9 +163,9 @@ TEST_F(V4Window, TheNumberFieldShowsTheObjectShown) {
     emit list->itemDoubleClicked(list->item(40));
     EXPECT_EQ(window.shownObject(), 40);
     EXPECT_EQ(spin->value(), 40);
-    click("Button5");  // the construction ends on the extra object, past the field's range
+    click("Button5");  // a construction leaves the field as it leaves the label
     EXPECT_EQ(window.shownObject(), 600);
-    EXPECT_EQ(spin->value(), 527);
+    EXPECT_EQ(spin->value(), 40);
 }
 
 TEST_F(V4Window, ConstructThenPickAnObjectOnTheSheet) {
