@@ -21,6 +21,7 @@
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "common/ui/document_state.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
@@ -199,7 +200,7 @@ bool MainWindow::confirmClose() {
            (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
                                                [this] { return levelPage_->saveLevels(); })) &&
            (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document().state(), Discarding::Closing,
-                                                  [this] { return imageLibPage_->saveForDiscard(); }));
+                                                  [this] { return imageLibPage_->files().saveForDiscard(); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -240,7 +241,7 @@ void MainWindow::buildMenus() {
     connect(newMap, &QAction::triggered, this, [this] {
         kit::runAction(prompts_, [this] {
             if (front() == Front::Library) {
-                imageLibPage_->newLibrary();
+                imageLibPage_->files().newLibrary();
             } else {
                 animationPage_->files().newMap();
             }
@@ -346,7 +347,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->LevelEdit();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->openLibrary(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
         } else {
             kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
         }
@@ -356,7 +357,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->SaveLevelsClick();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->saveLibrary(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().saveLibrary(); });
         } else {
             kit::runAction(prompts_, [this] { animationPage_->files().save(); });
         }

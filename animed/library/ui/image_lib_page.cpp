@@ -19,6 +19,7 @@
 #include "animed/library/core/palette_tools.h"
 #include "animed/library/ui/batch_add.h"
 #include "animed/library/ui/drawable_library.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "animed/library/ui/library_palette_dialog.h"
 #include "animed/library/ui/library_tool_icons.h"
 #include "common/core/flag_scope.h"
@@ -32,8 +33,6 @@ namespace {
 
 const char* const kOpenBitmapFilter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
 const char* const kBatchFilter = "Windows Bitmap Files|*.bmp";
-const char* const kLibraryFilter = "Image Library|*.iml";
-const char* const kOpenLibraryFilter = "Image Library|*.iml|All Files|*.*";
 
 // Runs `f` on leaving the scope, whichever way.
 template <class F>
@@ -73,7 +72,10 @@ QList<QRgb> ownColours(const library::Bitmap8& bmp) {
 // ---------------------------------------------------------------- page
 
 ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent)
-    : QWidget(parent), prompts_(prompts), document_(new library::LibraryDocument(this)) {
+    : QWidget(parent),
+      prompts_(prompts),
+      document_(new library::LibraryDocument(this)),
+      files_(std::make_unique<library::LibraryFileCommands>(prompts, *document_)) {
     setObjectName("ImageLibPage");
     dialogRunner_ = [](LibraryPaletteDialog& dialog) { return dialog.exec(); };
 
@@ -201,12 +203,12 @@ void ImageLibPage::buildMenus() {
     };
 
     QMenu* file = menu("&File", "LibFile1");
-    item(file, "&New Sprite && Animation Lib", "NewSpriteAnimationLib1", [this] { newLibrary(); });
+    item(file, "&New Sprite && Animation Lib", "NewSpriteAnimationLib1", [this] { files_->newLibrary(); });
     item(
-        file, "Open &Image Lib", "OpenImageLib1", [this] { openLibrary(); }, QKeySequence(Qt::Key_F5));
+        file, "Open &Image Lib", "OpenImageLib1", [this] { files_->openLibrary(); }, QKeySequence(Qt::Key_F5));
     item(file, "Open Sprite && &Animation Lib", "OpenSpriteAnimationLib1", {}, QKeySequence(Qt::Key_F3));
     item(
-        file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { saveLibrary(); },
+        file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { files_->saveLibrary(); },
         QKeySequence(Qt::Key_F2));
     file->addSeparator();
     item(file, "E&xit", "Exit1", {});
@@ -300,41 +302,6 @@ void ImageLibPage::showLibrary() {
         setStatus({}, {}, {});
         repaintPicture();
     }
-}
-
-void ImageLibPage::openLibrary() {
-    if (!kit::confirmDiscard(prompts_, document_->state(), kit::Discarding::Opening,
-                             [this] { return saveForDiscard(); }))
-        return;
-    kit::Prompts::FileRequest request;
-    request.filter = kOpenLibraryFilter;
-    request.defaultSuffix = "iml";
-    const auto chosen = prompts_.openFile(request);
-    if (chosen) document_->open(*chosen);
-}
-
-void ImageLibPage::newLibrary() {
-    if (kit::confirmDiscard(prompts_, document_->state(), kit::Discarding::Closing,
-                            [this] { return saveForDiscard(); }))
-        document_->newLibrary();
-}
-
-bool ImageLibPage::saveForDiscard() {
-    const bool ok = kit::runAction(prompts_, [this] { saveLibrary(); });
-    return ok && !document_->state().isModified();
-}
-
-void ImageLibPage::saveLibrary() {
-    QString path = document_->fileName();
-    if (path.isEmpty()) {
-        kit::Prompts::FileRequest request;
-        request.filter = kLibraryFilter;
-        request.defaultSuffix = "iml";
-        const auto chosen = prompts_.saveFile(request);
-        if (!chosen) return;
-        path = *chosen;
-    }
-    document_->save(path);
 }
 
 void ImageLibPage::showSelectedImage() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "animed/library/core/bitmap8.h"
@@ -22,6 +23,9 @@ class QToolButton;
 class LibraryPaletteDialog;
 namespace kit {
 class Prompts;
+}
+namespace library {
+class LibraryFileCommands;
 }
 
 // The "ImageLib Editor" page: assembles an image library from 8-bit bitmaps, fitting
@@ -42,12 +46,8 @@ public:
     // clear it; saving does not. The window's Edit menu works on it.
     QUndoStack* undoStack() const { return document_->undoStack(); }
 
-    // --- the file commands, each asking what it must first ---
-    void openLibrary();
-    void newLibrary();
-    void saveLibrary();
-    // The save as the question before discarding runs it: true when the library was written.
-    bool saveForDiscard();
+    // The File menu's commands, which the window's File menu runs too.
+    library::LibraryFileCommands& files() const { return *files_; }
 
     // --- the commands of the menus and buttons ---
     void showSelectedImage();
@@ -101,6 +101,7 @@ private:
 
     kit::Prompts& prompts_;
     library::LibraryDocument* document_ = nullptr;
+    std::unique_ptr<library::LibraryFileCommands> files_;
     std::optional<library::Bitmap8> loaded_;
     QString loadedPath_;
     library::Transparency transparency_;
