@@ -92,7 +92,11 @@ AnimationPage::AnimationPage(kit::Prompts& prompts, TDGCImageLib& library, QWidg
     connect(document_, &anim::AnimationDocument::libraryOpened, strip_, qOverload<>(&QWidget::update));
 }
 
-AnimationPage::~AnimationPage() = default;
+AnimationPage::~AnimationPage() {
+    // Deleting the children moves the focus, which the description editing watches; it goes
+    // first, while the document and the panel it refers to are whole.
+    delete editing_;
+}
 
 void AnimationPage::buildToolBar(QBoxLayout* into) {
     auto* bar = new QWidget(this);

@@ -29,8 +29,7 @@ void LibraryFileCommands::openLibrary() {
 }
 
 void LibraryFileCommands::newLibrary() {
-    if (kit::confirmDiscard(prompts_, document_.state(), kit::Discarding::Closing,
-                            [this] { return saveForDiscard(); }))
+    if (kit::confirmDiscard(prompts_, document_.state(), kit::Discarding::Closing, [this] { return saveForDiscard(); }))
         document_.newLibrary();
 }
 
