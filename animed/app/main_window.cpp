@@ -107,7 +107,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-    joinDocument(animation.state(), [&animation] { return &animation.keepRecoveryCopies(); });
+    // The documents of the animation page and the library page keep their own recovery copies.
+    joinDocument(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
@@ -154,15 +155,10 @@ void MainWindow::buildLevelPage() {
     levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
     undoGroup_->addStack(levelPage_->undoStack());
-    joinDocument(levelPage_->document(), [this] {
-        return new kit::RecoveryWriter(
-            levelPage_->document(), "animed", "levels",
-            [this] {
-                // A copy of the set (a few hundred kilobytes) now; encoded later.
-                auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
-                return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-            },
-            kit::RecoveryStore(), this);
+    joinDocument(levelPage_->document(), "levels", [this] {
+        // A copy of the set (a few hundred kilobytes) now; encoded later.
+        auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
+        return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
     });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
@@ -183,7 +179,7 @@ void MainWindow::buildImageLibPage() {
     }
     undoGroup_->addStack(imageLibPage_->undoStack());
     library::LibraryDocument& document = imageLibPage_->document();
-    joinDocument(document.state(), [&document] { return &document.keepRecoveryCopies(); });
+    joinDocument(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
     if (started_.libraryReset) kit::runAction(prompts_, [&document] { document.reset(); });
 }
 
@@ -210,13 +206,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::joinDocument(kit::DocumentState& document, std::function<kit::RecoveryWriter*()> keepCopies) {
+void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
+                              std::function<kit::RecoveryWriter*()> keepCopy) {
     connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { setWindowModified(anyModified()); });
-    documents_.push_back({&document, std::move(keepCopies)});
+    documents_.push_back({&document, kind, std::move(snapshot), std::move(keepCopy)});
     if (started_.recovery) keepRecoveryCopy(documents_.back());
 }
 
-void MainWindow::keepRecoveryCopy(const Joined& joined) { recoveryWriters_.push_back(joined.keepCopies()); }
+void MainWindow::keepRecoveryCopy(const Joined& joined) {
+    if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
+    recoveryWriters_.push_back(
+        new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
+}
 
 void MainWindow::keepRecoveryCopies() {
     started_.recovery = true;

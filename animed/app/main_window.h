@@ -96,9 +96,12 @@ private:
     // is kept of it once the window keeps them.
     struct Joined {
         kit::DocumentState* document;
-        std::function<kit::RecoveryWriter*()> keepCopies;  // starts the document's recovery copies
+        const char* kind;
+        kit::RecoveryWriter::Snapshot snapshot;
+        std::function<kit::RecoveryWriter*()> keepCopy;  // a document that keeps its own copy
     };
-    void joinDocument(kit::DocumentState& document, std::function<kit::RecoveryWriter*()> keepCopies);
+    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
+                      std::function<kit::RecoveryWriter*()> keepCopy = {});
     void keepRecoveryCopy(const Joined& joined);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these
