@@ -123,6 +123,15 @@ ordered_json setSummary(const LevelSet& set, const char* kind, const kit::Bytes&
 std::optional<ordered_json> nativeMapInfo(const kit::Bytes& data, const std::string& path) {
     if (!isNativeMap(data)) return std::nullopt;
     auto set = std::make_unique<LevelSet>();
+    if (isTestLevel(data)) {
+        // test.tmp, as the level page's test run writes it: its one level.
+        readTestLevel(data, path, set->level(1));
+        set->setSourceOffset(1, 15);
+        return ordered_json{{"kind", "test level"},
+                            {"file", path},
+                            {"bytes", data.size()},
+                            {"levels", ordered_json::array({levelSummary(*set, 1)})}};
+    }
     readNativeMap(data, path, *set);
     return setSummary(*set, "native level map", data, path);
 }

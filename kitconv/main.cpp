@@ -38,7 +38,7 @@ const CommandInfo& infoCommand() {
         "FILE is one of these, told apart by their content:\n"
         "  an image library (.iml)\n"
         "  an animation map (.bam)\n"
-        "  a native level map (.map)\n"
+        "  a native level map (.map), or the one level of a test run's test.tmp\n"
         "  a sprite sheet, or any other 8-bit bitmap the image library editor adds (.bmp)\n"
         "or a level file that \"kitconv levels\" reads, chosen by its extension as the level editor's\n"
         "open button chooses:\n"

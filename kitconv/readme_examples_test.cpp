@@ -65,7 +65,7 @@ TEST(ReadmeExamples, EveryKitconvExampleRunsInTheDemoFolder) {
         if (example.rfind("info ", 0) == 0) {
             EXPECT_FALSE(wrote);
             EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out.substr(0, 200);
-        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0) {
+        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0 || example.rfind("play ", 0) == 0) {
             EXPECT_FALSE(wrote);
             EXPECT_FALSE(r.out.empty());
         } else {

@@ -83,7 +83,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The code in a cell inside the level (column 0..width-1, row 0..height-1).
+    // The code in a cell (column 0..width-1, row 0..height-1); Solid Wall outside the level.
     int cell(int column, int row) const;
     // The player's cell; -1, -1 when no player is in the level (or he has left it).
     int playerColumn() const { return playerColumn_; }
@@ -98,17 +98,46 @@ public:
     std::uint32_t randomState() const { return random_; }
 
 private:
-    struct Cell;
+    int index(int column, int row) const { return row * width_ + column; }
+    bool inside(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
+    std::uint32_t draw();
+    int drawDirection();
+    void put(int i, int code);
+    void move(int from, int to, bool falling);
+    void event(int code, int from, int to, Action action);
+    void collect(int code);
+    void playerActs(Input input);
+    void playerMoves(int direction);
+    void grab(int direction);
+    void dropDynamite();
     void scan();
-    // Implementation details live in game.cpp.
+    void act(int i);
+    void objectActs(int i);
+    void creatureActs(int i, bool bug);
+    void yamActs(int i);
+    void amoebaActs(int i);
+    bool amoebaHasRoom() const;
+    // The 3 x 3 blast around centre; every cell it turns into Explosion later becomes
+    // `product`, or the cell of yam pattern `yamPattern` (1 to 8) when that is not 0.
+    void explode(int centre, int product, int yamPattern);
+    void explodeCreature(int centre, bool scores);
+    int productOf(int code);
+    void loseWith(Outcome outcome);
+    void openExits();
 
+    levels::LevelHeader header_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<int> cells_;       // row by row
-    std::vector<std::uint8_t> flags_;  // per-cell state: falling, acted, blast, timers
-    std::vector<int> timers_;      // per-cell timers (explosion, dynamite)
-    std::vector<int> products_;    // per-cell explosion products
-    levels::LevelHeader header_;
+    std::vector<int> cells_;  // row by row, from the top
+    // Per cell: the tick in which something moved into it or was made in it, whether its
+    // object fell in its last turn, the tick its Explosion (or dynamite) ends, the product an
+    // Explosion turns into, and the tick a blasted bomb or creature explodes in.
+    std::vector<int> doneIn_;
+    std::vector<std::uint8_t> falling_;
+    std::vector<int> endsIn_;
+    std::vector<int> product_;
+    std::vector<int> blastedFor_;
+    std::vector<std::uint8_t> scored_;
     Outcome outcome_ = Outcome::Playing;
     int ticks_ = 0;
     int collected_ = 0;
@@ -123,6 +152,9 @@ private:
     int lastDirection_ = -1;
     std::uint32_t random_ = 0;
     int magicStart_ = -1;
+    int magicTicks_ = 0;
+    int amoebaGrowth_ = 1;
+    bool amoebaGrows_ = false;
     int yamExplosions_ = 0;
     std::vector<CellEvent> events_;
     std::vector<std::pair<int, int>> stillCodes_;
