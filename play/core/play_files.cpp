@@ -1,5 +1,7 @@
 #include "play/core/play_files.h"
 
+#include <memory>
+
 #include "common/core/bytes.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
@@ -9,8 +11,6 @@ namespace play {
 
 namespace {
 
-constexpr std::size_t kFirstRecord = 16;  // "MirkBoulderMap" and two line feeds
-
 std::string levelText(int n) { return "level " + std::to_string(n); }
 
 bool insideLibrary(const Pictures& p, std::int64_t index) { return index >= 0 && index < p.library.count(); }
@@ -18,39 +18,20 @@ bool insideLibrary(const Pictures& p, std::int64_t index) { return index >= 0 &&
 }  // namespace
 
 levels::Level readLevel(std::span<const std::uint8_t> data, const std::string& name, int n) {
-    if (!levels::isNativeMap(data.first(std::min<std::size_t>(12, data.size()))))
-        throw kit::Error(name + " is not a level map");
     if (n < 1 || n > levels::kLevelCount)
         throw kit::Error("There is no " + levelText(n) + ": a map holds levels 1 to " +
                          std::to_string(levels::kLevelCount));
-    kit::ByteReader r(data, name);
-    r.seek(std::min(kFirstRecord, data.size()));
-    levels::Level level;
-    for (int k = 1; k <= n; ++k) {
-        if (r.atEnd()) {
-            const std::string held = k == 2 ? "one level" : std::to_string(k - 1) + " levels";
-            throw kit::Error(name + " holds " + held + ", not " + levelText(n));
-        }
-        const std::string headerWhat = "the header of " + levelText(k);
-        const auto header = r.view(levels::kHeaderSize, headerWhat.c_str());
-        const int width = header[levels::field::width];
-        const int height = header[levels::field::height];
-        if (width > levels::kMaxWidth || height > levels::kMaxHeight)
-            throw kit::Error(name + ": " + levelText(k) + " is " + std::to_string(width) + " x " +
-                             std::to_string(height) + "; a level is at most " + std::to_string(levels::kMaxWidth) +
-                             " x " + std::to_string(levels::kMaxHeight));
-        const std::string cellsWhat = "the grid of " + levelText(k);
-        const auto cells = r.view(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), cellsWhat.c_str());
-        if (k < n) continue;
-        std::copy(header.begin(), header.end(), level.header.bytes.begin());
-        for (int row = 0; row < height; ++row)
-            for (int c = 0; c < width; ++c)
-                level.grid.at(c, row) = cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                                              static_cast<std::size_t>(c)];
+    if (levels::isTestLevel(data)) {
+        if (n != 1) throw kit::Error(name + " holds one level, not " + levelText(n));
+        levels::Level level;
+        levels::readTestLevel(data, name, level);
+        return level;
     }
-    if (level.header.width() == 0) level.header.setWidth(1);
-    if (level.header.height() == 0) level.header.setHeight(1);
-    return level;
+    if (!levels::isNativeMap(data.first(std::min<std::size_t>(12, data.size()))))
+        throw kit::Error(name + " is not a native level map");
+    const auto set = std::make_unique<levels::LevelSet>();
+    levels::readNativeMap(data, name, *set);
+    return set->level(n);
 }
 
 levels::Level loadLevel(const std::filesystem::path& file, int n) {

@@ -11,10 +11,9 @@
 // What kitplay reads: one level of a native map, and the library with its animation map.
 namespace play {
 
-// Level n (1..100) of a native map. A map may end after any whole record: test.tmp, as a
-// test run writes it, holds one level. A width or height of 0 reads as 1, as in the editor.
-// Throws kit::Error naming the file: not a level map, a level larger than 64 x 32, a record
-// cut short, or no level n in it.
+// Level n (1..100) of a native map, or the one level of a file as a test run writes test.tmp.
+// A width or height of 0 reads as 1, as in the editor. Throws kit::Error naming the file and
+// what is wrong with it.
 levels::Level readLevel(std::span<const std::uint8_t> data, const std::string& name, int n);
 levels::Level loadLevel(const std::filesystem::path& file, int n);
 

@@ -62,11 +62,11 @@ TEST(PlayFiles, BadLevelFilesNameTheFileAndTheReason) {
     };
     const std::string none;
     for (const Case& c : {
-             Case{kit::Bytes{'h', 'e', 'l', 'l', 'o'}, 1, "t.tmp is not a level map"},
+             Case{kit::Bytes{'h', 'e', 'l', 'l', 'o'}, 1, "t.tmp is not a native level map"},
              Case{test, 2, "t.tmp holds one level, not level 2"},
              Case{test, 0, "There is no level 0: a map holds levels 1 to 100"},
              Case{tooWide, 1, "t.tmp: level 1 is 65 x 2; a level is at most 64 x 32"},
-             Case{shortened, 1, "t.tmp ends before the grid of level 1 is complete"},
+             Case{shortened, 1, "t.tmp ends before row 1 of level 1 is complete"},
              Case{kit::Bytes(test.begin(), test.begin() + 100), 1,
                   "t.tmp ends before the header of level 1 is complete"},
          }) {

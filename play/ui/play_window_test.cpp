@@ -181,13 +181,15 @@ TEST_F(PlayWindowTest, APlayedRecordingEndsAsTheEngineSaysAndIsWrittenBack) {
     EXPECT_EQ(game.collected(), engine.collected());
     for (int r = 0; r < game.height(); ++r)
         for (int c = 0; c < game.width(); ++c) EXPECT_EQ(game.cell(c, r), engine.cell(c, r));
-    if (engine.outcome() != play::Outcome::Playing) {
+    EXPECT_EQ(engine.outcome(), play::Outcome::Won) << "dirt, the diamond, then the open exit";
+    {
         const std::string written = window.played() + "\n";
         EXPECT_EQ(dir.read("played.txt"), kit::Bytes(written.begin(), written.end()));
         auto* panel = window.findChild<QFrame*>("EndPanel");
         ASSERT_TRUE(panel->isVisible());
         const QString title = window.findChild<QLabel*>("EndTitle")->text();
-        EXPECT_EQ(title, engine.outcome() == play::Outcome::Won ? "Level complete" : "Lost");
+        EXPECT_EQ(title, "Level complete");
+        EXPECT_EQ(window.findChild<QLabel*>("EndDetail")->text(), QString("Score %1").arg(engine.score()));
         QTest::mouseClick(panel->findChild<QPushButton*>("RestartButton"), Qt::LeftButton);
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(window.game()->ticks(), 0);
@@ -235,7 +237,10 @@ TEST_F(PlayWindowTest, TheProgramNamesAMissingFileAndEndsWithStatusTwo) {
     ASSERT_TRUE(p.waitForFinished(20000));
     play::Game engine(play::loadLevel(dir / "test.tmp", 1), 1);
     for (play::Input i : play::parseMoves("RRRR")) engine.tick(i);
-    EXPECT_EQ(p.exitCode(), engine.outcome() == play::Outcome::Won ? 0 : engine.outcome() == play::Outcome::Playing ? 3 : 1);
+    EXPECT_EQ(p.exitCode(), 0) << "won";
+    p.start(KITPLAY_PATH, {"--moves", "RL", "--fast", "--exit"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 3) << "still playing";
 }
 
 }  // namespace
