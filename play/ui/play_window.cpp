@@ -352,6 +352,12 @@ void PlayWindow::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
+// A key let go while another window had the keyboard never sends its release here.
+void PlayWindow::focusOutEvent(QFocusEvent* event) {
+    held_.clear();
+    QWidget::focusOutEvent(event);
+}
+
 void PlayWindow::closeEvent(QCloseEvent* event) {
     tickTimer_.stop();
     frameTimer_.stop();
