@@ -134,6 +134,6 @@ int runPlay(const std::vector<std::string>& args) {
     }
 }
 
-const kitconv::Registrar registerPlay({"play", kUsage, runPlay, kHelp});
+const kitconv::Registrar registerPlay({"play", kUsage, runPlay, kHelp, 2});
 
 }  // namespace
