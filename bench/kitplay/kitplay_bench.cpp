@@ -29,9 +29,8 @@ struct Files {
         std::filesystem::create_directories(folder);
         imagelib::ImageLibrary lib;
         for (int k = 0; k < 256; ++k)
-            lib.header.palette[static_cast<std::size_t>(k)] = {static_cast<std::uint8_t>(k),
-                                                               static_cast<std::uint8_t>(255 - k),
-                                                               static_cast<std::uint8_t>(k * 7), 1};
+            lib.header.palette[static_cast<std::size_t>(k)] = {
+                static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(255 - k), static_cast<std::uint8_t>(k * 7), 1};
         for (int i = 0; i < 240; ++i) {
             std::vector<std::uint8_t> pixels(16 * 16);
             for (std::size_t p = 0; p < pixels.size(); ++p) pixels[p] = static_cast<std::uint8_t>(i + p);

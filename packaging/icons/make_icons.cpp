@@ -212,9 +212,11 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path outDir = argv[1];
     const std::string prefix = argv[2];
-    const std::pair<const char*, Scene> programs[] = {
-        {"animed", animed},     {"spriteedit", spriteedit}, {"v4import", v4import},
-        {"v6import", v6import}, {"kitplay", kitplay}};
+    const std::pair<const char*, Scene> programs[] = {{"animed", animed},
+                                                      {"spriteedit", spriteedit},
+                                                      {"v4import", v4import},
+                                                      {"v6import", v6import},
+                                                      {"kitplay", kitplay}};
     for (int i = 3; i < argc; ++i) {
         int size = 0;
         const std::string_view text = argv[i];

@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
     const auto line = kit::startup::startProgram(
         app,
         {"kitplay",
-         "Player of the tile-game construction kit. Without FILE it plays test.tmp, the level a test run of "
-         "animed writes; with FILE, level N (default 1) of that level map.",
+         "Player of the tile-game construction kit. Without LEVELS.map it plays test.tmp, the level a test run of "
+         "animed writes; with it, level N (default 1) of that level map.",
          true,
          own,
-         {{"N", "the level to play (default 1)", "[N]"}}},
+         {{"N", "the level of LEVELS.map to play, 1 to 100 (default 1)", "[N]"}},
+         {"LEVELS.map", "the level map to play a level of (without it: test.tmp)", "[LEVELS.map]"}},
         prompts);
 
     play::PlayOptions options;
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
         std::cerr << "kitplay: " << window.failure()->toStdString() << "\n";
         if (options.exitAtEnd) return kBadInput;
     }
-    if (options.exitAtEnd) QObject::connect(&window, &play::PlayWindow::finished, &app, &QApplication::quit,
-                                            Qt::QueuedConnection);
+    if (options.exitAtEnd)
+        QObject::connect(&window, &play::PlayWindow::finished, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
     window.start();
     const int status = app.exec();

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "animed/levels/core/native_map.h"
 #include "common/core/bytes.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
-#include "animed/levels/core/native_map.h"
 
 namespace play {
 

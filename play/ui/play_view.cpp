@@ -1,7 +1,7 @@
 #include "play/ui/play_view.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "common/ui/indexed_image.h"

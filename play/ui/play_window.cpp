@@ -52,8 +52,8 @@ QString stillText(const std::vector<std::pair<int, int>>& still) {
     QStringList parts;
     for (const auto& [code, count] : still) {
         const auto i = static_cast<std::size_t>(code - 1);
-        const QString name = code >= 1 && i < names.size() ? QString::fromStdString(bareName(names[i]))
-                                                           : QString("Code %1").arg(code);
+        const QString name =
+            code >= 1 && i < names.size() ? QString::fromStdString(bareName(names[i])) : QString("Code %1").arg(code);
         parts << QString("%1 (%2) x %3").arg(name).arg(code).arg(count);
     }
     return "Still in this player: " + parts.join(", ");

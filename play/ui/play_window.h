@@ -25,7 +25,7 @@ class PlayView;
 struct PlayOptions {
     std::filesystem::path levelFile;  // a native map, or test.tmp
     int levelNumber = 1;
-    std::filesystem::path library;  // its .bam beside it
+    std::filesystem::path library;                    // its .bam beside it
     std::optional<std::filesystem::path> recordFile;  // the moves played are written there
     std::optional<std::string> moves;                 // played one letter a tick instead of the keys
     bool fast = false;                                // the moves as fast as they can be played

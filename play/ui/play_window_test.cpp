@@ -1,11 +1,11 @@
 // kitplay's window: keys, pictures, recordings, the end panel and bad files.
 #include "play/ui/play_window.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "animed/levels/core/native_map.h"
 #include "common/core/file_io.h"
@@ -201,9 +201,9 @@ TEST_F(PlayWindowTest, BadFilesAreNamedInTheWindow) {
         std::string remove;
         std::string message;
     };
-    for (const Case& c : {Case{"test.tmp", "Cannot open " + (dir / "test.tmp").string() + ": No such file or directory"},
-                          Case{"Emerald.iml", "Cannot open " + (dir / "Emerald.iml").string() +
-                                                  ": No such file or directory"}}) {
+    for (const Case& c :
+         {Case{"test.tmp", "Cannot open " + (dir / "test.tmp").string() + ": No such file or directory"},
+          Case{"Emerald.iml", "Cannot open " + (dir / "Emerald.iml").string() + ": No such file or directory"}}) {
         const kit::Bytes kept = dir.read(c.remove);
         std::filesystem::remove(dir / c.remove);
         play::PlayWindow w;

@@ -32,8 +32,8 @@ anim::AnimationMap emeraldMap() {
     for (int code : kMovingCodes)
         for (int action = 1; action <= 4; ++action)
             for (int f = 1; f <= anim::kFrameCount; ++f)
-                map.records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(
-                    anim::frameSlot(action, f))] = code;
+                map.records[static_cast<std::size_t>(code)]
+                    .imageSlots[static_cast<std::size_t>(anim::frameSlot(action, f))] = code;
     setAction(kFellow, 1, kWalkLeftFirst, 1, 0, 2);
     setAction(kFellow, 3, kWalkRightFirst, 3, 0, 2);
     setAction(kDiamond, kSparkleAction, kSparkleFirst, kSparkleAction, 4, 1);

@@ -19,10 +19,10 @@
 #include "animed/app/main_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
-#include "spriteedit/main_window.h"
-#include "v4import/import_window.h"
 #include "play/ui/play_view.h"
 #include "play/ui/play_window.h"
+#include "spriteedit/main_window.h"
+#include "v4import/import_window.h"
 #include "v6import/v6_window.h"
 
 namespace {

@@ -95,8 +95,8 @@ void setMessages(const std::filesystem::path& file, std::initializer_list<std::p
 
 std::filesystem::path animedFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher,
-               QWidget* window, const std::filesystem::path& programFolder) {
+void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window,
+               const std::filesystem::path& programFolder) {
     std::error_code ec;
     std::filesystem::current_path(startFolder, ec);  // a failure here is ignored
 
@@ -113,8 +113,7 @@ void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, ki
         failure = launcher.start(request);
     }
     if (failure)
-        throw kit::Error(
-            QString("Cannot start %1: %2.\n%3").arg(command, *failure, kGameCommandHint).toStdString());
+        throw kit::Error(QString("Cannot start %1: %2.\n%3").arg(command, *failure, kGameCommandHint).toStdString());
 
     setMessages(settings, {{"Testing", "0"}});
 }

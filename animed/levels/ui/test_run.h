@@ -26,7 +26,6 @@ std::filesystem::path animedFolder();
 void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window,
                const std::filesystem::path& programFolder = animedFolder());
 
-
 // The request that opens a text file of the kit in an editor without waiting: notepad.exe
 // where there is one, else the desktop's own way to open a file (xdg-open).
 kit::Launcher::Request editorRequest(const QString& file);

@@ -1,8 +1,8 @@
 // The test run in the game runtime, the Development menu and the About panel.
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStandardPaths>
@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "animed/levels/core/native_map.h"
-#include "animed/levels/ui/level_page_fixture.h"
 #include "animed/levels/ui/game_command.h"
+#include "animed/levels/ui/level_page_fixture.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/test_run.h"
 #include "common/core/error.h"
@@ -277,7 +277,7 @@ TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgr
 }
 
 TEST_F(TestRunTest, TheGameCommandIsTheUsersElseTheRuntimeWhereItIsElseKitplay) {
-    kit::testing::TempDir bin;  // the search path
+    kit::testing::TempDir bin;     // the search path
     kit::testing::TempDir animed;  // animed's own folder
     ScopedPath path(bin.path());
     const auto settings = dir / "Animed.bdi";
@@ -290,7 +290,8 @@ TEST_F(TestRunTest, TheGameCommandIsTheUsersElseTheRuntimeWhereItIsElseKitplay) 
     std::filesystem::remove(bin / "Rivirav.exe");
     writeProgram(dir, "Rivirav.exe");
     EXPECT_EQ(command(), "Rivirav.exe") << "the runtime in the start folder";
-    EXPECT_EQ(levels::gameRequest("Rivirav.exe", dir.path()).program, QString::fromStdString((dir / "Rivirav.exe").string()));
+    EXPECT_EQ(levels::gameRequest("Rivirav.exe", dir.path()).program,
+              QString::fromStdString((dir / "Rivirav.exe").string()));
     dir.write("Animed.bdi", std::string("[Recent]\nFile1=a.map\n[Game]\nCommand= wine \"My Game.exe\" -w \n"));
     EXPECT_EQ(command(), "wine \"My Game.exe\" -w") << "the user's own command line";
     const kit::Launcher::Request r = levels::gameRequest(QString::fromStdString(command()), dir.path());
@@ -306,8 +307,8 @@ TEST_F(TestRunTest, TheGameCommandIsTheUsersElseTheRuntimeWhereItIsElseKitplay) 
 // pictures, and the editor takes input again once it has ended.
 TEST_F(TestRunTest, TheTestButtonPlaysTheLevelInKitplayAndTheEditorReturnsWhenItEnds) {
     kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
-    dir.write("Animed.bdi", "[Game]\nCommand=\"" + std::string(KITPLAY_PATH) +
-                                "\" --moves RRDD --fast --exit --record played.txt\n");
+    dir.write("Animed.bdi",
+              "[Game]\nCommand=\"" + std::string(KITPLAY_PATH) + "\" --moves RRDD --fast --exit --record played.txt\n");
     LevelPage p({prompts, real, library, strip, 255});
     p.setStartFolder(dir.path());
     p.LevelEdit();

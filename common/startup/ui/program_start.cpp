@@ -109,7 +109,8 @@ CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.options);
-    if (options.takesFile) parser.addPositionalArgument("FILE", "the file to open (optional)", "[FILE]");
+    if (options.takesFile)
+        parser.addPositionalArgument(options.file.name, options.file.description, options.file.syntax);
     for (const auto& a : options.moreArguments) parser.addPositionalArgument(a.name, a.description, a.syntax);
     parser.process(app);  // --help, --version and unknown options end the program here
 

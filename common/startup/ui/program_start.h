@@ -24,7 +24,9 @@ struct StartOptions {
     struct Argument {
         QString name, description, syntax;
     };
-    QList<Argument> moreArguments;
+    QList<Argument> moreArguments{};
+    // How --help names and describes the FILE argument.
+    Argument file{"FILE", "the file to open (optional)", "[FILE]"};
 };
 
 struct CommandLine {
