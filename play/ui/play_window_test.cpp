@@ -196,6 +196,25 @@ TEST_F(PlayWindowTest, APlayedRecordingEndsAsTheEngineSaysAndIsWrittenBack) {
     }
 }
 
+TEST_F(PlayWindowTest, TheEndPanelSaysWhyTheGameIsLostAndCloseEndsThePlay) {
+    levels::LevelSet set;
+    auto& h = set.header(1);
+    h.setWidth(3);
+    h.setHeight(3);
+    h.setU8(levels::field::levelTime, 1);
+    set.cell(1, 1, 1) = 2;
+    levels::WriteTestLevel(dir / "test.tmp", set);
+    openWindow();
+    for (int i = 0; i < 8; ++i) window.tickOnce();
+    EXPECT_EQ(window.game()->outcome(), play::Outcome::LostTime);
+    auto* panel = window.findChild<QFrame*>("EndPanel");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(window.findChild<QLabel*>("EndTitle")->text(), "Lost");
+    EXPECT_EQ(window.findChild<QLabel*>("EndDetail")->text(), "Out of time");
+    QTest::mouseClick(panel->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(PlayWindowTest, BadFilesAreNamedInTheWindow) {
     struct Case {
         std::string remove;
