@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
         commandHelp(*command, std::cout);
         return 0;
     }
+    // What saves killed part way in an earlier run left in the working folder goes.
+    kit::removeStaleTemporaries(".");
     try {
         return command->run(args);
     } catch (const std::exception& e) {
