@@ -239,8 +239,7 @@ RecoveryScan RecoveryStore::scan(const std::string& program) const {
             const std::filesystem::path base = baseName(entry.record.program, entry.record.kind, entry.record.pid);
             if (entry.record.program != program || base.string() + ".record" != e.path().string())
                 entry.problem = "it is not the record its name says";
-            else if (sameProcessRuns(entry.record.pid, entry.record.process))
-                continue;  // still in use
+            else if (sameProcessRuns(entry.record.pid, entry.record.process)) continue;  // still in use
             else if (!std::filesystem::is_regular_file(entry.data, ec))
                 entry.problem = "its copy " + entry.data.filename().string() + " is missing";
         }

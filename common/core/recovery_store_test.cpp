@@ -125,9 +125,9 @@ TEST(RecoveryStore, RecordsThatCannotBeReadAreListedAndGoWithTheirCopies) {
               "tilekit recovery 2\nprogram=animed\nprogram=animed\nkind=animation\npath=\nsaved=1\nboot=\nstarted=0\n");
     dir.write(base + "-animation.data", kit::Bytes{2});
     dir.write(base + "-library.record", kit::formatRecoveryRecord({"animed", "library", "", 1, gone}));  // no copy
-    dir.write(base + "-sheet.record", kit::formatRecoveryRecord({"animed", "levels", "", 1, gone}));   // other name
+    dir.write(base + "-sheet.record", kit::formatRecoveryRecord({"animed", "levels", "", 1, gone}));     // other name
     dir.write(base + "-later.record", std::string("tilekit recovery 7\nwhatever\n"));  // a later kit's
-    dir.write("recovery/spriteedit-1-sheet.record", std::string("junk"));            // another program's
+    dir.write("recovery/spriteedit-1-sheet.record", std::string("junk"));              // another program's
 
     const kit::RecoveryScan found = store.scan("animed");
     ASSERT_EQ(found.copies.size(), 1u);
@@ -143,7 +143,8 @@ TEST(RecoveryStore, RecordsThatCannotBeReadAreListedAndGoWithTheirCopies) {
     for (const auto& entry : found.unreadable) store.dismiss(entry);
     store.dismiss(found.copies[0]);
     std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "recovery")) left.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir / "recovery"))
+        left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{name + "-later.record", "spriteedit-1-sheet.record"}));
 }

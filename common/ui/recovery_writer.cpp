@@ -84,8 +84,8 @@ void RecoveryWriter::copy(QTimer& retry) {
     const QString file =
         document_.fileName().isEmpty() ? QString() : QFileInfo(document_.fileName()).absoluteFilePath();
     const auto pid = static_cast<std::int64_t>(::getpid());
-    const RecoveryRecord record{program_,    kind_, file.toStdString(), QDateTime::currentSecsSinceEpoch(),
-                                pid,         processIdentity(pid)};
+    const RecoveryRecord record{
+        program_, kind_, file.toStdString(), QDateTime::currentSecsSinceEpoch(), pid, processIdentity(pid)};
     const RecoveryStore store = store_;
     pending_ = std::async(std::launch::async, [this, encode = std::move(encode), record, store] {
         std::string problem;
@@ -95,7 +95,8 @@ void RecoveryWriter::copy(QTimer& retry) {
             problem = messageOf(e);
         }
         // The result is taken on the window's thread; a writer gone by then takes nothing.
-        QMetaObject::invokeMethod(this, [this] { collect(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { collect(true); }, Qt::QueuedConnection);
         return problem;
     });
 }

@@ -40,7 +40,8 @@ struct Document {
     kit::RecoveryLoader loader(const std::string& kind) {
         return {kind,
                 [this](const kit::Bytes& data, const QString& path) {
-                    if (data.size() < 2) throw kit::Error(path.toStdString() + " ends before row 30 of level 4 is complete");
+                    if (data.size() < 2)
+                        throw kit::Error(path.toStdString() + " ends before row 30 of level 4 is complete");
                     content = data;
                     state.setFileName(path);
                     state.markChanged();
@@ -54,9 +55,7 @@ struct Document {
     }
 };
 
-QString savedAt(std::int64_t seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd HH:mm:ss");
-}
+QString savedAt(std::int64_t seconds) { return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd HH:mm:ss"); }
 
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;
@@ -101,15 +100,15 @@ TEST(RecoveryWriter, ACopyThatCannotBeWrittenIsToldOnce) {
     ScriptedPrompts prompts;
     Document doc;
     auto* writer = new kit::RecoveryWriter(
-        doc.state, "prog", "levels", [&doc] { return [copy = doc.content] { return copy; }; },
-        RecoveryStore(folder), &window);
+        doc.state, "prog", "levels", [&doc] { return [copy = doc.content] { return copy; }; }, RecoveryStore(folder),
+        &window);
     writer->reportTo(prompts);
     doc.state.setFileName("/maps/levels.map");
     doc.state.markChanged();  // the first copy follows within a second, in the background
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.asked.empty(); }, 5000));
-    const QString told = "Unsaved changes to levels.map cannot be kept for recovery: " +
-                         QString::fromStdString(std::strerror(ENOTDIR)) + " in " +
-                         QString::fromStdString(folder.string()) + ".";
+    const QString told =
+        "Unsaved changes to levels.map cannot be kept for recovery: " + QString::fromStdString(std::strerror(ENOTDIR)) +
+        " in " + QString::fromStdString(folder.string()) + ".";
     ASSERT_EQ(prompts.asked.size(), 1u);
     EXPECT_EQ(prompts.asked[0].kind, "warning");
     EXPECT_EQ(prompts.asked[0].text, told);
