@@ -104,7 +104,7 @@ std::int64_t temporaryOwner(const std::string& name) {
 std::string firstFreeName(const std::string& stem, const std::string& name,
                           const std::function<int(const std::string&)>& make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = stem + std::to_string(attempt);
+        std::string candidate = stem + std::to_string(attempt);
         const int err = make(candidate);
         if (err == 0) return candidate;
         if (err != EEXIST) saveFailed(name, err);
