@@ -222,7 +222,10 @@ RecoveryScan RecoveryStore::scan(const std::string& program) const {
         entry.recordFile = e.path();
         entry.data = e.path();
         entry.data.replace_extension(".data");
-        if (std::find(passedOver.begin(), passedOver.end(), dismissedKey(entry)) != passedOver.end()) continue;
+        if (std::find(passedOver.begin(), passedOver.end(), dismissedKey(entry)) != passedOver.end()) {
+            remove(entry);  // goes once the folder can be written again
+            continue;
+        }
         std::string text;
         try {
             const Bytes b = readFilePrefix(e.path(), 64 * 1024);

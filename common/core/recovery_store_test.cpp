@@ -1,6 +1,8 @@
 #include "common/core/recovery_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +181,11 @@ TEST(RecoveryStore, AReadOnlyFolderSaysWhyAndDismissedCopiesAreNotOfferedAgain) 
             if (!std::filesystem::exists(found[0].data)) return 5;
             store.dismiss(found[0]);
             if (!store.leftBehind("animed").empty()) return 6;
+            // Writable again: the copies dismissed go.
+            const int writable = ::geteuid() == 0 ? ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT, nullptr)
+                                                  : ::chmod(folder.c_str(), 0755);
+            if (writable != 0) return 7;
+            if (!store.leftBehind("animed").empty() || !std::filesystem::is_empty(folder)) return 8;
             return 0;
         });
     if (code == 77) GTEST_SKIP() << "needs mount namespaces for a read-only file system";
