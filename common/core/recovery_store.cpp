@@ -209,6 +209,29 @@ void RecoveryStore::dismiss(const RecoveryEntry& entry) const {
     }
 }
 
+void RecoveryStore::adopt(const RecoveryEntry& entry, std::int64_t pid, const ProcessIdentity& process) const {
+    RecoveryRecord record = entry.record;
+    record.pid = pid;
+    record.process = process;
+    const std::string base = baseName(record.program, record.kind, pid).string();
+    // The copy gets its second name before its first record goes: a crash on the way leaves
+    // it offered, at worst twice.
+    std::error_code ec;
+    std::filesystem::remove(base + ".data", ec);
+    std::filesystem::create_hard_link(entry.data, base + ".data", ec);
+    if (!ec) {
+        try {
+            const std::string text = formatRecoveryRecord(record);
+            saveFileAtomic(base + ".record", Bytes(text.begin(), text.end()));
+            remove(entry);
+            return;
+        } catch (const Error&) {
+            std::filesystem::remove(base + ".data", ec);
+        }
+    }
+    dismiss(entry);
+}
+
 RecoveryScan RecoveryStore::scan(const std::string& program) const {
     RecoveryScan found;
     const std::vector<std::string> passedOver = dismissed();

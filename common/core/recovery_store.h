@@ -55,6 +55,10 @@ public:
     // it is removed, or, where it cannot be (a read-only folder), noted in the file beside the
     // folder so that it is not offered again. Throws kit::Error when neither can be done.
     void dismiss(const RecoveryEntry& entry) const;
+    // A copy recovered into a document of process `pid`: it becomes that process's copy of
+    // the kind (replacing one it had), so that the changes stay kept until that process's
+    // own copy replaces it or a save removes it. Where it cannot be, it is dismissed.
+    void adopt(const RecoveryEntry& entry, std::int64_t pid, const ProcessIdentity& process) const;
     // The copies `program` left behind in processes that no longer run, oldest first.
     std::vector<RecoveryEntry> leftBehind(const std::string& program) const { return scan(program).copies; }
     // Those copies, and the records of the program's name that cannot be read; copies

@@ -170,7 +170,11 @@ void offerRecovery(Prompts& prompts, const std::string& program, const std::vect
                     break;
                 }
                 recovered.insert(entry.record.kind);
-                dismiss(prompts, store, entry);
+                // Kept as this process's copy until the document's own copy replaces it.
+                runAction(prompts, [&] {
+                    const auto pid = static_cast<std::int64_t>(::getpid());
+                    store.adopt(entry, pid, processIdentity(pid));
+                });
                 break;
             }
             case RecoverChoice::Discard: dismiss(prompts, store, entry); break;

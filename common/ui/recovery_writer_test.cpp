@@ -157,6 +157,15 @@ TEST(OfferRecovery, TwoCopiesOfOneKindKeepBoth) {
             ASSERT_EQ(left.size(), 1u);
             EXPECT_EQ(left[0].record.realPath, second);
         }
+        // The copy recovered last is this process's own until the document's writer replaces
+        // it: a crash before then loses nothing.
+        const std::string own = "prog-" + std::to_string(::getpid()) + "-levels";
+        EXPECT_EQ(kit::readFile(dir / "recovery" / (own + ".data")), doc.content);
+        kit::RecoveryRecord record;
+        const kit::Bytes text = kit::readFile(dir / "recovery" / (own + ".record"));
+        ASSERT_TRUE(kit::parseRecoveryRecord(std::string(text.begin(), text.end()), record));
+        EXPECT_EQ(record.savedAt, answer == SaveChoice::Save ? 200 : 100);
+        EXPECT_EQ(record.process.startTicks, kit::processIdentity(::getpid()).startTicks);
     }
 }
 
