@@ -62,7 +62,8 @@ private:
 // Opens the copies `program` left behind in processes that ended without a clean close: for
 // each kind that has a loader, "PROGRAM did not close properly. Recover the unsaved changes to
 // NAME (saved at TIME)?". Recover loads the copy as a modified document for its file and
-// removes it, Discard removes it, Later keeps it for the next start. A copy that would replace
+// keeps the copy as this process's own (the document's writer replaces it), Discard removes
+// it, Later keeps it for the next start. A copy that would replace
 // changes its document holds (a copy of the same kind recovered before it) first asks "Save
 // changes to NAME before recovering another copy?"; Cancel keeps it for the next start. A copy
 // that cannot be read says so, "The recovered copy of NAME (saved at TIME) cannot be read:
