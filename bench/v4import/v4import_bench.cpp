@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "v4import/object_file.h"
-#include "v4import/plane_kernels.h"
 #include "v4import/sheet.h"
 
 namespace {
