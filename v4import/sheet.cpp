@@ -66,7 +66,8 @@ Sheet buildSheet(const ObjectStore& objects) {
     Sheet sheet;
     for (int n = 0; n <= objects.objectCount(); ++n) drawObjectCell(sheet, n, objects.pixels(n));
     const std::vector<std::uint8_t>& ui = interfaceSheetPixels();
-    std::copy(ui.begin(), ui.end(), sheet.pixels.begin() + static_cast<std::ptrdiff_t>(kInterfaceSheetRow) * kSheetWidth);
+    std::copy(ui.begin(), ui.end(),
+              sheet.pixels.begin() + static_cast<std::ptrdiff_t>(kInterfaceSheetRow) * kSheetWidth);
     return sheet;
 }
 

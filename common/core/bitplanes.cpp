@@ -13,11 +13,11 @@ void decode(const std::uint8_t* src, int planes, std::uint8_t* out, std::ptrdiff
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const std::size_t at = 2 * static_cast<std::size_t>(y) + static_cast<std::size_t>(x / 8);
-            const unsigned bit = 0x80u >> (x % 8);
-            std::uint8_t v = 0;
+            const int shift = 7 - x % 8;
+            unsigned v = 0;
             for (int p = 0; p < planes; ++p)
-                if (src[kPlaneBytes * static_cast<std::size_t>(p) + at] & bit) v |= static_cast<std::uint8_t>(1u << p);
-            out[y * stride + x] = v;
+                v |= ((src[kPlaneBytes * static_cast<std::size_t>(p) + at] >> shift) & 1u) << p;
+            out[y * stride + x] = static_cast<std::uint8_t>(v);
         }
 }
 

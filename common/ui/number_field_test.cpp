@@ -16,9 +16,8 @@ TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
         const char* typed;
         int expected;
     } cases[] = {
-        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5}, {0, 64, false, "70", 64},
-        {0, 64, false, "12", 12}, {0, 0, true, "zz", 0},   {0, 0, true, "-300", -300},
-        {-10, 10, false, "q", -10},
+        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5},    {0, 64, false, "70", 64},   {0, 64, false, "12", 12},
+        {0, 0, true, "zz", 0},    {0, 0, true, "-300", -300}, {-10, 10, false, "q", -10},
     };
     for (const auto& c : cases) {
         kit::NumberField f;

@@ -92,7 +92,7 @@ TEST(LevelSet, CopiesCompareEqualAndAMoveTakesTheLevelsAlong) {
     EXPECT_EQ(&moved.level(3), levels);
     EXPECT_EQ(moved, copy);
     // The set moved from holds no levels; reaching one is refused, not a wild read.
-    EXPECT_THROW(set.level(3), std::out_of_range);  // NOLINT(bugprone-use-after-move)
+    EXPECT_THROW(set.level(3), std::out_of_range);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     set = copy;
     EXPECT_EQ(set, copy);
 }
