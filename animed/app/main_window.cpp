@@ -217,6 +217,7 @@ void MainWindow::keepRecoveryCopy(const Joined& joined) {
     if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
+    recoveryWriters_.back()->reportTo(prompts_);
 }
 
 void MainWindow::keepRecoveryCopies() {
@@ -224,11 +225,16 @@ void MainWindow::keepRecoveryCopies() {
     for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); }},
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); },
+          [this] { return &levelPage()->document(); }, [this] { return levelPage()->saveLevels(); }},
          {"animation",
-          [this](const kit::Bytes& data, const QString& path) { animationPage_->document().recover(data, path); }},
+          [this](const kit::Bytes& data, const QString& path) { animationPage_->document().recover(data, path); },
+          [this] { return &animationPage_->document().state(); },
+          [this] { return animationPage_->files().saveForDiscard(); }},
          {"library",
-          [this](const kit::Bytes& data, const QString& path) { imageLibPage()->document().recover(data, path); }}});
+          [this](const kit::Bytes& data, const QString& path) { imageLibPage()->document().recover(data, path); },
+          [this] { return &imageLibPage()->document().state(); },
+          [this] { return imageLibPage()->files().saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {
