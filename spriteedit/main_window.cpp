@@ -57,11 +57,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
     recovery_ = new kit::RecoveryWriter(
         *document_, "spriteedit", "sheet",
         [this] {
-            auto copy = std::make_shared<SpriteSheet>(*sheet_);
-            return std::function<kit::Bytes()>([copy] {
-                if (copy->previousCell) copy->select(*copy->previousCell);
-                return encodeSheet(*copy);
-            });
+            auto copy = std::make_shared<SpriteSheet>(sheet_->shown());
+            return std::function<kit::Bytes()>([copy] { return encodeSheet(*copy); });
         },
         kit::RecoveryStore(), this);
     kit::offerRecovery(prompts_, "spriteedit",
@@ -566,7 +563,7 @@ void MainWindow::SaveLib() {
         const auto file = prompts_.saveFile(request);
         if (!file) return;
         const int n = sheet_->cellSize == 32 ? sprites32_->textValue() : sprites16_->textValue();
-        imagelib::saveLibrary(localPath(*file), exportLibrary(*sheet_, n, allColoursUsed_->isChecked()));
+        imagelib::saveLibrary(localPath(*file), exportLibrary(sheet_->shown(), n, allColoursUsed_->isChecked()));
     });
 }
 
@@ -581,7 +578,7 @@ bool MainWindow::saveSheetAs() {
         const auto file = prompts_.saveFile(request);
         if (!file) return;
         finishStroke();
-        saveSheet(localPath(*file), *sheet_);
+        saveSheet(localPath(*file), sheet_->shown());
         saved = true;
         document_->setFileName(*file);
         document_->markClean();

@@ -296,6 +296,31 @@ TEST_F(SpriteEditWindow, PaletteView) {
     EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 255));
 }
 
+// A right click on the palette sets the one current colour, which the right swatch shows and
+// painting uses; the left swatch shows the entry under the pointer, the clicked one until the
+// pointer moves on. There is no second colour for it to change.
+TEST_F(SpriteEditWindow, ARightClickOnThePaletteSetsTheCurrentColourOnly) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* palette = child<QWidget>("Image1");
+    const QPoint entry34(12 + 5, 8 * 2 + 3), entry140(50, 100);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(entry34), QPointF(palette->mapToGlobal(entry34)), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(palette, &e);
+    }
+    EXPECT_EQ(w.currentColour(), 34);
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 34));
+    move(palette, entry140, false);
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 140));
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
+    auto* view = child<QWidget>("Paintbox1");
+    press(view, QPoint(2, 3));
+    release(view, QPoint(2, 3));
+    EXPECT_EQ(at(w.sheet().working, 2, 3), 34);
+}
+
 TEST_F(SpriteEditWindow, ClearRevertAndSelection) {
     MainWindow& w = window();
     load("s16.bmp");

@@ -51,6 +51,12 @@ bool SpriteSheet::select(int cell, SelectTrigger trigger) {
     return true;
 }
 
+SpriteSheet SpriteSheet::shown() const {
+    SpriteSheet copy = *this;
+    if (copy.loaded && copy.previousCell) copy.cells[static_cast<std::size_t>(*copy.previousCell)] = copy.working;
+    return copy;
+}
+
 void SpriteSheet::clearWorking() {
     for (int y = 0; y < cellSize; ++y)
         for (int x = 0; x < cellSize; ++x) at(working, x, y) = 0;
