@@ -1,4 +1,4 @@
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 #include <algorithm>
 #include <cstring>

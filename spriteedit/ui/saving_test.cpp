@@ -12,9 +12,10 @@
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/library_export.h"
-#include "spriteedit/main_window.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/library_export.h"
+#include "spriteedit/core/test_sheets.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
 
@@ -54,7 +55,8 @@ const std::vector<SavePath>& savePaths() {
         {"Save Imagelib button", Writes::Library,
          [](MainWindow& w) { QTest::mouseClick(w.findChild<QPushButton*>("SaveLibBtn"), Qt::LeftButton); }},
         {"Save Imagelib menu item", Writes::Library, [](MainWindow& w) { action(w, "FileSave")->trigger(); }},
-        {"Save Imagelib key", Writes::Library, [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier); }},
+        {"Save Imagelib key", Writes::Library,
+         [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier); }},
         {"Exit", Writes::Bitmap, [](MainWindow& w) { action(w, "Exit1")->trigger(); }, true, true},
         {"closing the window", Writes::Bitmap, [](MainWindow& w) { w.close(); }, true, true},
         {"Ctrl+Q", Writes::Bitmap, [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); }, true,
@@ -70,8 +72,8 @@ const std::vector<SavePath>& savePaths() {
         {"Load Vesper-Map menu item", Writes::Bitmap, [](MainWindow& w) { action(w, "FileOpen")->trigger(); }, true},
         {"Load Vesper-Map key", Writes::Bitmap,
          [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); }, true},
-        {"a file opened from Open Recent or dropped", Writes::Bitmap,
-         [](MainWindow& w) { w.openFile("other.bmp"); }, true},
+        {"a file opened from Open Recent or dropped", Writes::Bitmap, [](MainWindow& w) { w.openFile("other.bmp"); },
+         true},
     };
     return all;
 }
