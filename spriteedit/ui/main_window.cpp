@@ -53,7 +53,9 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
 
     std::error_code ec;
     settingsFolder_ = std::filesystem::current_path(ec);
-    options_->loadSettings(settingsPath());
+    const SpriteSettings settings = loadSpriteSettings(settingsPath());
+    options_->showSettings(settings);
+    view_->setGridShown(settings.grid);
     kit::offerRecovery(prompts_, "spriteedit",
                        {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
 }
@@ -105,6 +107,8 @@ void MainWindow::buildMenus() {
     edit->addAction(undo);
     edit->addAction(redo);
 
+    viewMenu_ = menuBar()->addMenu("View");
+    viewMenu_->setObjectName("View1");
     toolsMenu_ = menuBar()->addMenu("Tools");
     QAction* pick = toolsMenu_->addAction("Pick Color");
     pick->setObjectName("PickColor1");
@@ -145,11 +149,18 @@ void MainWindow::buildBody() {
     columns->setSpacing(0);
     outer->addWidget(body, 1);
 
-    // Left: the thumbnail over the cell list; middle: the zoomed view.
+    // Left: the thumbnail over the cell list; middle: the zoomed view, with room below it for
+    // the sprite map to open in.
     cellList_ = new CellList(*document_, body);
     columns->addWidget(cellList_);
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(0);
     view_ = new CellView(*document_, body);
-    columns->addWidget(view_, 1);
+    middle->addWidget(view_, 1);
+    mapPlace_ = new QWidget(body);
+    middle->addWidget(mapPlace_);
+    columns->addLayout(middle, 1);
+    view_->addViewItems(*viewMenu_, *this);
 
     // Right column: zoom, swatches, buttons, palette.
     auto* right = new QWidget(body);
@@ -164,6 +175,7 @@ void MainWindow::buildBody() {
     zoom_->setPageStep(1);
     rightLayout->addWidget(zoom_);
     connect(zoom_, &QSlider::valueChanged, view_, &CellView::setZoom);
+    connect(view_, &CellView::zoomChanged, zoom_, &QSlider::setValue);
     palette_ = new PalettePanel(*document_, right);
     rightLayout->addWidget(palette_->swatches());
     QPushButton* clear = button("Clear", "ClearBtn", right);
@@ -195,7 +207,9 @@ void MainWindow::buildBody() {
 
     // Floating panels over the body.
     map_ = new SpriteMapPanel(*document_, body);
-    map_->move(126, 290);
+    mapPlace_->setFixedHeight(map_->height());
+    mapPlacedAt_ = map_->pos();
+    mapPlace_->installEventFilter(this);
     connect(map_, &SpriteMapPanel::cellChosen, cellList_, &CellList::selectCell);
     connect(map_, &SpriteMapPanel::hovered, status_[3], &QLabel::setText);
     connect(refresh, &QPushButton::clicked, map_, &SpriteMapPanel::refresh);
@@ -292,7 +306,22 @@ void MainWindow::endToolDrag() {
 // ---- Closing ----
 
 void MainWindow::saveSettings() {
-    kit::runAction(prompts_, [&] { options_->saveSettings(settingsPath()); });
+    kit::runAction(prompts_, [&] {
+        SpriteSettings settings = options_->settings();
+        settings.grid = view_->gridShown();
+        saveSpriteSettings(settingsPath(), settings);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // The sprite map opens below the view, beside it rather than over it, and follows its place
+    // as the window is resized until it is moved elsewhere.
+    if (watched == mapPlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        map_->pos() == mapPlacedAt_) {
+        mapPlacedAt_ = mapPlace_->pos();
+        map_->move(mapPlacedAt_);
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -75,9 +76,11 @@ private:
     std::filesystem::path settingsFolder_;
     SheetDocument* document_;
 
+    QMenu* viewMenu_ = nullptr;
     QMenu* toolsMenu_ = nullptr;
     CellList* cellList_ = nullptr;
     CellView* view_ = nullptr;
+    QWidget* mapPlace_ = nullptr;  // below the view, where the sprite map opens
     QSlider* zoom_ = nullptr;
     PalettePanel* palette_ = nullptr;
     SpriteMapPanel* map_ = nullptr;
@@ -85,6 +88,7 @@ private:
     AboutPanel* about_ = nullptr;
     SpriteTools* tools_ = nullptr;  // the cell view's tools and the Cell menu
     QLabel* status_[4] = {};
+    QPoint mapPlacedAt_;  // where the sprite map was put last; moved elsewhere, it stays there
 };
 
 }  // namespace spriteedit

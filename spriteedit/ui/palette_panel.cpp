@@ -26,10 +26,11 @@ PalettePanel::PalettePanel(SheetDocument& document, QWidget* parent)
     auto* row = new QHBoxLayout(swatches_);
     row->setContentsMargins(0, 0, 0, 0);
     for (auto [swatch, name] : {std::pair{&shape1_, "Shape1"}, std::pair{&shape2_, "Shape2"}}) {
-        *swatch = new QFrame(swatches_);
+        *swatch = new QLabel(swatches_);
         (*swatch)->setObjectName(name);
         (*swatch)->setFixedSize(40, 24);
         (*swatch)->setFrameStyle(QFrame::Box);
+        (*swatch)->setAlignment(Qt::AlignCenter);
         (*swatch)->setAutoFillBackground(true);
         row->addWidget(*swatch);
     }
@@ -44,7 +45,7 @@ PalettePanel::PalettePanel(SheetDocument& document, QWidget* parent)
     connect(paletteView_, &PictureBox::pressed, this, [this](QPoint p, Qt::MouseButton) { chooseEntryAt(p); });
     connect(paletteView_, &PictureBox::moved, this, [this](QPoint p) { previewEntryAt(p); });
     connect(&document_, &SheetDocument::sheetReplaced, this, [this] { drawPalette(); });
-    for (QFrame* s : {shape1_, shape2_}) setSwatch(s, 0);
+    for (QLabel* s : {shape1_, shape2_}) setSwatch(s, 0);
     drawPalette();
 }
 
@@ -89,11 +90,15 @@ void PalettePanel::drawPalette() {
     paletteView_->setPicture(std::move(img));
 }
 
-void PalettePanel::setSwatch(QFrame* swatch, int entry) {
+void PalettePanel::setSwatch(QLabel* swatch, int entry) {
     const kit::Rgb& c = document_.sheet().palette[static_cast<std::size_t>(entry)];
     QPalette pal = swatch->palette();
     pal.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+    // The number in black on light colours, in white on dark ones.
+    const int light = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+    pal.setColor(QPalette::WindowText, light >= 128 ? Qt::black : Qt::white);
     swatch->setPalette(pal);
+    swatch->setText(QString::number(entry));
 }
 
 }  // namespace spriteedit

@@ -1,5 +1,5 @@
 #pragma once
-#include <QFrame>
+#include <QLabel>
 #include <QObject>
 #include <QPushButton>
 
@@ -12,8 +12,8 @@ class SheetDocument;
 
 // The palette view, the two colour swatches and "Pick Color": which colour the tools paint
 // with. The right swatch shows the current colour; the left one the entry under the pointer
-// in the palette view, and the current colour after it changes. In pick mode the next press on
-// the cell view takes its colour from the working copy.
+// in the palette view, and the current colour after it changes; each shows its entry's number.
+// In pick mode the next press on the cell view takes its colour from the working copy.
 class PalettePanel : public QObject {
     Q_OBJECT
 public:
@@ -35,12 +35,12 @@ private:
     void chooseEntryAt(QPoint pos);
     void previewEntryAt(QPoint pos);
     void drawPalette();
-    void setSwatch(QFrame* swatch, int entry);
+    void setSwatch(QLabel* swatch, int entry);
 
     SheetDocument& document_;
     QWidget* swatches_;
-    QFrame* shape1_;
-    QFrame* shape2_;
+    QLabel* shape1_;
+    QLabel* shape2_;
     PictureBox* paletteView_;
     QPushButton* pickButton_;
     int currentColour_ = 0;

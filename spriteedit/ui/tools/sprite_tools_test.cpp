@@ -52,6 +52,7 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));  // the shortcuts act in the active window
         prompts_.files.push_back(QString::fromStdString((dir_ / "sheet.bmp").string()));
         w.openSheet();
+        setZoom(w, 0);
         select(kCell);
         choosePaletteEntry(w, QPoint((kColour / 32) * 12, (kColour % 32) * 8));
     }
