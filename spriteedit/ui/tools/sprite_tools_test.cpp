@@ -387,3 +387,21 @@ TEST(SpriteTools, CtrlArrowsShiftTheCellWhereverTheFocusIs) {
     EXPECT_EQ(t.w.undoStack()->count(), 12);
     EXPECT_EQ(t.w.undoStack()->text(11), "Shift Down");
 }
+
+// Esc drops a shape being dragged out: the view shows the working copy again and the release
+// makes nothing.
+TEST(SpriteTools, EscDropsTheShapeBeingDragged) {
+    ToolWindow t(16);
+    const CellBuffer before = t.w.sheet().working;
+    t.run("Line1", Trigger::Shortcut);
+    mouse(t.view(), QEvent::MouseButtonPress, QPoint(1, 1));
+    mouse(t.view(), QEvent::MouseMove, QPoint(9, 4));
+    EXPECT_NE(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    t.w.setFocus();
+    QTest::keyClick(&t.w, Qt::Key_Escape);
+    EXPECT_EQ(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(9, 4));
+    EXPECT_EQ(t.w.sheet().working, before);
+    EXPECT_EQ(t.w.undoStack()->count(), 0);
+    EXPECT_TRUE(t.w.isVisible());
+}
