@@ -16,7 +16,7 @@
 #include "spriteedit/ui/cell_list.h"
 #include "spriteedit/ui/cell_view.h"
 #include "spriteedit/ui/options_panel.h"
-#include "spriteedit/ui/palette_panel.h"
+#include "spriteedit/ui/paint_panel.h"
 #include "spriteedit/ui/sprite_map.h"
 #include "spriteedit/ui/tools/sprite_tools.h"
 
@@ -62,8 +62,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-int MainWindow::currentColour() const { return palette_->currentColour(); }
-bool MainWindow::pickMode() const { return palette_->picking(); }
+int MainWindow::currentColour() const { return paint_->currentColour(); }
+bool MainWindow::pickMode() const { return paint_->picking(); }
 QString MainWindow::statusText(int panel) const { return status_[panel - 1]->text(); }
 
 void MainWindow::buildMenus() {
@@ -115,7 +115,7 @@ void MainWindow::buildMenus() {
     pick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction* options = toolsMenu_->addAction("Options");
     options->setObjectName("Options1");
-    connect(pick, &QAction::triggered, this, [this] { palette_->togglePicking(); });
+    connect(pick, &QAction::triggered, this, [this] { paint_->togglePicking(); });
     connect(options, &QAction::triggered, this, [this] { options_->showPanel(); });
 }
 
@@ -162,36 +162,9 @@ void MainWindow::buildBody() {
     columns->addLayout(middle, 1);
     view_->addViewItems(*viewMenu_, *this);
 
-    // Right column: zoom, swatches, buttons, palette.
-    auto* right = new QWidget(body);
-    right->setFixedWidth(105);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(3, 4, 3, 4);
-    rightLayout->addWidget(new QLabel("Zoom", right));
-    zoom_ = new QSlider(Qt::Horizontal, right);
-    zoom_->setObjectName("TrackBar1");
-    zoom_->setRange(0, CellView::kMaxZoom);
-    zoom_->setSingleStep(1);
-    zoom_->setPageStep(1);
-    rightLayout->addWidget(zoom_);
-    connect(zoom_, &QSlider::valueChanged, view_, &CellView::setZoom);
-    connect(view_, &CellView::zoomChanged, zoom_, &QSlider::setValue);
-    palette_ = new PalettePanel(*document_, right);
-    rightLayout->addWidget(palette_->swatches());
-    QPushButton* clear = button("Clear", "ClearBtn", right);
-    QPushButton* revert = button("Revert", "Revert", right);
-    for (QPushButton* b : {clear, revert, palette_->pickButton()}) rightLayout->addWidget(b);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        endToolDrag();
-        document_->clearCell();
-    });
-    connect(revert, &QPushButton::clicked, this, [this] {
-        endToolDrag();
-        document_->revertCell();
-    });
-    rightLayout->addStretch();
-    rightLayout->addWidget(palette_->paletteView());
-    columns->addWidget(right);
+    // Right: the zoom, the colours, Clear and Revert.
+    paint_ = new PaintPanel(*document_, *view_, body);
+    columns->addWidget(paint_);
 
     // Status bar of four panels.
     auto* status = new QStatusBar(this);
@@ -221,15 +194,15 @@ void MainWindow::buildBody() {
     about_->hide();
 
     // The cell view's mouse goes to the tools, or in pick mode to the palette.
-    tools_ = new SpriteTools(
-        *document_, *view_, {[this] { return palette_->currentColour(); }, [this] { status_[1]->setText("Modified"); }},
-        this);
+    tools_ = new SpriteTools(*document_, *view_,
+                             {[this] { return paint_->currentColour(); }, [this] { status_[1]->setText("Modified"); }},
+                             this);
     tools_->install(*this, *toolsMenu_);
     connect(view_, &CellView::cursorMoved, this,
             [this](QPoint p) { status_[0]->setText(QString("Co %1,%2").arg(p.x()).arg(p.y())); });
     connect(view_, &CellView::pressed, this, [this](const kit::tools::ToolEvent& e) {
-        if (palette_->picking()) {
-            palette_->pickAt(e.at);
+        if (paint_->picking()) {
+            paint_->pickAt(e.at);
             return;
         }
         status_[1]->setText("Modified");

@@ -1,7 +1,6 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
-#include <QSlider>
 #include <QUndoStack>
 #include <filesystem>
 #include <memory>
@@ -18,7 +17,7 @@ class AboutPanel;
 class CellList;
 class CellView;
 class OptionsPanel;
-class PalettePanel;
+class PaintPanel;
 class SpriteMapPanel;
 class SpriteTools;
 
@@ -81,8 +80,7 @@ private:
     CellList* cellList_ = nullptr;
     CellView* view_ = nullptr;
     QWidget* mapPlace_ = nullptr;  // below the view, where the sprite map opens
-    QSlider* zoom_ = nullptr;
-    PalettePanel* palette_ = nullptr;
+    PaintPanel* paint_ = nullptr;
     SpriteMapPanel* map_ = nullptr;
     OptionsPanel* options_ = nullptr;
     AboutPanel* about_ = nullptr;

@@ -1,28 +1,26 @@
 #pragma once
 #include <QLabel>
-#include <QObject>
 #include <QPushButton>
+#include <QSlider>
+#include <QWidget>
 
 #include "common/core/grid_shapes.h"
 #include "spriteedit/ui/sheet_views.h"
 
 namespace spriteedit {
 
+class CellView;
 class SheetDocument;
 
-// The palette view, the two colour swatches and "Pick Color": which colour the tools paint
-// with. The right swatch shows the current colour; the left one the entry under the pointer
-// in the palette view, and the current colour after it changes; each shows its entry's number.
-// In pick mode the next press on the cell view takes its colour from the working copy.
-class PalettePanel : public QObject {
+// The window's right-hand column, what painting uses: the zoom slider of the cell view, the two
+// colour swatches, "Clear", "Revert", "Pick Color" and the palette view. The current colour is
+// the one the tools paint with; the right swatch shows it, the left one the entry under the
+// pointer in the palette view and the current colour after it changes; each shows its entry's
+// number. In pick mode the next press on the cell view takes its colour from the working copy.
+class PaintPanel : public QWidget {
     Q_OBJECT
 public:
-    PalettePanel(SheetDocument& document, QWidget* parent);
-
-    // For the page to place: Shape1 and Shape2 side by side; Image1; Button4.
-    QWidget* swatches() const { return swatches_; }
-    PictureBox* paletteView() const { return paletteView_; }
-    QPushButton* pickButton() const { return pickButton_; }
+    PaintPanel(SheetDocument& document, CellView& view, QWidget* parent);
 
     int currentColour() const { return currentColour_; }
     bool picking() const { return picking_; }
@@ -38,7 +36,6 @@ private:
     void setSwatch(QLabel* swatch, int entry);
 
     SheetDocument& document_;
-    QWidget* swatches_;
     QLabel* shape1_;
     QLabel* shape2_;
     PictureBox* paletteView_;
