@@ -121,6 +121,9 @@ AtomicSave::AtomicSave(const fs::path& path) : name_(path.string()), target_(sav
     std::error_code ec;
     const fs::file_status status = fs::status(target_, ec);
     if (fs::exists(status)) {
+        // The rename would put a plain file in the place of a device, a pipe or a socket (a
+        // folder it cannot replace, and says so).
+        if (!fs::is_regular_file(status) && !fs::is_directory(status)) saveFailed(name_, EINVAL, "it is not a file");
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
             saveFailed(name_, errno, "it is read-only");
         keepPermissions_ = true;
