@@ -45,6 +45,19 @@ TEST(FileIo, AReadGivesTheWholeFileOrTheAskedPrefix) {
     }
 }
 
+// A device is never a file of the kit: /dev/zero typed in an open dialog or given to kitconv
+// would be read without end. It is refused at once.
+TEST(FileIo, ADeviceIsNotRead) {
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        try {
+            kit::readFile(device);
+            ADD_FAILURE() << device;
+        } catch (const kit::Error& e) {
+            EXPECT_EQ(e.message(), std::string("Cannot open ") + device + ": it is not a file");
+        }
+    }
+}
+
 // A file the system gives no size, here a pipe, is read to its end, however long.
 TEST(FileIo, AFileWithoutASizeIsReadToItsEnd) {
     TempDir dir;
