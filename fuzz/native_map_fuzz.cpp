@@ -1,5 +1,5 @@
 // The native level map reader and the choice of reader for a ".map" file.
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "fuzz/fuzz_support.h"

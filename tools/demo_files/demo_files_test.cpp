@@ -7,7 +7,7 @@
 #include <string>
 
 #include "animed/importers/boulderoid_import.h"
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/library/core/bitmap8.h"
 #include "common/core/file_io.h"
 #include "demo_files_content.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/level_set.h"
 
 using namespace levels;

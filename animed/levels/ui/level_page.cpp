@@ -28,7 +28,7 @@
 #include <utility>
 
 #include "animed/importers/hollin_reader.h"
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "animed/levels/ui/level_view.h"
@@ -34,4 +35,30 @@ private:
     int pattern_;
     QImage backing_;
     ScaledStrip scaled_;
+};
+
+class LevelDocument;
+class QBoxLayout;
+
+// The four yam boxes of the current level: a left click puts the selected object into the
+// clicked cell of a pattern, as one step.
+class YamEditor : public QObject {
+    Q_OBJECT
+public:
+    // The boxes are added to `layout`; selectedObject tells the object to put.
+    YamEditor(LevelDocument& document, const QImage& objectStrip, std::function<int()> selectedObject,
+              QBoxLayout* layout, QWidget* parent);
+
+    YamBox* box(int pattern) const { return boxes_[static_cast<std::size_t>(pattern - 1)]; }
+    // Every box drawn from the current level.
+    void showYam();
+    // A press at (x, y) of a box.
+    void clickBox(YamBox* box, Qt::MouseButton button, QPoint at);
+
+private:
+    void headerChanged(int level, const QList<int>& offsets);
+
+    LevelDocument& document_;
+    std::function<int()> selectedObject_;
+    std::array<YamBox*, 4> boxes_{};
 };
