@@ -30,7 +30,7 @@ struct NamedField {
     bool wide;  // 16-bit
 };
 
-// The header fields in their file order (the sizes and the VerevaRerivu are shown apart).
+// The header fields in their file order (the sizes and the player are shown apart).
 constexpr NamedField kFields[] = {
     {"diamondsToCollect", field::diamondsToCollect, false},
     {"levelTime", field::levelTime, false},
@@ -80,7 +80,7 @@ ordered_json levelSummary(const LevelSet& set, int n) {
     level["sourceOffset"] = set.sourceOffset(n);
     level["width"] = h.width();
     level["height"] = h.height();
-    level["VerevaRerivu"] = {{"column", h.fellowColumn()}, {"row", h.fellowRow()}};
+    level["VerevaRerivu"] = {{"column", h.playerColumn()}, {"row", h.playerRow()}};
     ordered_json fields = ordered_json::object();
     for (const NamedField& f : kFields) fields[f.name] = f.wide ? h.u16(f.offset) : h.u8(f.offset);
     level["fields"] = fields;

@@ -25,15 +25,12 @@ bool unchanged(const LevelChange& c) {
 
 }  // namespace
 
-StrokeCommand::StrokeCommand(LevelDocument& document, bool erase, int stroke, int level, CellChange cell)
-    : LevelCommand(document, erase ? QStringLiteral("Erase") : QStringLiteral("Paint"),
-                   LevelChange{level, {cell}, {}, false}),
-      erase_(erase),
-      stroke_(stroke) {}
+StrokeCommand::StrokeCommand(LevelDocument& document, const QString& text, int stroke, LevelChange change)
+    : LevelCommand(document, text, std::move(change)), stroke_(stroke) {}
 
 bool StrokeCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const StrokeCommand*>(other);
-    if (o->stroke_ != stroke_ || o->erase_ != erase_ || o->change_.level != change_.level) return false;
+    if (o->stroke_ != stroke_ || o->text() != text() || o->change_.level != change_.level) return false;
     for (const CellChange& cell : o->change_.cells) {
         auto same = std::find_if(change_.cells.begin(), change_.cells.end(),
                                  [&](const CellChange& x) { return x.column == cell.column && x.row == cell.row; });

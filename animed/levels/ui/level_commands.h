@@ -28,15 +28,15 @@ protected:
 };
 
 // "Paint" or "Erase": every cell one stroke changed, from the press to the release. The
-// paint tool pushes one command per changed cell; those of the same stroke merge into the first.
+// paint tool pushes a command for each stretch of the stroke; those of the same stroke merge
+// into the first.
 class StrokeCommand : public LevelCommand {
 public:
-    StrokeCommand(LevelDocument& document, bool erase, int stroke, int level, CellChange cell);
+    StrokeCommand(LevelDocument& document, const QString& text, int stroke, LevelChange change);
     int id() const override { return kStrokeStep; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    bool erase_;
     int stroke_;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "animed/levels/core/native_map.h"
+#include "common/core/error.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/recovery_writer.h"
@@ -43,8 +44,9 @@ LevelDocument::LevelDocument(QObject* parent) : QObject(parent), set_(std::make_
 }
 
 LevelDocument::~LevelDocument() {
-    // The stack's last signals come while the document is taken apart.
-    undoStack_->disconnect(this);
+    // The stack's last signals would come after the set is gone: nobody hears them.
+    undoStack_->disconnect();
+    delete undoStack_;
 }
 
 QString LevelDocument::fileName() const { return state_->fileName(); }
@@ -63,7 +65,6 @@ void LevelDocument::reset() {
     undoStack_->clear();
     set_->resetSizes();
     state_->markClean();
-    emit setReplaced();
 }
 
 levels::LevelFileReader LevelDocument::open(const QString& file, const importers::ImportHooks& hooks,

@@ -12,6 +12,7 @@
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/unknown_code_question.h"
+#include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/prompts.h"
 #include "common/ui/run_action.h"
@@ -103,6 +104,7 @@ bool LevelFileCommands::readChosenFile(const QString& chosen) {
             QFrame* panel;
             ~HideProgress() { panel->hide(); }
         } hide{progress_};
+        const kit::FlagScope opening(opening_);
         reader = document_.open(chosen, hooks, &result);
     }
     if (reader == levels::LevelFileReader::Caves && result.stopped) {

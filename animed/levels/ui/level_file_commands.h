@@ -38,6 +38,8 @@ public:
     void importBoulderoid();
     // True while the window closes after Exit at an unknown caves character.
     bool closingAfterOpen() const { return closeAfterOpen_; }
+    // True while a file is read: the set it replaces is shown once the open sequence ends.
+    bool opening() const { return opening_; }
 
 private:
     bool readChosenFile(const QString& chosen);
@@ -51,4 +53,5 @@ private:
     std::function<void(bool)> showOpened_;
     QWidget* page_;
     bool closeAfterOpen_ = false;
+    bool opening_ = false;
 };

@@ -49,8 +49,8 @@ levels::ToolEvent LevelViewArea::cellEvent(const QMouseEvent& e) const {
     levels::ToolEvent t;
     const QPoint p = e.position().toPoint();
     if (tileSize_ > 0) {
-        t.column = floorDiv(p.x(), tileSize_);
-        t.row = floorDiv(p.y(), tileSize_);
+        t.at.x = floorDiv(p.x(), tileSize_);
+        t.at.y = floorDiv(p.y(), tileSize_);
     }
     t.button = e.button();
     t.buttons = e.buttons();
