@@ -702,3 +702,44 @@ TEST_P(AnyPages, OneHelpMenuWithTheGuideAndAboutAndNamedPictureButtons) {
         EXPECT_TRUE(s.launcher.requests.back().arguments.value(0).endsWith("guide.md"));
     }
 }
+
+TEST(MainWindow, FlipVerticallyTurnsTheSelectedCellsUpsideDownAsOneStep) {
+    Started s(true, nullptr, MainWindow::Pages::AllOpen);
+    MainWindow& w = *s.window;
+    showAt(w, {1280, 720});
+    w.pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    LevelPage* page = w.levelPage();
+    levels::LevelSet& set = page->document().levelSet();
+    set.header(1).setWidth(6);
+    set.header(1).setHeight(4);
+    for (int r = 0; r < 3; ++r) {
+        set.cell(1, 1, r) = 11 + r;
+        set.cell(1, 2, r) = 21 + r;
+    }
+    page->viewArea().fitTiles();
+    page->drawLevel();
+    const levels::LevelSet before = set;
+
+    // Select cells (1,0)-(2,2) with the Select tool, then Edit > Flip Vertically.
+    w.findChild<QAction*>("SelectTool")->trigger();
+    const int t = page->viewArea().tileSize();
+    ASSERT_GT(t, 0);
+    levels_test::moveMouse(*page, Qt::NoButton, Qt::NoModifier, t + t / 2, t / 2);
+    levels_test::pressMouse(*page, Qt::LeftButton);
+    levels_test::moveMouse(*page, Qt::LeftButton, Qt::NoModifier, 2 * t + t / 2, 2 * t + t / 2);
+    levels_test::releaseMouse(*page);
+    QAction* flip = w.findChild<QAction*>("FlipVertically1");
+    ASSERT_TRUE(flip);
+    ASSERT_TRUE(w.findChild<QMenu*>("Edit1")->actions().contains(flip));
+    flip->trigger();
+
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(set.cell(1, 1, r), 13 - r) << r;
+        EXPECT_EQ(set.cell(1, 2, r), 23 - r) << r;
+    }
+    EXPECT_EQ(set.cell(1, 1, 3), before.cell(1, 1, 3)) << "the row below the selection stays";
+    EXPECT_EQ(page->document().undoStack()->undoText(), "Flip Vertically");
+    page->document().undoStack()->undo();
+    EXPECT_TRUE(set == before);
+}

@@ -19,7 +19,7 @@
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/level_view.h"
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/tools/select_tool.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"

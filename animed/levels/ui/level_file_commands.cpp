@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "animed/importers/hollin_reader.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/unknown_code_question.h"
 #include "common/core/flag_scope.h"
@@ -40,16 +43,28 @@ QString replaceQuestion(const QString& chosen) {
 }
 
 LevelFileCommands::LevelFileCommands(LevelDocument& document, kit::Prompts& prompts, LevelViewArea& viewArea,
-                                     QFrame* progress, QProgressBar* gauge,
                                      std::function<void(bool sizeInStatus)> showOpened, QWidget* page)
     : QObject(page),
       document_(document),
       prompts_(prompts),
       viewArea_(viewArea),
-      progress_(progress),
-      gauge_(gauge),
       showOpened_(std::move(showOpened)),
-      page_(page) {}
+      page_(page) {
+    progress_ = new QFrame(viewArea.view());
+    progress_->setObjectName("ConvertPanel");
+    progress_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    progress_->setAutoFillBackground(true);
+    auto* l = new QVBoxLayout(progress_);
+    l->addWidget(new QLabel("Converting Amiga Rivirav Dash levels", progress_), 0, Qt::AlignHCenter);
+    l->addWidget(new QLabel("Please Wait", progress_), 0, Qt::AlignHCenter);
+    gauge_ = new QProgressBar(progress_);
+    gauge_->setObjectName("Gauge1");
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    l->addWidget(gauge_);
+    progress_->setGeometry(40, 40, 300, 100);
+    progress_->hide();
+}
 
 bool LevelFileCommands::confirmDiscard() {
     return kit::confirmDiscard(prompts_, document_.state(), kit::Discarding::Opening, [this] { return saveLevels(); });

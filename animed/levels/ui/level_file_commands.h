@@ -23,10 +23,10 @@ QString replaceQuestion(const QString& chosen);
 class LevelFileCommands : public QObject {
     Q_OBJECT
 public:
-    // `progress` is the importers' panel with its gauge; `showOpened` shows level 1 of the set
-    // just opened (with the size in the status bar, or not).
-    LevelFileCommands(LevelDocument& document, kit::Prompts& prompts, LevelViewArea& viewArea, QFrame* progress,
-                      QProgressBar* gauge, std::function<void(bool sizeInStatus)> showOpened, QWidget* page);
+    // `showOpened` shows level 1 of the set just opened (with the size in the status bar, or
+    // not). The importers' progress panel lies on the view, hidden until a reader shows it.
+    LevelFileCommands(LevelDocument& document, kit::Prompts& prompts, LevelViewArea& viewArea,
+                      std::function<void(bool sizeInStatus)> showOpened, QWidget* page);
 
     // The open sequence; before the view is ready it asks for no file.
     void openLevels();
@@ -40,6 +40,9 @@ public:
     bool closingAfterOpen() const { return closeAfterOpen_; }
     // True while a file is read: the set it replaces is shown once the open sequence ends.
     bool opening() const { return opening_; }
+    // The importers' progress panel (ConvertPanel) and its gauge (0..100).
+    QFrame* progressPanel() const { return progress_; }
+    QProgressBar* gauge() const { return gauge_; }
 
 private:
     bool readChosenFile(const QString& chosen);
@@ -48,8 +51,8 @@ private:
     LevelDocument& document_;
     kit::Prompts& prompts_;
     LevelViewArea& viewArea_;
-    QFrame* progress_;
-    QProgressBar* gauge_;
+    QFrame* progress_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
     std::function<void(bool)> showOpened_;
     QWidget* page_;
     bool closeAfterOpen_ = false;

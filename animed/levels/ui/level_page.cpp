@@ -7,11 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,12 +21,13 @@
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_navigation.h"
+#include "animed/levels/ui/level_status_bar.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/score_panel.h"
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "common/core/flag_scope.h"
@@ -42,30 +41,8 @@ namespace {
 
 constexpr int kLeftColumnWidth = 112;
 
-// A small picture for a button that shows no text.
-QIcon glyph(const QString& symbol) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(symbol.size() > 1 ? 10 : 18);
-    p.setFont(f);
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(pm.rect(), Qt::AlignCenter, symbol);
-    return QIcon(pm);
-}
-
-QToolButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setIcon(icon);
-    b->setIconSize(QSize(20, 20));
-    kit::setPictureHint(b, tip);
-    b->setAutoRaise(false);
-    return b;
-}
+using kit::glyphIcon;
+using kit::makePictureButton;
 
 }  // namespace
 
@@ -101,8 +78,7 @@ void LevelPage::build() {
     middle->addWidget(viewArea_->scrollBox(), 1);
     outer->addLayout(middle, 1);
 
-    buildConvertPanel(viewArea_->view());
-    fileCommands_ = new LevelFileCommands(*document_, deps_.prompts, *viewArea_, convertPanel_, gauge_,
+    fileCommands_ = new LevelFileCommands(*document_, deps_.prompts, *viewArea_,
                                           [this](bool sizeInStatus) { showOpenedSet(sizeInStatus); }, this);
 
     properties_ = new PropertiesPanel(*document_, viewArea_->view());
@@ -110,46 +86,11 @@ void LevelPage::build() {
     properties_->onDragged = [this](const QString& distance) { offsetLabel_->setText(distance); };
 
     outer->addWidget(buildBottom());
-    buildStatusBar();
+    statusBar_ = new LevelStatusBar(*document_, *viewArea_, this);
     outer->addWidget(statusBar_);
 
     about_ = new AboutPanel(this);
     about_->move(160, 90);
-}
-
-void LevelPage::buildConvertPanel(QWidget* view) {
-    // The importers' progress panel lies on the view, hidden until a reader shows it.
-    convertPanel_ = new QFrame(view);
-    convertPanel_->setObjectName("ConvertPanel");
-    convertPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    convertPanel_->setAutoFillBackground(true);
-    auto* cl = new QVBoxLayout(convertPanel_);
-    cl->addWidget(new QLabel("Converting Amiga Rivirav Dash levels", convertPanel_), 0, Qt::AlignHCenter);
-    cl->addWidget(new QLabel("Please Wait", convertPanel_), 0, Qt::AlignHCenter);
-    gauge_ = new QProgressBar(convertPanel_);
-    gauge_->setObjectName("Gauge1");
-    gauge_->setRange(0, 100);
-    gauge_->setValue(0);
-    cl->addWidget(gauge_);
-    convertPanel_->setGeometry(40, 40, 300, 100);
-    convertPanel_->hide();
-}
-
-void LevelPage::buildStatusBar() {
-    statusBar_ = new QStatusBar(this);
-    statusBar_->setObjectName("StatusBar1");
-    statusBar_->setSizeGripEnabled(false);
-    const std::array<int, 3> widths{50, 100, 100};
-    const std::array<const char*, 3> texts{"Co:", "level Width:", "Level Heigth"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        auto* l = new QLabel(texts[i], statusBar_);
-        l->setObjectName(QString("StatusPanel%1").arg(i));
-        l->setMinimumWidth(widths[i]);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        statusBar_->addWidget(l);
-        statusPanels_[i] = l;
-    }
-    levelCheck_ = new LevelCheckControl(*document_, *viewArea_, this, statusBar_);
 }
 
 QWidget* LevelPage::buildTopBar() {
@@ -158,11 +99,11 @@ QWidget* LevelPage::buildTopBar() {
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(4, 2, 4, 2);
-    auto* open = pictureButton(bar, "SpeedButton1", style()->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
+    auto* open = makePictureButton(bar, "SpeedButton1", style()->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
     connect(open, &QToolButton::clicked, this, [this] { fileCommands_->openLevels(); });
     l->addWidget(open);
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
-        auto* save = pictureButton(bar, name, style()->standardIcon(QStyle::SP_DialogSaveButton), "Save levels");
+        auto* save = makePictureButton(bar, name, style()->standardIcon(QStyle::SP_DialogSaveButton), "Save levels");
         connect(save, &QToolButton::clicked, this, [this] { fileCommands_->saveLevels(); });
         l->addWidget(save);
     }
@@ -208,23 +149,23 @@ QWidget* LevelPage::buildLeftColumn() {
         l->addLayout(row);
     };
     QStyle* s = style();
-    auto* prev = pictureButton(col, "BitBtn1", s->standardIcon(QStyle::SP_ArrowLeft), "Previous level");
-    auto* next = pictureButton(col, "BitBtn2", s->standardIcon(QStyle::SP_ArrowRight), "Next level");
+    auto* prev = makePictureButton(col, "BitBtn1", s->standardIcon(QStyle::SP_ArrowLeft), "Previous level");
+    auto* next = makePictureButton(col, "BitBtn2", s->standardIcon(QStyle::SP_ArrowRight), "Next level");
     addPair(prev, next);
-    auto* zoomIn = pictureButton(col, "BitBtn3", glyph("+"), "Zoom in");
-    auto* zoomOut = pictureButton(col, "BitBtn4", glyph(QString(QChar(0x2212))), "Zoom out");
+    auto* zoomIn = makePictureButton(col, "BitBtn3", glyphIcon("+"), "Zoom in");
+    auto* zoomOut = makePictureButton(col, "BitBtn4", glyphIcon(QString(QChar(0x2212))), "Zoom out");
     connect(zoomIn, &QToolButton::clicked, viewArea_, &LevelViewArea::zoomIn);
     connect(zoomOut, &QToolButton::clicked, viewArea_, &LevelViewArea::zoomOut);
     addPair(zoomIn, zoomOut);
-    auto* clear = pictureButton(col, "BitBtn8", s->standardIcon(QStyle::SP_TrashIcon), "Clear the level");
-    auto* test = pictureButton(col, "BitBtn7", s->standardIcon(QStyle::SP_MediaPlay), "Try the level in the game");
+    auto* clear = makePictureButton(col, "BitBtn8", s->standardIcon(QStyle::SP_TrashIcon), "Clear the level");
+    auto* test = makePictureButton(col, "BitBtn7", s->standardIcon(QStyle::SP_MediaPlay), "Try the level in the game");
     connect(clear, &QToolButton::clicked, this,
             [this] { kit::runAction(deps_.prompts, [this] { levels::clearLevel(*document_, deps_.prompts); }); });
     connect(test, &QToolButton::clicked, launches_, &LevelLaunches::testLevel);
     addPair(clear, test);
-    auto* bd4 = pictureButton(col, "BitBtn9", glyph("BD4"), "Export to BoulderDash 4");
+    auto* bd4 = makePictureButton(col, "BitBtn9", glyphIcon("BD4"), "Export to BoulderDash 4");
     connect(bd4, &QToolButton::clicked, launches_, &LevelLaunches::exportToBd4);
-    auto* spare = pictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), "This button has no action");
+    auto* spare = makePictureButton(col, "BitBtn5", s->standardIcon(QStyle::SP_FileIcon), "This button has no action");
     addPair(bd4, spare);
 
     auto* yam = new QPushButton("Yam", col);
@@ -282,7 +223,7 @@ void LevelPage::connectDocument() {
         if (!properties_->dragging()) tools_->move(e);
     });
     connect(viewArea_, &LevelViewArea::cursorMoved, this, [this](int column, int row) {
-        if (!properties_->dragging()) statusPanels_[0]->setText(QString("Co: %1,%2").arg(column).arg(row));
+        if (!properties_->dragging()) statusBar_->showCursor(column, row);
     });
     // Every whole drawing of the level draws its yam boxes and score fields too.
     connect(viewArea_, &LevelViewArea::levelDrawn, this, [this] {
@@ -291,11 +232,6 @@ void LevelPage::connectDocument() {
     });
     connect(document_, &LevelDocument::currentLevelChanged, this, [this] {
         if (!showingOpened_) showLevel();
-    });
-    connect(document_, &LevelDocument::headerChanged, this, [this](int level, const QList<int>& offsets) {
-        if (viewArea_->ready() && level == document_->currentLevel() &&
-            (offsets.contains(levels::field::width) || offsets.contains(levels::field::height)))
-            showSizeInStatus();
     });
     // A recovered set is shown as an opened one.
     connect(document_, &LevelDocument::setReplaced, this, [this] {
@@ -345,7 +281,7 @@ QMenu* LevelPage::levelMenu(QMenuBar* bar) {
 void LevelPage::addLevelMenu(QMenuBar* bar) {
     QAction* check = levelMenu(bar)->addAction("Check Levels...");
     check->setObjectName("CheckLevels1");
-    connect(check, &QAction::triggered, levelCheck_, &LevelCheckControl::openList);
+    connect(check, &QAction::triggered, levelCheck(), &LevelCheckControl::openList);
 }
 
 void LevelPage::addEditingMenus(QMenuBar* bar, QMenu* edit) {
@@ -354,7 +290,10 @@ void LevelPage::addEditingMenus(QMenuBar* bar, QMenu* edit) {
     tools_->addToolsMenu(bar);
 }
 
-QString LevelPage::statusText(int panel) const { return statusPanels_[static_cast<std::size_t>(panel)]->text(); }
+QString LevelPage::statusText(int panel) const { return statusBar_->panelText(panel); }
+LevelCheckControl* LevelPage::levelCheck() const { return statusBar_->levelCheck(); }
+QFrame* LevelPage::convertPanel() const { return fileCommands_->progressPanel(); }
+QProgressBar* LevelPage::gauge() const { return fileCommands_->gauge(); }
 
 void LevelPage::drawLevel() { viewArea_->drawLevel(); }
 
@@ -362,7 +301,7 @@ void LevelPage::showLevel() {
     navigation_->showCurrentLevel();
     viewArea_->fitTiles();
     diamonds_->load();
-    showSizeInStatus();
+    statusBar_->showSize();
     drawLevel();
     tools_->levelShown();
 }
@@ -374,17 +313,11 @@ void LevelPage::showOpenedSet(bool sizeInStatus) {
     }
     picker_->selectObject(1);
     viewArea_->fitTiles();
-    if (sizeInStatus) showSizeInStatus();
+    if (sizeInStatus) statusBar_->showSize();
     diamonds_->load();
     navigation_->showCurrentLevel();
     viewArea_->setReady();
     drawLevel();
-    levelCheck_->levelChanged();
+    statusBar_->levelCheck()->levelChanged();
     tools_->levelShown();
-}
-
-void LevelPage::showSizeInStatus() {
-    const levels::LevelHeader& h = document_->currentHeader();
-    statusPanels_[1]->setText(QString("Level Width: %1").arg(h.width()));
-    statusPanels_[2]->setText(QString("Level Height: %1").arg(h.height()));
 }

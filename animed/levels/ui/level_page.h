@@ -1,7 +1,6 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <functional>
 
 class QFrame;
@@ -10,7 +9,6 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
-class QStatusBar;
 class TDGCImageLib;
 class AboutPanel;
 class DiamondsField;
@@ -19,6 +17,7 @@ class LevelDocument;
 class LevelFileCommands;
 class LevelLaunches;
 class LevelNavigation;
+class LevelStatusBar;
 class LevelViewArea;
 class ObjectPicker;
 class PropertiesPanel;
@@ -85,13 +84,13 @@ public:
     ObjectPicker& objectPicker() const { return *picker_; }
     YamEditor& yamEditor() const { return *yam_; }
     levels::LevelTools& tools() const { return *tools_; }
-    LevelCheckControl* levelCheck() const { return levelCheck_; }
+    LevelCheckControl* levelCheck() const;
     PropertiesPanel* propertiesPanel() const { return properties_; }
     AboutPanel* aboutPanel() const { return about_; }
     ScorePanel* scorePanel() const { return scores_; }
     // The importers' progress panel and its gauge (0..100).
-    QFrame* convertPanel() const { return convertPanel_; }
-    QProgressBar* gauge() const { return gauge_; }
+    QFrame* convertPanel() const;
+    QProgressBar* gauge() const;
     QString statusText(int panel) const;
 
 private:
@@ -99,11 +98,8 @@ private:
     QWidget* buildLeftColumn();
     QWidget* buildTopBar();
     QWidget* buildBottom();
-    void buildConvertPanel(QWidget* view);
-    void buildStatusBar();
     void connectDocument();
     void showLevel();
-    void showSizeInStatus();
     void watchUndoKeys();
 
     Deps deps_;
@@ -117,7 +113,6 @@ private:
     YamEditor* yam_ = nullptr;
     ScorePanel* scores_ = nullptr;
     DiamondsField* diamonds_ = nullptr;
-    LevelCheckControl* levelCheck_ = nullptr;
     PropertiesPanel* properties_ = nullptr;
     AboutPanel* about_ = nullptr;
     QMetaObject::Connection focusWatch_;
@@ -127,8 +122,5 @@ private:
     QLabel* levelLabel_ = nullptr;
     QLabel* offsetLabel_ = nullptr;
     QLineEdit* diamondsEdit_ = nullptr;
-    QFrame* convertPanel_ = nullptr;
-    QProgressBar* gauge_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
-    std::array<QLabel*, 3> statusPanels_{};
+    LevelStatusBar* statusBar_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
+#include <QUndoStack>
 
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page_fixture.h"
@@ -373,3 +374,16 @@ TEST_F(LevelPageTest, StatusBarSitsAtTheBottom) {
 }
 
 }  // namespace
+
+TEST_F(LevelPageTest, AQuickDragPaintsEveryCellItPassedAsOneStep) {
+    openWithLevel1(10, 5);
+    page->objectPicker().selectObject(6);
+    moveTo(1, 1);
+    levels_test::pressMouse(*page, Qt::LeftButton);
+    moveTo(6, 3, Qt::LeftButton);  // one move event across five columns
+    levels_test::releaseMouse(*page);
+    for (const kit::grid::Point p : kit::grid::line({1, 1}, {6, 3})) EXPECT_EQ(set().cell(1, p.x, p.y), 6) << p.x;
+    EXPECT_EQ(set().cell(1, 2, 2), 0);
+    EXPECT_EQ(page->document().undoStack()->count(), 1);
+    EXPECT_EQ(page->document().undoStack()->undoText(), "Paint");
+}

@@ -260,3 +260,31 @@ TEST_F(LevelToolsTest, TitleBarDragShowsTheOffsetAndHoldsTheView) {
 }
 
 }  // namespace
+
+TEST_F(LevelToolsTest, SavingOverAnotherFileAsksFirstAndOverItsOwnFileDoesNot) {
+    openWithLevel1(3, 2);
+    const QString other = QString::fromStdString((dir / "other.map").string());
+    dir.write("other.map", std::string("old"));
+
+    prompts.files.push_back(other);
+    prompts.answers.push_back(false);
+    EXPECT_FALSE(page->fileCommands().saveLevels());
+    EXPECT_EQ(prompts.messages(), QStringList{"other.map already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(dir.read("other.map"), kit::Bytes({'o', 'l', 'd'}));
+    EXPECT_TRUE(page->document().fileName().isEmpty());
+
+    prompts.clear();
+    prompts.files.push_back(other);
+    prompts.answers.push_back(true);
+    EXPECT_TRUE(page->fileCommands().saveLevels());
+    EXPECT_NE(dir.read("other.map").size(), 3u);
+    EXPECT_EQ(page->document().fileName(), other);
+
+    // Its own file again: no question.
+    prompts.clear();
+    prompts.files.push_back(other);
+    EXPECT_TRUE(page->fileCommands().saveLevels());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_FALSE(prompts.asked[0].request.confirmOverwrite) << "the question is asked here, not by the dialog";
+}

@@ -45,8 +45,8 @@ LevelViewArea::LevelViewArea(LevelDocument& document, const QImage& objectStrip,
     });
 }
 
-levels::ToolEvent LevelViewArea::cellEvent(const QMouseEvent& e) const {
-    levels::ToolEvent t;
+kit::tools::ToolEvent LevelViewArea::cellEvent(const QMouseEvent& e) const {
+    kit::tools::ToolEvent t;
     const QPoint p = e.position().toPoint();
     if (tileSize_ > 0) {
         t.at.x = floorDiv(p.x(), tileSize_);

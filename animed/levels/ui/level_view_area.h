@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QPoint>
 
-#include "animed/levels/ui/tools/level_tool.h"
+#include "common/ui/tools/tool.h"
 
 class LevelDocument;
 class LevelView;
@@ -38,9 +38,9 @@ public:
 signals:
     // The mouse over the view, in cells of the current level (left of or above the view the
     // cells there, -1 and less).
-    void mousePressed(const levels::ToolEvent& e);
-    void mouseMoved(const levels::ToolEvent& e);
-    void mouseReleased(const levels::ToolEvent& e);
+    void mousePressed(const kit::tools::ToolEvent& e);
+    void mouseMoved(const kit::tools::ToolEvent& e);
+    void mouseReleased(const kit::tools::ToolEvent& e);
     // The cell under the pointer as the status bar shows it.
     void cursorMoved(int column, int row);
     // The current level was drawn again as a whole (the yam boxes and score fields follow).
@@ -48,7 +48,7 @@ signals:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    levels::ToolEvent cellEvent(const QMouseEvent& e) const;
+    kit::tools::ToolEvent cellEvent(const QMouseEvent& e) const;
     void drawCells(int level, const QList<QPoint>& cells);
     void headerChanged(int level, const QList<int>& offsets);
 

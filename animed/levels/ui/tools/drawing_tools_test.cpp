@@ -13,7 +13,7 @@
 
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page_fixture.h"
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/tools/select_tool.h"
 
 using namespace levels_test;

@@ -1,4 +1,4 @@
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 
 #include <QAction>
 #include <QActionGroup>
