@@ -68,6 +68,19 @@ TEST(ImageLibrary, WritesTheExactLayoutAndReadsItBack) {
     EXPECT_EQ(writeLibrary(back), b);  // byte for byte
 }
 
+TEST(ImageLibrary, BytesAfterANamesLengthAndThePaddingAreWrittenAsZeros) {
+    ImageLibrary lib;
+    lib.images.push_back(makeImage(4, 1, "ab", std::vector<std::uint8_t>{1, 2, 3, 4}));
+    const kit::Bytes clean = writeLibrary(lib);
+    kit::Bytes junk = clean;
+    for (std::size_t i = 11; i < 20; ++i) junk[1036 + i] = static_cast<std::uint8_t>('A' + i);
+    const ImageLibrary read = readLibrary(junk, "t.iml");
+    EXPECT_EQ(read.images[0].header.name(), "ab");
+    const kit::Bytes written = writeLibrary(read);
+    for (std::size_t i = 11; i < 20; ++i) EXPECT_EQ(written[1036 + i], 0) << "header byte " << i;
+    EXPECT_EQ(written, clean);
+}
+
 TEST(ImageLibrary, MagicInAnyCaseAndTrailingBytesAreFine) {
     kit::Bytes b = writeLibrary(sample());
     b[0] = 'i';

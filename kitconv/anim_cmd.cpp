@@ -5,6 +5,7 @@
 #include "animed/animation/animation_map.h"
 #include "imagelib/image_library.h"
 #include "kitconv/commands.h"
+#include "kitconv/info_summary.h"
 
 namespace {
 
@@ -91,7 +92,30 @@ std::optional<nlohmann::ordered_json> bamInfo(const kit::Bytes& data, const std:
     return j;
 }
 
-const kitconv::Registrar imlReader("iml", imlInfo);
-const kitconv::Registrar bamReader("bam", bamInfo);
+std::string imlSummary(const std::string& file, const nlohmann::ordered_json& j) {
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& img : j.at("images")) sizes.emplace_back(img.at("width").get<int>(), img.at("height").get<int>());
+    std::size_t inUse = 0;
+    for (const auto& e : j.at("palette")) inUse += e.at("used").get<int>() != 0;
+    std::string out =
+        file + ": image library (.iml)\n  " + std::to_string(sizes.size()) + (sizes.size() == 1 ? " image" : " images");
+    if (!sizes.empty()) out += ": " + kitconv::countedSizes(sizes, "image");
+    out += "\n  palette: " + std::to_string(j.at("palette").size()) + " entries, " + std::to_string(inUse) + " in use";
+    return out;
+}
+
+std::string bamSummary(const std::string& file, const nlohmann::ordered_json& j) {
+    const auto& h = j.at("header");
+    const int count = j.at("recordCount").get<int>();
+    std::string out = file + ": animation map (.bam), version " + std::to_string(h.at("version").get<int>());
+    out += "\n  " + std::to_string(count) + " records (object codes 0 to " + std::to_string(count - 1) + ")";
+    out += "\n  last object code stored: " + std::to_string(h.at("storedLastObjectCode").get<int>());
+    const std::string author = h.at("author").get<std::string>();
+    if (!author.empty()) out += "\n  author: " + author;
+    return out;
+}
+
+const kitconv::Registrar imlReader("iml", imlInfo, imlSummary);
+const kitconv::Registrar bamReader("bam", bamInfo, bamSummary);
 
 }  // namespace

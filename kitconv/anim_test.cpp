@@ -32,7 +32,7 @@ TEST(KitconvInfo, ImageLibrarySummary) {
     bytes[0] = 'i';               // lower-case magic is still a library
     dir.write("lib.dat", bytes);  // the kind comes from the content, not the extension
 
-    const KitconvRun r = runKitconv("info " + (dir / "lib.dat").string());
+    const KitconvRun r = runKitconv("info --json " + (dir / "lib.dat").string());
     ASSERT_EQ(r.status, 0) << r.all();
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["kind"], "iml");
@@ -46,7 +46,7 @@ TEST(KitconvInfo, ImageLibrarySummary) {
 TEST(KitconvInfo, LibraryWhoseStrideWrapsIn32BitsIsRefused) {
     kit::testing::TempDir dir;
     dir.write("wrap.iml", imagelib::testing::wrappingWidthLibrary());
-    const KitconvRun r = runKitconv("info " + (dir / "wrap.iml").string());
+    const KitconvRun r = runKitconv("info --json " + (dir / "wrap.iml").string());
     EXPECT_EQ(r.status, 1) << r.all();
     EXPECT_NE(r.all().find("ends before the pixel block of image 0 is complete"), std::string::npos) << r.all();
 }
@@ -65,7 +65,7 @@ TEST(KitconvInfo, AnimationMapSummary) {
     map.records[7].speed[4] = 3;
     dir.write("map.bin", anim::writeBam(map));
 
-    const KitconvRun r = runKitconv("info " + (dir / "map.bin").string());
+    const KitconvRun r = runKitconv("info --json " + (dir / "map.bin").string());
     ASSERT_EQ(r.status, 0) << r.all();
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["kind"], "bam");
@@ -103,7 +103,7 @@ TEST(KitconvInfo, FilesThatCannotBeReadFailWithTheirReason) {
         {(dir / "missing.bam").string(), "No such file or directory"},
     };
     for (const auto& c : cases) {
-        const KitconvRun r = runKitconv("info " + c.file);
+        const KitconvRun r = runKitconv("info --json " + c.file);
         EXPECT_EQ(r.status, 1) << c.file;
         EXPECT_NE(r.err.find(c.text), std::string::npos) << r.all();
     }

@@ -55,12 +55,15 @@ TEST(KitconvBd4Export, AnyErrorNamesItsFileAndChangesNoFile) {
     kit::testing::TempDir dir;
     Writelevel(dir / "in.map", *sampleSet());
     dir.write("bd4.lev", levelFile());
-    dir.write("text.map", std::string("# Boulderoid\n"));
+    const std::string text = "# Boulderoid\n";
+    dir.write("text.map", text);
     const struct {
         std::string args;
         std::string says;
     } cases[] = {
         {q(dir / "in.map") + " 4 " + q(dir / "none.lev"), "none.lev"},
+        {q(dir / "in.map") + " 4 " + q(dir / "text.map"),
+         dir.path().string() + "/text.map is not a BoulderDash 4 level file; nothing was written."},
         {q(dir / "text.map") + " 1 " + q(dir / "bd4.lev"), "text.map is not a native level map"},
         {q(dir / "missing.map") + " 1 " + q(dir / "bd4.lev"), "missing.map"},
         {q(dir / "in.map") + " 4x " + q(dir / "bd4.lev"), "not '4x'"},
@@ -72,6 +75,7 @@ TEST(KitconvBd4Export, AnyErrorNamesItsFileAndChangesNoFile) {
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_EQ(dir.read("bd4.lev"), levelFile());
+        EXPECT_EQ(dir.read("text.map"), kit::Bytes(text.begin(), text.end()));
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "none.lev"));
 }

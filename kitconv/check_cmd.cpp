@@ -1,6 +1,6 @@
 // kitconv check LEVELS [--json]: the level check over a level file read as `kitconv levels`
 // reads it. Exit status 0 when no level has a finding, 1 when one has, 2 when the command
-// could not check at all (a usage error or a file that cannot be read).
+// could not check at all (a usage error or a file that cannot be read) or its report was lost.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "animed/levels/core/level_set.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
+#include "kitconv/json_output.h"
 #include "kitconv/levels_cmd.h"
 
 namespace {
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "LEVELS is any level file `kitconv levels` reads, read the same way (unknown codes kept).\n"
     "One line per finding, then a summary line; --json prints the same as JSON, with what each\n"
-    "used level holds. Exit status: 0 no finding, 1 some level has one, 2 nothing was checked.";
+    "used level holds. Exit status: 0 no finding, 1 some level has one, 2 nothing was checked or\n"
+    "the report could not be written.";
 
 ordered_json findingJson(const Finding& f) {
     ordered_json out;
@@ -79,7 +81,7 @@ void printJson(const std::string& file, const std::vector<LevelReport>& reports,
                       {"levelsWithFindings", totals.levelsWithFindings},
                       {"findings", totals.findings},
                       {"text", summaryLine(totals)}};
-    std::cout << out.dump(2) << "\n";
+    kitconv::printJson(std::cout, out);
 }
 
 int runCheck(const std::vector<std::string>& args) {
@@ -117,6 +119,7 @@ int runCheck(const std::vector<std::string>& args) {
     return totals.findings > 0 ? 1 : 0;
 }
 
-const kitconv::Registrar registerCheck({"check", kUsage, runCheck, kHelp});
+// 1 is a finding: a failure on the way, such as output that cannot be written, is 2.
+const kitconv::Registrar registerCheck({"check", kUsage, runCheck, kHelp, 2});
 
 }  // namespace

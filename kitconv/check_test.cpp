@@ -151,6 +151,39 @@ TEST(KitconvCheck, ChecksEveryForeignKindAsTheEditorReadsIt) {
     }
 }
 
+TEST(KitconvCheck, NamesThatAreNotUtf8GoIntoJsonAsLatin1) {
+    kit::testing::TempDir dir;
+    auto set = check_cases::makeSet(check_cases::cases()[1]);  // a finding
+    const std::string latin1 = "lev\xE9.map", utf8 = "l\xC3\xA9v.map";
+    Writelevel(dir / latin1, *set);
+    Writelevel(dir / utf8, *set);
+    for (const auto& [name, shown] : {std::pair{latin1, std::string("lev\xC3\xA9.map")}, std::pair{utf8, utf8}}) {
+        SCOPED_TRACE(shown);
+        const std::string path = (dir / name).string();
+        const auto check = run(std::vector<std::string>{"check", path, "--json"});
+        EXPECT_EQ(check.status, 1) << check.all();
+        EXPECT_EQ(nlohmann::json::parse(check.out)["file"], dir.path().string() + "/" + shown);
+        const auto info = run(std::vector<std::string>{"info", path, "--json"});
+        EXPECT_EQ(info.status, 0) << info.all();
+        EXPECT_EQ(nlohmann::json::parse(info.out)["file"], dir.path().string() + "/" + shown);
+    }
+}
+
+TEST(KitconvCheck, OutputThatCannotBeWrittenIsNoFinding) {
+    kit::testing::TempDir dir;
+    Writelevel(dir / "in.map", *check_cases::makeSet(check_cases::cases()[1]));
+    for (const char* json : {"--json", ""}) {
+        std::vector<std::string> args{"check", (dir / "in.map").string()};
+        if (*json) args.emplace_back(json);
+        const auto r = run(args, "/dev/full");
+        EXPECT_EQ(r.status, 2) << json << r.err;
+        EXPECT_NE(r.err.find("kitconv: cannot write the output"), std::string::npos) << r.err;
+    }
+    // Other commands fail with 1.
+    const auto info = run(std::vector<std::string>{"info", (dir / "in.map").string()}, "/dev/full");
+    EXPECT_EQ(info.status, 1) << info.err;
+}
+
 TEST(KitconvCheck, TheDemoLevelsHaveNoFinding) {
     const auto r = run("check " + q(std::filesystem::path(KIT_DEMO_DIR) / "levels.map"));
     EXPECT_EQ(r.status, 0) << r.all();

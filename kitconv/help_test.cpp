@@ -12,7 +12,7 @@ TEST(KitconvHelp, HelpGoesToStandardOutputAndSucceeds) {
         EXPECT_TRUE(r.err.empty()) << line << ": " << r.err;
         EXPECT_EQ(r.out.rfind("usage: kitconv COMMAND ARGS...\n", 0), 0u) << line << ": " << r.out;
         for (const char* command : {"\n  info FILE", "\n  levels IN OUT.map", "\n  sheet SHEET.bmp OUT.iml",
-                                    "\n  v4 OBJ OUT.bmp", "\n  v6 GFX OUT.bmp"})
+                                    "\n  v4 OBJ OUT.bmp", "\n  v6 GFX OUT.bmp", "\n  play LEVELS N"})
             EXPECT_NE(r.out.find(command), std::string::npos) << line << " lacks" << command;
     }
 }

@@ -13,6 +13,7 @@
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
+#include "kitconv/info_summary.h"
 #include "kitconv/levels_cmd.h"
 
 namespace {
@@ -123,6 +124,15 @@ ordered_json setSummary(const LevelSet& set, const char* kind, const kit::Bytes&
 std::optional<ordered_json> nativeMapInfo(const kit::Bytes& data, const std::string& path) {
     if (!isNativeMap(data)) return std::nullopt;
     auto set = std::make_unique<LevelSet>();
+    if (isTestLevel(data)) {
+        // test.tmp, as the level page's test run writes it: its one level.
+        readTestLevel(data, path, set->level(1));
+        set->setSourceOffset(1, 15);
+        return ordered_json{{"kind", "test level"},
+                            {"file", path},
+                            {"bytes", data.size()},
+                            {"levels", ordered_json::array({levelSummary(*set, 1)})}};
+    }
     readNativeMap(data, path, *set);
     return setSummary(*set, "native level map", data, path);
 }
@@ -195,7 +205,46 @@ std::unique_ptr<LevelSet> kitconv::readLevelsAsTheEditor(const std::string& path
 namespace {
 
 const kitconv::Registrar registerLevels({"levels", kUsage, runLevels});
-const kitconv::Registrar registerNativeMapInfo("native level map", nativeMapInfo);
-const kitconv::Registrar registerForeignLevelInfo("foreign level file", foreignLevelInfo);
+// A level of at most 1 x 1 that holds nothing is unused, as the level check counts it.
+bool usedLevel(const ordered_json& level) {
+    const int w = level.at("width").get<int>(), h = level.at("height").get<int>();
+    if (w > 1 || h > 1) return true;
+    if (w == 0 || h == 0) return false;
+    const std::string cell = level.at("cells").at(0).get<std::string>();
+    return cell.find_first_not_of(" 0") != std::string::npos;
+}
+
+// "1-4, 7": numbers in ascending order, runs joined.
+std::string numberRanges(const std::vector<int>& numbers) {
+    std::string out;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (!out.empty()) out += ", ";
+        out += std::to_string(numbers[i]);
+        if (j > i) out += "-" + std::to_string(numbers[j]);
+        i = j + 1;
+    }
+    return out;
+}
+
+// "levels.map: native level map, 39560 bytes" and which levels are used, with their sizes.
+std::string setSummaryText(const std::string& file, const ordered_json& j) {
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<int> used;
+    for (const auto& level : j.at("levels"))
+        if (usedLevel(level)) {
+            used.push_back(level.at("level").get<int>());
+            sizes.emplace_back(level.at("width").get<int>(), level.at("height").get<int>());
+        }
+    std::string out = file + ": " + j.at("kind").get<std::string>() + ", " +
+                      std::to_string(j.at("bytes").get<std::size_t>()) + " bytes\n  " + std::to_string(used.size()) +
+                      " of " + std::to_string(j.at("levels").size()) + " levels used";
+    if (!used.empty()) out += " (" + numberRanges(used) + "): " + kitconv::countedSizes(sizes, "level");
+    return out;
+}
+
+const kitconv::Registrar registerNativeMapInfo("native level map", nativeMapInfo, setSummaryText);
+const kitconv::Registrar registerForeignLevelInfo("foreign level file", foreignLevelInfo, setSummaryText);
 
 }  // namespace

@@ -52,7 +52,7 @@ kit::Bytes smallMap() {
 TEST(KitconvLevels, InfoShowsEveryPartOfANativeMap) {
     kit::testing::TempDir dir;
     dir.write("small.map", smallMap());
-    const LevelsRun run = runKitconv(dir, "info " + q(dir / "small.map"));
+    const LevelsRun run = runKitconv(dir, "info --json " + q(dir / "small.map"));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto info = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(info["kind"], "native level map");
@@ -94,7 +94,7 @@ TEST(KitconvLevels, InfoReportsABrokenNativeMap) {
     kit::Bytes bytes = smallMap();
     bytes.resize(bytes.size() - 1);
     dir.write("short.map", bytes);
-    const LevelsRun run = runKitconv(dir, "info " + q(dir / "short.map"));
+    const LevelsRun run = runKitconv(dir, "info --json " + q(dir / "short.map"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("ends before row 0 of level 100 is complete"), std::string::npos) << run.err;
 }
@@ -227,7 +227,7 @@ TEST(KitconvLevels, LevelsConvertsEachForeignKindByteForByte) {
         readLevelFile(dir / c.name, *set);
         EXPECT_EQ(out, encodeLevelSet(*set)) << c.name;
 
-        const LevelsRun info = runKitconv(dir, "info " + q(dir / c.name));
+        const LevelsRun info = runKitconv(dir, "info --json " + q(dir / c.name));
         ASSERT_EQ(info.status, 0) << c.name << ": " << info.err;
         const auto json = nlohmann::ordered_json::parse(info.out);
         EXPECT_EQ(json["levels"].size(), 100u) << c.name;

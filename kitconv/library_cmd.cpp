@@ -88,6 +88,12 @@ const kitconv::Registrar registerLibrary(
      runLibrary});
 // Must be asked before the sheet reader, which takes every bitmap: registrations run in
 // link order, and this file links before sprite_cmd.cpp.
-const kitconv::Registrar bitmapReader("bitmap", bitmapInfo);
+const kitconv::Registrar bitmapReader(
+    "bitmap", bitmapInfo, [](const std::string& file, const nlohmann::ordered_json& j) {
+        return file + ": 8-bit bitmap, " + std::to_string(j.at("width").get<int>()) + " x " +
+               std::to_string(j.at("height").get<int>()) +
+               " pixels\n  colour table: " + std::to_string(j.at("colorsUsed").get<int>()) + " colours, " +
+               std::to_string(j.at("pixelValuesUsed").get<std::size_t>()) + " pixel values used";
+    });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(KitconvLibrary, AddsBitmapsAsThePageDoes) {
     EXPECT_EQ(two.images[2].bits, (std::vector<std::uint8_t>{0, 10, 10, 0, 10, 4, 0, 0}));
 
     // `kitconv info` reads what was written.
-    r = kitconv::testing::run("info " + arg(dir / "two.iml"));
+    r = kitconv::testing::run("info --json " + arg(dir / "two.iml"));
     ASSERT_EQ(r.status, 0) << r.all();
     EXPECT_EQ(nlohmann::json::parse(r.out)["imageCount"], 3);
 }
@@ -75,7 +75,7 @@ TEST(KitconvLibrary, RefusesBadInputAndKeepsTheTarget) {
 TEST(KitconvInfo, BitmapsAndSheetsEachGetTheirSummary) {
     kit::testing::TempDir dir;
     dir.write("red.bmp", redBmp(108));
-    auto r = kitconv::testing::run("info " + arg(dir / "red.bmp"));
+    auto r = kitconv::testing::run("info --json " + arg(dir / "red.bmp"));
     ASSERT_EQ(r.status, 0) << r.all();
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["kind"], "bitmap");
@@ -91,7 +91,7 @@ TEST(KitconvInfo, BitmapsAndSheetsEachGetTheirSummary) {
     sheet.cellSize = 16;
     sheet.loaded = true;
     dir.write("sheet.bmp", spriteedit::encodeSheet(sheet));
-    r = kitconv::testing::run("info " + arg(dir / "sheet.bmp"));
+    r = kitconv::testing::run("info --json " + arg(dir / "sheet.bmp"));
     ASSERT_EQ(r.status, 0) << r.all();
     EXPECT_EQ(nlohmann::json::parse(r.out)["kind"], "sprite sheet");
 
@@ -100,7 +100,7 @@ TEST(KitconvInfo, BitmapsAndSheetsEachGetTheirSummary) {
     deep.height = 2;
     deep.bitCount = 24;
     dir.write("deep.bmp", makeBmp(deep));
-    r = kitconv::testing::run("info " + arg(dir / "deep.bmp"));
+    r = kitconv::testing::run("info --json " + arg(dir / "deep.bmp"));
     // Neither kind: the sheet reader's refusal tells why.
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("deep.bmp"), std::string::npos) << r.err;

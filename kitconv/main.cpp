@@ -1,10 +1,13 @@
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
-#include <map>
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "kitconv/commands.h"
+#include "kitconv/info_summary.h"
+#include "kitconv/json_output.h"
 
 namespace kitconv {
 
@@ -15,30 +18,49 @@ std::vector<CommandInfo>& commands() {
     return list;
 }
 
-std::vector<std::pair<std::string, InfoReader>>& infoReaders() {
-    static std::vector<std::pair<std::string, InfoReader>> list;
+struct InfoKind {
+    std::string kind;
+    InfoReader reader;
+    InfoSummary summary;
+};
+
+std::vector<InfoKind>& infoKinds() {
+    static std::vector<InfoKind> list;
     return list;
 }
 
+constexpr const char* kInfoUsage = "usage: kitconv info FILE [--json]";
+
 int info(const std::vector<std::string>& args) {
-    if (args.size() != 1) throw kit::Error("usage: kitconv info FILE");
-    const kit::Bytes data = kit::readFile(args[0]);
-    for (const auto& [kind, reader] : infoReaders()) {
-        if (auto summary = reader(data, args[0])) {
-            std::cout << summary->dump(2) << "\n";
+    std::vector<std::string> files;
+    bool json = false;
+    for (const std::string& a : args) {
+        if (a == "--json") json = true;
+        else if (a.rfind("--", 0) == 0) throw kit::Error("unknown option " + a + "; " + kInfoUsage);
+        else files.push_back(a);
+    }
+    if (files.size() != 1) throw kit::Error(kInfoUsage);
+    const std::string& file = files[0];
+    const kit::Bytes data = kit::readFile(file);
+    for (const InfoKind& k : infoKinds()) {
+        if (auto summary = k.reader(data, file)) {
+            if (json) printJson(std::cout, *summary);
+            else std::cout << (k.summary ? k.summary(file, *summary) : genericSummary(file, k.kind, *summary)) << "\n";
             return 0;
         }
     }
-    throw kit::Error(args[0] + " is not a file kitconv knows");
+    throw kit::Error(file + " is not a file kitconv knows");
 }
 
 const CommandInfo& infoCommand() {
     static const CommandInfo command{
-        "info", "info FILE             print a JSON summary of a kit file", info,
+        "info", "info FILE [--json]    what a kit file is and holds: a short summary, all of it with --json", info,
+        "Without --json: what the file is, its counts and its sizes, in a few lines. With --json:\n"
+        "everything the file holds, as JSON.\n"
         "FILE is one of these, told apart by their content:\n"
         "  an image library (.iml)\n"
         "  an animation map (.bam)\n"
-        "  a native level map (.map)\n"
+        "  a native level map (.map), or the one level of a test run's test.tmp\n"
         "  a sprite sheet, or any other 8-bit bitmap the image library editor adds (.bmp)\n"
         "or a level file that \"kitconv levels\" reads, chosen by its extension as the level editor's\n"
         "open button chooses:\n"
@@ -73,8 +95,8 @@ void commandHelp(const CommandInfo& c, std::ostream& out) {
 }  // namespace
 
 Registrar::Registrar(CommandInfo command) { commands().push_back(std::move(command)); }
-Registrar::Registrar(std::string kind, InfoReader reader) {
-    infoReaders().emplace_back(std::move(kind), std::move(reader));
+Registrar::Registrar(std::string kind, InfoReader reader, InfoSummary summary) {
+    infoKinds().push_back({std::move(kind), std::move(reader), std::move(summary)});
 }
 
 }  // namespace kitconv
@@ -115,10 +137,23 @@ int main(int argc, char** argv) {
         commandHelp(*command, std::cout);
         return 0;
     }
+    int status = 0;
     try {
-        return command->run(args);
+        status = command->run(args);
     } catch (const std::exception& e) {
         std::cerr << kit::messageOf(e) << "\n";
-        return 1;
+        return command->failureStatus;
+    } catch (...) {
+        std::cerr << "kitconv " << name << " failed\n";
+        return command->failureStatus;
     }
+    // Output lost (a full disk, a closed pipe) must not pass for the command's answer.
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "kitconv: cannot write the output" << (errno ? std::string(": ") + std::strerror(errno) : "")
+                  << "\n";
+        return command->failureStatus;
+    }
+    return status;
 }

@@ -2,6 +2,7 @@
 // folder: it must succeed and write what it promises, a file or a JSON summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,8 +65,14 @@ TEST(ReadmeExamples, EveryKitconvExampleRunsInTheDemoFolder) {
         }
         if (example.rfind("info ", 0) == 0) {
             EXPECT_FALSE(wrote);
-            EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out.substr(0, 200);
-        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0) {
+            const bool json = example.find(" --json") != std::string::npos;
+            EXPECT_EQ(nlohmann::json::accept(r.out), json) << r.out.substr(0, 200);
+            if (!json) {
+                EXPECT_EQ(r.out.rfind(kitconv::testing::splitArgs(example)[1] + ": ", 0), 0u) << r.out;
+                EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 5) << r.out;
+            }
+        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0 ||
+                   example.rfind("play ", 0) == 0) {
             EXPECT_FALSE(wrote);
             EXPECT_FALSE(r.out.empty());
         } else {
@@ -78,15 +85,26 @@ TEST(ReadmeExamples, InfoReadsEverySampleOfTheDemoFolder) {
     struct Case {
         const char* file;
         const char* kind;
+        const char* shortKind;  // what the summary's first line calls it
     };
     for (const Case& c :
-         {Case{"Emerald.iml", "iml"}, Case{"Emerald.bam", "bam"}, Case{"levels.map", "native level map"},
-          Case{"Tiles16.bmp", "sprite sheet"}, Case{"a.bmp", "bitmap"}, Case{"Sample.caves", "caves level file"},
-          Case{"Boulderoid.map", "caves level file"}, Case{"Sample.dat", "Supaplex level file"},
-          Case{"bd4.lev", "BoulderDash 4 level file"}}) {
-        const auto r = kitconv::testing::run({"info", std::string(KIT_DEMO_DIR) + "/" + c.file});
+         {Case{"Emerald.iml", "iml", "image library (.iml)"},
+          Case{"Emerald.bam", "bam", "animation map (.bam), version "},
+          Case{"levels.map", "native level map", "native level map, "},
+          Case{"Tiles16.bmp", "sprite sheet", "sprite sheet, 320 x 640 pixels"},
+          Case{"a.bmp", "bitmap", "8-bit bitmap, "}, Case{"Sample.caves", "caves level file", "caves level file, "},
+          Case{"Boulderoid.map", "caves level file", "caves level file, "},
+          Case{"Sample.dat", "Supaplex level file", "Supaplex level file, "},
+          Case{"bd4.lev", "BoulderDash 4 level file", "BoulderDash 4 level file, "}}) {
+        const std::string path = std::string(KIT_DEMO_DIR) + "/" + c.file;
+        const auto r = kitconv::testing::run({"info", "--json", path});
         ASSERT_EQ(r.status, 0) << c.file << ": " << r.err;
         EXPECT_EQ(nlohmann::json::parse(r.out).value("kind", ""), c.kind) << c.file;
+        const auto text = kitconv::testing::run({"info", path});
+        ASSERT_EQ(text.status, 0) << c.file << ": " << text.err;
+        EXPECT_EQ(text.out.rfind(path + ": " + c.shortKind, 0), 0u) << text.out;
+        EXPECT_LE(std::count(text.out.begin(), text.out.end(), '\n'), 5) << text.out;
+        EXPECT_LT(text.out.size(), 400u) << text.out;
     }
 }
 

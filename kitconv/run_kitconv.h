@@ -44,9 +44,11 @@ inline std::vector<std::string> splitArgs(const std::string& line) {
     return out;
 }
 
-inline Run run(const std::vector<std::string>& args) {
+// `stdoutPath`, when given, is where the program's standard output goes (such as /dev/full);
+// `out` is then empty.
+inline Run run(const std::vector<std::string>& args, const std::string& stdoutPath = {}) {
     kit::testing::TempDir dir;
-    const std::string outFile = (dir / "out.txt").string();
+    const std::string outFile = stdoutPath.empty() ? (dir / "out.txt").string() : stdoutPath;
     const std::string errFile = (dir / "err.txt").string();
     std::vector<std::string> argv{KITCONV_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -64,7 +66,7 @@ inline Run run(const std::vector<std::string>& args) {
     if (posix_spawn(&pid, KITCONV_PATH, &actions, nullptr, cargv.data(), environ) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-        const kit::Bytes out = dir.read("out.txt");
+        const kit::Bytes out = stdoutPath.empty() ? dir.read("out.txt") : kit::Bytes{};
         const kit::Bytes err = dir.read("err.txt");
         result.out.assign(out.begin(), out.end());
         result.err.assign(err.begin(), err.end());

@@ -68,6 +68,16 @@ std::optional<nlohmann::ordered_json> sheetInfo(const kit::Bytes& data, const st
 const kitconv::Registrar registerSheet(
     {"sheet", "sheet SHEET.bmp OUT.iml [--sprites N] [--unused-colors]   the sprite sheet as an image library",
      runSheet});
-const kitconv::Registrar sheetReader("sprite sheet", sheetInfo);
+const kitconv::Registrar sheetReader(
+    "sprite sheet", sheetInfo, [](const std::string& file, const nlohmann::ordered_json& j) {
+        const int cell = j.at("cellSize").get<int>(), width = j.at("width").get<int>(),
+                  height = j.at("height").get<int>();
+        std::string out = file + ": sprite sheet, " + std::to_string(width) + " x " + std::to_string(height) +
+                          " pixels\n  cells of " + std::to_string(cell) + " x " + std::to_string(cell) + " pixels";
+        if (cell > 0) out += ": " + std::to_string(width / cell) + " x " + std::to_string(height / cell) + " cells";
+        out += "\n  palette: " + std::to_string(j.at("palette").size()) + " colours";
+        if (j.contains("note")) out += "\n  note: " + j.at("note").get<std::string>();
+        return out;
+    });
 
 }  // namespace

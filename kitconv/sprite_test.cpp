@@ -75,7 +75,7 @@ TEST(KitconvSheet, RefusesWhatTheWindowRefuses) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.all(), deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "out.iml"));
-    run = runKitconv("info " + shellArg(deep));
+    run = runKitconv("info --json " + shellArg(deep));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.all(), deep + " is not an 8-bit (256-colour) bitmap: it has 24 bits per pixel\n");
 
@@ -93,7 +93,7 @@ TEST(KitconvSheet, RefusesWhatTheWindowRefuses) {
 TEST(KitconvSheet, InfoTellsCellSizeAndPalette) {
     kit::testing::TempDir dir;
     dir.write("s.bmp", spriteedit::encodeSheet(sampleSheet(32)));
-    const SheetRun run = runKitconv("info " + shellArg(dir / "s.bmp"));
+    const SheetRun run = runKitconv("info --json " + shellArg(dir / "s.bmp"));
     ASSERT_EQ(run.status, 0) << run.all();
     const auto j = nlohmann::json::parse(run.all());
     EXPECT_EQ(j["kind"], "sprite sheet");
@@ -117,20 +117,20 @@ TEST(KitconvSheet, ImporterSheetAndOtherProgramsBitmapsAreRead) {
     const imagelib::ImageLibrary lib = imagelib::readLibrary(dir.read("out.iml"), "out.iml");
     EXPECT_EQ(lib.images[1].pixel(5, 2), (16 + 5 + 3 * 2) % 64);  // sprite 1 is cell 1
     EXPECT_EQ(lib.header.palette[40].red, 40);
-    run = runKitconv("info " + shellArg(dir / "v6.bmp"));
+    run = runKitconv("info --json " + shellArg(dir / "v6.bmp"));
     ASSERT_EQ(run.status, 0) << run.all();
     EXPECT_EQ(nlohmann::json::parse(run.out)["cellSize"], 16);
 
     // A 124-byte information header, rows top first.
     const auto sheet = sampleSheet(16);
     dir.write("magick.bmp", spriteedit::testing::writeBmp(sheet, {.infoSize = 124, .topDown = true}));
-    run = runKitconv("info " + shellArg(dir / "magick.bmp"));
+    run = runKitconv("info --json " + shellArg(dir / "magick.bmp"));
     ASSERT_EQ(run.status, 0) << run.all();
     EXPECT_EQ(nlohmann::json::parse(run.out)["palette"][10],
               nlohmann::json({{"red", 10}, {"green", 7}, {"blue", 245}}));
 
     dir.write("rle.bmp", spriteedit::testing::writeBmp(sheet, {.compression = 1}));
-    run = runKitconv("info " + shellArg(dir / "rle.bmp"));
+    run = runKitconv("info --json " + shellArg(dir / "rle.bmp"));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.all(),
               (dir / "rle.bmp").string() + " is compressed (RLE8); a sprite sheet must be an uncompressed bitmap\n");

@@ -75,3 +75,19 @@ TEST(AnimationMapFile, AShortFileKeepsTheRecordsItCouldNotRead) {
     EXPECT_EQ(target.records[10].imageSlots[0], 999);
     EXPECT_EQ(target.records[255].imageSlots[0], 999);
 }
+
+TEST(AnimationMapFile, TheHeadersReservedBytesAreKeptThroughAReadAndAWrite) {
+    AnimationMap map;
+    map.header.version = 4;
+    map.records[1].imageSlots[kHomeSlot] = 9;
+    kit::Bytes file = writeBam(map);
+    file[1] = 0xA5;  // the reserved byte after the version
+    for (std::size_t i = 425; i < 446; ++i) file[i] = static_cast<std::uint8_t>(i);  // the reserved tail
+
+    kit::ByteReader reader(file, "t.bam");
+    AnimationMap back;
+    back.header = readBamHeader(reader);
+    readBamRecords(reader, back, recordsToRead(kLastObjectCode, back.header.storedLastObjectCode));
+    EXPECT_EQ(back.header.reserved, 0xA5);
+    EXPECT_EQ(writeBam(back), file);
+}

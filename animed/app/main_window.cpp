@@ -144,9 +144,9 @@ void MainWindow::buildLevelPage() {
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
-    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
+    // The view, the yam boxes and the picture of the selected object draw from the strip once it is rebuilt.
     connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
-    // The palette draws each code's editor image and Image2 its home image, from the map.
+    // The palette draws each code's editor image and the picture of the selected object its home image, from the map.
     auto slotOf = [this](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
         return static_cast<int>(

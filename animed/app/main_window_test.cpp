@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -44,6 +45,7 @@
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
 #include "common/ui/document_state.h"
+#include "common/ui/guide_window.h"
 #include "common/ui/number_field.h"
 
 namespace {
@@ -690,16 +692,20 @@ TEST_P(AnyPages, OneHelpMenuWithTheGuideAndAboutAndNamedPictureButtons) {
     s.child<QAction>("HelpAbout1")->trigger();
     EXPECT_NE(about->isHidden(), hidden);
 
-    // F1 opens the guide in the desktop's viewer, or says where it is missing.
+    // F1 shows the guide in the kit's own window, or says where it is missing.
     showActive(w);
     s.prompts.clear();
     QTest::keyClick(&w, Qt::Key_F1);
-    if (s.launcher.requests.empty()) {
+    kit::GuideWindow* guide = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "GuideWindow" && top->isVisible()) guide = qobject_cast<kit::GuideWindow*>(top);
+    if (!guide) {
         ASSERT_EQ(s.prompts.messages().size(), 1);
         EXPECT_TRUE(s.prompts.messages()[0].contains("guide.md")) << s.prompts.messages()[0].toStdString();
     } else {
-        EXPECT_EQ(s.launcher.requests.back().program, "xdg-open");
-        EXPECT_TRUE(s.launcher.requests.back().arguments.value(0).endsWith("guide.md"));
+        EXPECT_TRUE(guide->guide().endsWith("guide.md"));
+        EXPECT_FALSE(guide->text()->toPlainText().isEmpty());
+        guide->close();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animed/importers/bd4_reader.h"
 #include "animed/importers/tile_codes.h"
 #include "animed/importers/yam_patterns.h"
 #include "common/core/error.h"
@@ -43,11 +44,32 @@ kit::Bytes exportIntoBd4File(kit::Bytes file, const levels::Level& level) {
     return file;
 }
 
+bool isBd4LevelFile(std::span<const std::uint8_t> data) {
+    if (data.size() < kRecordOffset + kRecordSize && data.size() % kRecordSize != 0) return false;
+    try {
+        levels::LevelSet scratch;
+        ReadBD4Level(data, "", scratch);
+    } catch (const kit::Error&) {
+        return false;
+    }
+    return true;
+}
+
+std::string notBd4LevelFileText(const std::filesystem::path& target) {
+    return target.string() + " is not a BoulderDash 4 level file; nothing was written.";
+}
+
+kit::Bytes readBd4Target(const std::filesystem::path& target) {
+    kit::Bytes file = kit::readFile(target);
+    if (!isBd4LevelFile(file)) throw kit::Error(notBd4LevelFileText(target));
+    return file;
+}
+
 void ExportBD4(levels::LevelSet& set, int n, const std::filesystem::path& target) {
     levels::Level& level = set.level(n);
     fillBd4Walls(level);
     if (!fitsBd4(level.header)) throw kit::Error(kBd4SizeMessage);
-    kit::Bytes file = kit::readFile(target);
+    kit::Bytes file = readBd4Target(target);
     kit::saveFileAtomic(target, exportIntoBd4File(std::move(file), level));
 }
 

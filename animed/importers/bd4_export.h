@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "animed/levels/core/level_set.h"
 #include "common/core/bytes.h"
@@ -43,10 +44,23 @@ void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, bd4expor
 // is complete grows, zero bytes filling any gap.
 kit::Bytes exportIntoBd4File(kit::Bytes file, const levels::Level& level);
 
+// A file the export may write into: one the BD4 reader reads, which, when it ends before record
+// 82, ends where one of its records ends (such a file is completed to the record). A file of
+// another kind chosen by mistake must not be grown and overwritten.
+bool isBd4LevelFile(std::span<const std::uint8_t> data);
+
+// "NAME is not a BoulderDash 4 level file; nothing was written."
+std::string notBd4LevelFileText(const std::filesystem::path& target);
+
+// The level file `target` as the export finds it. Throws kit::Error naming it when it cannot
+// be read, and "NAME is not a BoulderDash 4 level file; nothing was written." when it is not
+// such a file.
+kit::Bytes readBd4Target(const std::filesystem::path& target);
+
 // The whole export of level n into the level file `target`: the wall filling, then the size
-// check (kit::Error with the size message; nothing written), then the target is read (it must
-// exist; kit::Error naming it otherwise), changed in memory and saved atomically, so a failed
-// write leaves the old file whole.
+// check (kit::Error with the size message; nothing written), then the target is read as
+// readBd4Target reads it, changed in memory and saved atomically, so a failed write leaves the
+// old file whole.
 void ExportBD4(levels::LevelSet& set, int n, const std::filesystem::path& target);
 
 }  // namespace importers

@@ -166,3 +166,41 @@ TEST(Bd4Export, ExportWritesTheTargetFileOrNothing) {
     EXPECT_EQ(written, exportIntoBd4File(original, set->level(7)));
     EXPECT_NE(written, original);
 }
+
+TEST(Bd4Export, OnlyAFileTheBd4ReaderReadsIsWrittenInto) {
+    kit::testing::TempDir dir;
+    auto set = fortyByTwenty();
+    std::string text = "Emerald 1\nDiamond 2\n";
+    const struct {
+        const char* name;
+        kit::Bytes bytes;
+        bool taken;
+    } cases[] = {
+        {"empty.lev", {}, false},
+        {"objectlist.txt", kit::Bytes(text.begin(), text.end()), false},
+        {"graphics.v6", levelFile(40000), false},         // ends inside record 19
+        {"cut.lev", levelFile(80 * 2106 + 1000), false},  // whole records read, then part of 81
+        {"short.lev", levelFile(10 * 2106), true},        // completed to record 82
+        {"eighty-one.lev", levelFile(81 * 2106), true},
+        {"installed.lev", levelFile(), true},
+        {"longer.lev", levelFile(90 * 2106 + 5), true},  // past record 82 nothing is asked of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isBd4LevelFile(c.bytes), c.taken);
+        dir.write(c.name, c.bytes);
+        if (c.taken) {
+            ExportBD4(*set, 7, dir / c.name);
+            EXPECT_EQ(dir.read(c.name), exportIntoBd4File(c.bytes, set->level(7)));
+        } else {
+            try {
+                ExportBD4(*set, 7, dir / c.name);
+                ADD_FAILURE() << "no error";
+            } catch (const kit::Error& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          (dir / c.name).string() + " is not a BoulderDash 4 level file; nothing was written.");
+            }
+            EXPECT_EQ(dir.read(c.name), c.bytes);
+        }
+    }
+}

@@ -161,6 +161,28 @@ TEST(CavesReader, LevelsBeyond64By32AreClippedAndTheFollowingOnesStayInStep) {
     EXPECT_EQ(set->cell(2, 1, 0), 4);
 }
 
+TEST(CavesReader, ALevelTooTallOrTooWideAloneIsClippedInThatDirection) {
+    const struct { int width, height; } cases[] = {{10, 40}, {70, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<std::string> rows = filledRows(c.width, c.height, 'r');
+        rows.back().back() = 'Z';  // outside the kept part: not asked about
+        auto set = markedSet();
+        Script script;
+        const ImportResult r = read(cave(c.width, c.height, rows) + cave(2, 1, {"dd"}), *set, script);
+        EXPECT_EQ(r.clippedLevels, std::vector<int>{1});
+        EXPECT_TRUE(script.asked.empty());
+        const int keptWidth = std::min(c.width, 64), keptHeight = std::min(c.height, 32);
+        EXPECT_EQ(set->header(1).width(), keptWidth);
+        EXPECT_EQ(set->header(1).height(), keptHeight);
+        EXPECT_EQ(set->cell(1, keptWidth - 1, keptHeight - 1), 3);  // 'r'
+        EXPECT_EQ(set->cell(1, keptWidth, 0), 42) << "beyond the kept width";
+        EXPECT_EQ(set->cell(1, 0, keptHeight), 42) << "beyond the kept height";
+        EXPECT_EQ(set->header(2).width(), 2) << "the next level stays in step";
+        EXPECT_EQ(set->cell(2, 1, 0), 4);
+    }
+}
+
 TEST(CavesReader, AFileMayEndRightAfterItsLastMapCharacter) {
     auto set = markedSet();
     Script script;

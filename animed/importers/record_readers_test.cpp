@@ -6,6 +6,7 @@
 #include "animed/importers/hollin_reader.h"
 #include "animed/importers/reader_test_support.h"
 #include "animed/importers/supaplex_reader.h"
+#include "animed/importers/tile_codes.h"
 #include "common/core/error.h"
 #include "common/testing/error_of.h"
 
@@ -284,6 +285,30 @@ TEST(Bd4TextReader, YesAtTheFirstCodeLeavesTheRestAsItWas) {
     EXPECT_EQ(set->cell(1, 0, 0), -1);
     EXPECT_EQ(set->cell(1, 1, 0), 42);
     EXPECT_EQ(set->header(1).yam(1, 1, 1), 9);
+}
+
+TEST(Bd4TextReader, TwoDifferentUnknownCodesAreAskedAboutOnce) {
+    kit::Bytes d = bd4Text(' ');
+    const auto put = [&](int x, int y, const char* code) {
+        std::uint8_t* cell = d.data() + kBd4TextMapOffset + kBd4TextLineSize * static_cast<std::size_t>(y) + 2 * x;
+        cell[0] = static_cast<std::uint8_t>(code[0]);
+        cell[1] = static_cast<std::uint8_t>(code[1]);
+    };
+    ASSERT_EQ(importers::Bd4TextCodes('w', 'w'), levels::kUnknownMarker);
+    ASSERT_EQ(importers::Bd4TextCodes('z', 'z'), levels::kUnknownMarker);
+    put(3, 0, "ww");
+    put(5, 2, "zz");
+    put(6, 2, "ww");
+    auto set = markedSet();
+    Script script;
+    script.answers = {false};
+    EXPECT_FALSE(ReadBD4V2Level(d, "t.bd4", *set, script.hooks()).stopped);
+    EXPECT_EQ(script.asked, std::vector<std::string>{"ww"});
+    EXPECT_EQ(set->cell(1, 3, 0), -1);
+    EXPECT_EQ(set->cell(1, 5, 2), -1);
+    EXPECT_EQ(set->cell(1, 6, 2), -1);
+    EXPECT_EQ(set->cell(1, 63, 31), 1) << "the whole map is read";
+    EXPECT_EQ(set->header(1).yam(1, 1, 1), 4) << "and the yam patterns";
 }
 
 // ---------------------------------------------------------------- Hollin

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <fstream>
 
@@ -16,6 +17,7 @@
 #include "common/testing/temp_dir.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
+#include "common/ui/guide_window.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/open_prompts.h"
 #include "common/ui/recent_files.h"
@@ -216,25 +218,35 @@ TEST(FileMenu, PutsTheCommandsWithTheDesktopsKeysBeforeTheMenusOwnItems) {
     EXPECT_EQ(ran, (QStringList{"open", "save", "quit"}));
 }
 
-TEST(HelpMenu, UserGuideOpensTheGuideInTheDesktopsViewerOrSaysWhyNot) {
+TEST(HelpMenu, UserGuideAndF1ShowTheGuideInTheKitsOwnWindowOrSayWhyNot) {
     TempDir dir;
-    dir.write("guide.md", std::string("# Guide\n"));
+    dir.write("guide.md", std::string("# Guide\n\nRead me.\n"));
     ScriptedPrompts prompts;
     kit::testing::RecordingLauncher launcher;
-    kit::openUserGuide(launcher, prompts, qpath(dir / "guide.md"));
-    ASSERT_EQ(launcher.requests.size(), 1u);
-    EXPECT_EQ(launcher.requests[0].program, "xdg-open");
-    EXPECT_EQ(launcher.requests[0].arguments, QStringList{qpath(dir / "guide.md")});
-    EXPECT_FALSE(launcher.requests[0].wait);
-    EXPECT_TRUE(prompts.asked.empty());
+    const auto guideWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "GuideWindow" && w->isVisible()) return qobject_cast<kit::GuideWindow*>(w);
+        return static_cast<kit::GuideWindow*>(nullptr);
+    };
+    {
+        QMainWindow window;
+        kit::openUserGuide(&window, launcher, prompts, qpath(dir / "gone.md"));
+        ASSERT_EQ(prompts.messages().size(), 1);
+        EXPECT_EQ(prompts.messages()[0],
+                  "The user guide is not installed: " + qpath(dir / "gone.md") + " does not exist.");
+        EXPECT_EQ(guideWindow(), nullptr);
 
-    launcher.result = QString("File was not found");
-    kit::openUserGuide(launcher, prompts, qpath(dir / "guide.md"));
-    kit::openUserGuide(launcher, prompts, qpath(dir / "gone.md"));
-    EXPECT_EQ(launcher.requests.size(), 2u);
-    ASSERT_EQ(prompts.messages().size(), 2);
-    EXPECT_TRUE(prompts.messages()[0].endsWith(": File was not found")) << prompts.messages()[0].toStdString();
-    EXPECT_TRUE(prompts.messages()[1].contains("gone.md")) << prompts.messages()[1].toStdString();
+        kit::openUserGuide(&window, launcher, prompts, qpath(dir / "guide.md"));
+        kit::GuideWindow* shown = guideWindow();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->text()->toPlainText().contains("Read me.")) << shown->text()->toPlainText().toStdString();
+        kit::openUserGuide(&window, launcher, prompts, qpath(dir / "guide.md"));
+        EXPECT_EQ(guideWindow(), shown) << "one guide window, raised again";
+        EXPECT_TRUE(launcher.requests.empty()) << "no browser is started";
+        EXPECT_FALSE(shown->testAttribute(Qt::WA_QuitOnClose));
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(guideWindow(), nullptr) << "the guide closes with its window";
 
     // In the menu: F1, and About.
     QMainWindow window;
@@ -244,6 +256,12 @@ TEST(HelpMenu, UserGuideOpensTheGuideInTheDesktopsViewerOrSaysWhyNot) {
     EXPECT_EQ(help->actions()[0]->shortcut(), QKeySequence(Qt::Key_F1));
     help->actions()[2]->trigger();
     EXPECT_EQ(abouts, 1);
+    prompts.clear();
+    help->actions()[0]->trigger();
+    EXPECT_TRUE(guideWindow() != nullptr || prompts.messages().value(0).contains("guide.md"));
+    if (kit::GuideWindow* shown = guideWindow()) {
+        EXPECT_EQ(shown->guide(), kit::userGuidePath());
+    }
 }
 
 TEST(ScrollingForm, AFormLargerThanTheWindowScrollsToItsLastControl) {

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
 
+#include "common/ui/guide_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
 
@@ -37,13 +39,25 @@ QString userGuidePath() {
     return installed;
 }
 
-void openUserGuide(Launcher& launcher, Prompts& prompts, const QString& guide) {
+void openUserGuide(QWidget* window, Launcher& launcher, Prompts& prompts, const QString& guide) {
     if (!QFileInfo::exists(guide)) {
         prompts.warning("The user guide is not installed: " + guide + " does not exist.");
         return;
     }
-    if (const auto failure = launcher.start({"xdg-open", {guide}, {}, false}))
-        prompts.warning("Cannot open the user guide " + guide + ": " + *failure);
+    // A window of its own, not one above the editor, that neither keeps the program running
+    // nor outlives the window it was opened from.
+    static QPointer<GuideWindow> shown;
+    static QPointer<QWidget> openedFrom;
+    if (!shown || shown->guide() != guide || openedFrom != window) {
+        delete shown;
+        shown = new GuideWindow(guide, desktopViewerAvailable(), launcher, prompts);
+        openedFrom = window;
+        shown->setAttribute(Qt::WA_QuitOnClose, false);
+        if (window) QObject::connect(window, &QObject::destroyed, shown, &QObject::deleteLater);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, Launcher& launcher, Prompts& prompts,
@@ -53,7 +67,8 @@ QMenu* addHelpMenu(QMenuBar* bar, QWidget* window, Launcher& launcher, Prompts& 
     QAction* guide = help->addAction("User &Guide");
     guide->setObjectName("UserGuide1");
     guide->setShortcut(QKeySequence(Qt::Key_F1));
-    QObject::connect(guide, &QAction::triggered, help, [&launcher, &prompts] { openUserGuide(launcher, prompts); });
+    QObject::connect(guide, &QAction::triggered, help,
+                     [window, &launcher, &prompts] { openUserGuide(window, launcher, prompts); });
     window->addAction(guide);
     help->addSeparator();
     QAction* aboutItem = help->addAction("&About");

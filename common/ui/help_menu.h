@@ -19,8 +19,10 @@ void setDesktopLauncher(Launcher* launcher);  // nullptr: the real one again
 // The user guide: the installed copy (<prefix>/share/doc/tilekit/guide.md beside the
 // program's <prefix>/bin), else the copy in the source tree of a program run from its build.
 QString userGuidePath();
-// Opens the guide in the desktop's viewer (xdg-open); says so when it cannot.
-void openUserGuide(Launcher& launcher, Prompts& prompts, const QString& guide = userGuidePath());
+// Shows the guide in the kit's own guide window (one per program, raised when it is open
+// already), which closes with `window`; says so when the guide is not there. `launcher`
+// starts the desktop's viewer for the window's "Open in Browser".
+void openUserGuide(QWidget* window, Launcher& launcher, Prompts& prompts, const QString& guide = userGuidePath());
 
 // Adds "Help" with "User Guide" (F1) and "About" to the bar; the keys are the window's own,
 // so they work whatever the bar shows.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "animed/levels/core/level_transfer.h"
 #include "common/core/error.h"
@@ -54,6 +56,31 @@ TEST(CellStamp, ClipboardFormRoundTripsAndRefusesAnythingElse) {
     for (const kit::Bytes& b : bad) EXPECT_THROW(decodeStamp(b, "clip"), kit::Error) << b.size();
 }
 
+TEST(CellStamp, ABlockLargerThanALevelIsRefusedWithAllItsCells) {
+    // Whole blocks, every cell there: only the size can refuse them.
+    const auto block = [](int width, int height) {
+        kit::Bytes b = encodeStamp(CellStamp{1, 1, {0}});
+        b.resize(8);
+        for (int v : {width, height}) {
+            b.push_back(static_cast<std::uint8_t>(v));
+            b.push_back(static_cast<std::uint8_t>(v >> 8));
+        }
+        b.resize(b.size() + 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        return b;
+    };
+    EXPECT_EQ(decodeStamp(block(64, 1), "clip").width, 64);
+    EXPECT_EQ(decodeStamp(block(1, 32), "clip").height, 32);
+    for (const auto& [w, h] : {std::pair{65, 1}, std::pair{1, 33}, std::pair{65, 33}}) {
+        try {
+            decodeStamp(block(w, h), "clip");
+            ADD_FAILURE() << w << " x " << h << " was taken";
+        } catch (const kit::Error& e) {
+            EXPECT_EQ(e.message(), "clip: a block of " + std::to_string(w) + " x " + std::to_string(h) +
+                                       " cells does not fit a level");
+        }
+    }
+}
+
 TEST(LevelTransfer, WholeLevelsCopyExchangeAndRoundTrip) {
     auto set = std::make_unique<LevelSet>();
     set->header(3).setWidth(40);
@@ -79,4 +106,16 @@ TEST(LevelTransfer, WholeLevelsCopyExchangeAndRoundTrip) {
     badCell[8 + kHeaderSize + 3] = 0x01;
     for (const kit::Bytes& b : {kit::Bytes{}, kit::Bytes(bytes.begin(), bytes.end() - 4), wide, badCell})
         EXPECT_THROW(decodeLevel(b, "clip"), kit::Error);
+
+    // A whole level with anything after it is not a level.
+    for (std::size_t extra : {1, 4}) {
+        kit::Bytes longer = bytes;
+        longer.resize(bytes.size() + extra, 0);
+        try {
+            decodeLevel(longer, "clip");
+            ADD_FAILURE() << extra << " bytes more were taken";
+        } catch (const kit::Error& e) {
+            EXPECT_EQ(e.message(), "clip holds more than one level");
+        }
+    }
 }

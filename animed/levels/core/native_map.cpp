@@ -151,6 +151,27 @@ void readNativeMap(std::span<const std::uint8_t> data, const std::string& name, 
     set.normaliseSizes();
 }
 
+bool isTestLevel(std::span<const std::uint8_t> data) {
+    if (!isNativeMap(data) || data.size() < kFirstRecord + kHeaderSize) return false;
+    const std::size_t cells = static_cast<std::size_t>(data[kFirstRecord + field::width]) *
+                              static_cast<std::size_t>(data[kFirstRecord + field::height]);
+    return data.size() == kFirstRecord + kHeaderSize + cells;
+}
+
+void readTestLevel(std::span<const std::uint8_t> data, const std::string& name, Level& level) {
+    if (!isNativeMap(data)) throw kit::Error(name + " is not a native level map");
+    if (!isTestLevel(data))
+        throw kit::Error(name + ": " + std::to_string(data.size()) + " bytes are not one level record");
+    const int width = data[kFirstRecord + field::width];
+    const int height = data[kFirstRecord + field::height];
+    if (width > kMaxWidth || height > kMaxHeight) throwTooLarge(name, 1, width, height);
+    level = Level{};
+    std::copy_n(data.begin() + kFirstRecord, kHeaderSize, level.header.bytes.begin());
+    fillGrid(data.data() + kFirstRecord + kHeaderSize, width, height, level.grid);
+    if (width == 0) level.header.setWidth(1);
+    if (height == 0) level.header.setHeight(1);
+}
+
 void readNativeMap(const std::filesystem::path& file, LevelSet& set) {
     const kit::Bytes data = kit::readFile(file);
     readNativeMap(data, file.string(), set);

@@ -14,6 +14,13 @@ namespace levels {
 // True when the first 12 bytes are exactly "MirkBoulderM".
 bool isNativeMap(std::span<const std::uint8_t> first12);
 
+// True when the bytes are a native map of exactly one level record, as a test run writes
+// test.tmp.
+bool isTestLevel(std::span<const std::uint8_t> data);
+// Reads such a file's one level; throws kit::Error naming the file and what is wrong. A width
+// or height of 0 becomes 1, as in a set.
+void readTestLevel(std::span<const std::uint8_t> data, const std::string& name, Level& level);
+
 // Reads a whole native file into the set (see the file layout); throws kit::Error.
 void readNativeMap(std::span<const std::uint8_t> data, const std::string& name, LevelSet& set);
 void readNativeMap(const std::filesystem::path& file, LevelSet& set);

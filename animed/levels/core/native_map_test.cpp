@@ -7,6 +7,7 @@
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
+#include "common/testing/error_of.h"
 #include "common/testing/temp_dir.h"
 
 using namespace levels;
@@ -230,6 +231,36 @@ TEST(NativeMap, TheTestLevelIsTheCurrentLevelWithItsYamUnchanged) {
     EXPECT_EQ(kit::Bytes(bytes.begin() + 16, bytes.begin() + 16 + 358),
               kit::Bytes(set->header(1).bytes.begin(), set->header(1).bytes.end()));
     EXPECT_EQ(bytes[16 + 358 + 31 * 64 + 63], set->cell(1, 63, 31));
+}
+
+TEST(NativeMap, ATestLevelReadsBackAsItWasWritten) {
+    auto set = freshSet();
+    fillSet(*set);
+    const kit::Bytes bytes = encodeTestLevel(*set);
+    ASSERT_TRUE(isTestLevel(bytes));
+    auto level = std::make_unique<Level>();
+    readTestLevel(bytes, "test.tmp", *level);
+    EXPECT_EQ(level->header, set->header(7));
+    const int width = set->header(7).width();
+    const int height = set->header(7).height();
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int r = 0; r < kGridRows; ++r)
+            ASSERT_EQ(level->grid.at(c, r), c < width && r < height ? set->cell(7, c, r) : 0) << c << "," << r;
+
+    // A whole set, a record cut short or one too many bytes are not a test level.
+    EXPECT_FALSE(isTestLevel(encodeLevelSet(*set)));
+    kit::Bytes cut(bytes.begin(), bytes.end() - 1);
+    EXPECT_FALSE(isTestLevel(cut));
+    EXPECT_EQ(kit::testing::errorOf([&] { readTestLevel(cut, "test.tmp", *level); }),
+              "test.tmp: " + std::to_string(cut.size()) + " bytes are not one level record");
+    EXPECT_EQ(kit::testing::errorOf([&] { readTestLevel(kit::Bytes(20, 0), "test.tmp", *level); }),
+              "test.tmp is not a native level map");
+    EXPECT_EQ(kit::testing::errorOf([&] { readTestLevel(MapBuilder().level(65, 1).bytes, "test.tmp", *level); }),
+              "test.tmp: level 1 is 65 x 1; a level is at most 64 x 32");
+
+    readTestLevel(MapBuilder().level(0, 4).bytes, "test.tmp", *level);
+    EXPECT_EQ(level->header.width(), 1);
+    EXPECT_EQ(level->header.height(), 4);
 }
 
 TEST(NativeMap, AFailedSaveLeavesThePreviousFileWhole) {

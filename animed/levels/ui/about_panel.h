@@ -1,8 +1,8 @@
 #pragma once
 #include <QFrame>
 
-// The floating About panel (AboutPanel): the program's name and purpose and an OK button
-// (Button32) that closes it. Help > About shows or hides it.
+// The floating About panel: the program's name and purpose and an OK button
+// that closes it. Help > About shows or hides it.
 class AboutPanel : public QFrame {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 
 #include "animed/importers/bd4_export.h"
 #include "common/core/error.h"
+#include "common/core/file_io.h"
 #include "common/core/ini_file.h"
 
 namespace levels {
@@ -49,12 +50,16 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
     kit::IniFile settings = kit::IniFile::load(settingsFile);
     const std::optional<std::string> folderSetting = settings.get(kBd4Section, kBd4FolderKey);
     const std::optional<std::string> fileSetting = settings.get(kBd4Section, kBd4FileKey);
+    // A remembered file that is no BD4 level file (any more) is passed over: the file is asked for.
+    const auto levelFileAt = [](const std::optional<std::filesystem::path>& p) {
+        return p && importers::isBd4LevelFile(kit::readFile(*p)) ? p : std::nullopt;
+    };
     std::optional<std::filesystem::path> target;
     std::error_code ec;
     if (fileSetting && !fileSetting->empty() && std::filesystem::is_regular_file(*fileSetting, ec))
-        target = std::filesystem::path(*fileSetting);
+        target = levelFileAt(std::filesystem::path(*fileSetting));
     if (!target && folderSetting && !folderSetting->empty())
-        target = findInFolder(*folderSetting, importers::kBd4LevelFileName);
+        target = levelFileAt(findInFolder(*folderSetting, importers::kBd4LevelFileName));
     if (!target) {
         kit::Prompts::FileRequest request;
         request.title = kBd4FileTitle;
@@ -65,6 +70,8 @@ void ExportBD4(LevelSet& set, const std::filesystem::path& settingsFile, kit::Pr
         if (!chosen) return;
         std::filesystem::path file = std::filesystem::absolute(toPath(*chosen), ec);
         if (ec) file = toPath(*chosen);
+        // A file of another kind is refused before it is remembered.
+        (void)importers::readBd4Target(file);
         settings.set(kBd4Section, kBd4FolderKey, file.parent_path().string());
         settings.set(kBd4Section, kBd4FileKey, file.string());
         settings.save(settingsFile);

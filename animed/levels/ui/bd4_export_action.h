@@ -24,9 +24,9 @@ std::optional<std::filesystem::path> findInFolder(const std::filesystem::path& f
 
 // ExportBD4: a level larger than 64 x 32 gets its wall filling and the size message (an
 // error). Otherwise the level file is the one last chosen (the File setting), else bd4.lev in
-// the BD4 folder of the settings file; when neither is there, the file is asked for, and it
-// and its folder become the settings; a cancelled dialog ends the export with nothing
-// changed. Then the
+// the BD4 folder of the settings file, each taken only when it is a BD4 level file; when
+// neither is, the file is asked for, and it and its folder become the settings unless it is
+// refused as no BD4 level file; a cancelled dialog ends the export with nothing changed. Then the
 // current level goes into the file's record 82 and BD4.exe is started from the BD4 folder
 // without waiting; a start that fails is reported in a message box, the file stays written.
 // Throws kit::Error at a failing step; run it through kit::runAction.

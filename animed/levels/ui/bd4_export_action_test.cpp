@@ -147,3 +147,44 @@ TEST_F(Bd4ExportActionTest, ALevelTooLargeGetsTheSizeMessageWithoutAskingForAFil
     EXPECT_EQ(readLev(), lev);
     EXPECT_TRUE(launcher.requests.empty());
 }
+
+TEST_F(Bd4ExportActionTest, AFileThatIsNoBd4LevelFileIsRefusedAndNotRemembered) {
+    const kit::Bytes graphics(40000, 0x21);  // ends inside record 19
+    dir.write("games/bd4/graphics.v6", graphics);
+    prompts.files.push_back(q(game() / "graphics.v6"));
+    run();
+    EXPECT_EQ(prompts.errors(),
+              QStringList{q(game() / "graphics.v6") + " is not a BoulderDash 4 level file; nothing was written."});
+    EXPECT_EQ(dir.read("games/bd4/graphics.v6"), graphics);
+    EXPECT_FALSE(std::filesystem::exists(settings()));
+    EXPECT_TRUE(launcher.requests.empty());
+
+    // Asked again, the real level file is taken and remembered.
+    prompts.clear();
+    prompts.files.push_back(q(game() / "bd4.lev"));
+    run();
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("\n").toStdString();
+    EXPECT_EQ(readLev()[kRecord], 2);
+    EXPECT_EQ(kit::IniFile::load(settings()).get("BD4", "File"), (game() / "bd4.lev").string());
+
+    // A short but whole file is completed to record 82.
+    prompts.clear();
+    lev = kit::Bytes(3 * 2106, 0x55);
+    writeLev();
+    run();
+    EXPECT_TRUE(prompts.asked.empty());
+    ASSERT_EQ(readLev().size(), kRecord + 2106);
+    EXPECT_EQ(readLev()[kRecord], 2);
+}
+
+TEST_F(Bd4ExportActionTest, ARememberedFileThatIsNoBd4LevelFileIsPassedOverAndTheFileAskedFor) {
+    const kit::Bytes damaged(2106 * 80 + 7, 0x55);
+    dir.write("games/bd4/bd4.lev", damaged);
+    remember(game());
+    run();
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_EQ(prompts.asked[0].kind, "open");
+    EXPECT_EQ(prompts.asked[0].request.startFolder, q(game()));
+    EXPECT_EQ(readLev(), damaged);
+    EXPECT_TRUE(launcher.requests.empty());
+}

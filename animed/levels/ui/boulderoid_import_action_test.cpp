@@ -35,7 +35,7 @@ protected:
     }
     // The import as the page runs it: Prevlevel afterwards, the failing level shown.
     void import() {
-        Import1Click(
+        importBoulderoidFiles(
             set(), prompts, [this] { page->navigation().goToPreviousLevel(); }, [this](int n) { goTo(n); });
     }
     QString shownLevel() { return child<QLabel>("Label8")->text(); }

@@ -162,7 +162,7 @@ void LevelFileCommands::importBoulderoid() {
     // Into a copy of the set, which replaces the set only when every file was read.
     const auto read = std::make_unique<levels::LevelSet>(document_.levelSet());  // on the heap: it is large
     bool imported = false;
-    levels::Import1Click(
+    levels::importBoulderoidFiles(
         *read, prompts_,
         [&] {
             if (!imported) return goBack();

@@ -40,7 +40,7 @@ public:
     bool closingAfterOpen() const { return closeAfterOpen_; }
     // True while a file is read: the set it replaces is shown once the open sequence ends.
     bool opening() const { return opening_; }
-    // The importers' progress panel (ConvertPanel) and its gauge (0..100).
+    // The importers' progress panel and its gauge (0..100).
     QFrame* progressPanel() const { return progress_; }
     QProgressBar* gauge() const { return gauge_; }
 

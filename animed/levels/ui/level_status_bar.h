@@ -7,7 +7,7 @@ class LevelDocument;
 class LevelViewArea;
 class QLabel;
 
-// The level page's status bar (StatusBar1): the cell under the pointer, the level's width
+// The level page's status bar: the cell under the pointer, the level's width
 // and height, and the level check's finding count.
 class LevelStatusBar : public QStatusBar {
     Q_OBJECT

@@ -17,7 +17,7 @@ public:
         painter->save();
         palette_->drawItem(*painter, index.row(), option.rect);
         if (option.state & QStyle::State_Selected) {
-            // The chosen entry gets a frame, so the list shows what Image2 shows.
+            // The chosen entry gets a frame, so the list shows what the picture of the selected object shows.
             painter->setPen(QPen(option.palette.highlight().color(), 2));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));

@@ -5,7 +5,7 @@
 
 class TDGCImageLib;
 
-// The object palette (ListBox1): one 40-pixel entry per object code 0..last-1, each drawn
+// The object palette: one 40-pixel entry per object code 0..last-1, each drawn
 // as the library image that the object's animation record names as its editor image, at
 // its own size, at the left edge of the entry. The entry's background is not filled.
 class ObjectPalette : public QListWidget {
@@ -31,7 +31,7 @@ private:
 
 class QLabel;
 
-// The object to paint: the palette's current entry and its picture (Image2), the object's
+// The object to paint: the palette's current entry and its picture, the object's
 // home image from the library or else its strip cell.
 class ObjectPicker : public QObject {
     Q_OBJECT

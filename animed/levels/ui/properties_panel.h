@@ -13,7 +13,7 @@ namespace kit {
 class NumberField;
 }
 
-// The level properties panel's caption strip (Panel6): it moves the panel as a title bar
+// The level properties panel's caption strip: it moves the panel as a title bar
 // does and tells the page about the press, each move and the release.
 class PropertiesTitleBar : public kit::TitleBar {
     Q_OBJECT
@@ -30,7 +30,7 @@ protected:
 };
 
 // The floating level properties panel (PropertiesPanel): a title strip ending in a close
-// picture (Image4), and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
+// picture, and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
 // "Scores" (empty). Hidden at start; both pages disabled.
 class PropertiesPanel : public QFrame {
     Q_OBJECT

@@ -22,7 +22,7 @@ class NumberField;
 void pushHeaderField(LevelDocument& document, const QString& caption, int offset, bool wide, std::uint16_t before,
                      std::uint16_t after);
 
-// The score panel (Panel4): 15 number fields without range, in three columns of five,
+// The score panel: 15 number fields without range, in three columns of five,
 // each showing and editing one header field of the current level.
 class ScorePanel : public QWidget {
     Q_OBJECT
@@ -53,7 +53,7 @@ private:
     bool storing_ = false;  // a box's own value is being stored: the boxes are not loaded again
 };
 
-// The "Diamonds to collect" field (Edit1) of the current level: typing a whole number stores
+// The "Diamonds to collect" field of the current level: typing a whole number stores
 // its low 8 bits as a step; anything else is an error.
 class DiamondsField : public QObject {
     Q_OBJECT

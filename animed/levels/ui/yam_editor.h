@@ -6,7 +6,7 @@
 
 #include "animed/levels/ui/level_view.h"
 
-// One yam box (PaintBox2..PaintBox5): cell (c, r) of its pattern, c and r 1..3, is a
+// One yam box, one per pattern 1 to 4: cell (c, r) of its pattern, c and r 1..3, is a
 // 16 x 16 square at (16c, 16r); the 16-pixel band at the top and the left is margin.
 class YamBox : public QWidget {
     Q_OBJECT
