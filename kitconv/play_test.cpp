@@ -94,7 +94,7 @@ TEST(KitconvPlay, PlaysATestRunsLevel) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("outcome: won\n", 0), 0u) << r.out;
 
-    const auto info = run({"info", files.test});
+    const auto info = run({"info", files.test, "--json"});
     ASSERT_EQ(info.status, 0) << info.err;
     const auto json = nlohmann::ordered_json::parse(info.out);
     EXPECT_EQ(json["kind"], "test level");
