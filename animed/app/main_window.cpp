@@ -266,6 +266,7 @@ void MainWindow::buildMenus() {
         pages_->setCurrentWidget(animationPage_);
         animationPage_->ShowPropClick();
     });
+    if (allPages_) levelPage_->addViewItems(view, std::filesystem::current_path() / levels::kAnimedSettingsName);
 
     QMenu* images = bar->addMenu("Images");
     images->setObjectName("Images1");

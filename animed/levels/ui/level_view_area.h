@@ -30,8 +30,12 @@ public:
     void drawLevel();
     // The view takes the room its box has (a zoom is undone), whatever the window's size.
     void fillScrollBox();
+    // The zoom steps keep the cell at the centre of the box where it is.
     void zoomIn();
     void zoomOut();
+    // A zoom step that keeps the point `at` of the box's viewport over the same spot of the
+    // level (Ctrl and the wheel zoom around the pointer).
+    void zoomAt(bool in, QPoint at);
     // The tiles shrink when the level no longer fits the view's width at their size.
     void shrinkTilesToWidth(int levelWidth);
 
@@ -51,6 +55,8 @@ private:
     kit::tools::ToolEvent cellEvent(const QMouseEvent& e) const;
     void drawCells(int level, const QList<QPoint>& cells);
     void headerChanged(int level, const QList<int>& offsets);
+    void zoomInView();
+    void zoomOutView();
 
     LevelDocument& document_;
     QScrollArea* scroll_ = nullptr;
