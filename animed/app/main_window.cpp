@@ -112,7 +112,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
-    FormCreate();
+    runStartUp();
     keepRecoveryCopies();
 }
 
@@ -388,7 +388,7 @@ void MainWindow::openFile(const QString& file) {
     openInAnimed(openers, *openPrompts_, file);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::runStartUp() {
     // One action: an error in any step is shown and the steps after it are skipped; the
     // window opens all the same.
     // A closed page not made yet runs its steps when it is made.
