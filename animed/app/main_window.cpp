@@ -214,6 +214,7 @@ void MainWindow::keepRecoveryCopy(const Joined& joined) {
     if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
+    recoveryWriters_.back()->reportTo(prompts_);
 }
 
 void MainWindow::keepRecoveryCopies() {
@@ -222,9 +223,13 @@ void MainWindow::keepRecoveryCopies() {
     kit::offerRecovery(
         prompts_, "animed",
         {{"levels",
-          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
+          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); },
+          [this] { return &levelPage()->document().state(); },
+          [this] { return levelPage()->fileCommands().saveLevels(); }},
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); },
+          [this] { return &animationPage_->document(); }, [this] { return animationPage_->saveForDiscard(); }},
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); },
+          [this] { return &imageLibPage()->document(); }, [this] { return imageLibPage()->saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {

@@ -1,5 +1,6 @@
-// Each benchmark times the operation and its baseline in the same loop and reports
-// ratio = operation time / baseline time, beside the target it should stay under.
+// Each benchmark times an action of the sprite editor on a full sheet and its baseline in the
+// same loop and reports ratio = action time / baseline time.
+// Target: every action within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,9 +10,10 @@
 
 #include "common/core/file_io.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/sheet_commands.h"
-#include "spriteedit/sheet_views.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
+#include "spriteedit/ui/sheet_commands.h"
+#include "spriteedit/ui/sheet_document.h"
+#include "spriteedit/ui/sheet_views.h"
 
 using namespace spriteedit;
 
@@ -35,8 +37,7 @@ double seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void compare(benchmark::State& state, double target, const std::function<void()>& op,
-             const std::function<void()>& baseline) {
+void compare(benchmark::State& state, const std::function<void()>& op, const std::function<void()>& baseline) {
     double opTotal = 0, baseTotal = 0;
     for (auto _ : state) {
         const double t = seconds(op);
@@ -45,7 +46,6 @@ void compare(benchmark::State& state, double target, const std::function<void()>
         state.SetIterationTime(t);
     }
     state.counters["ratio"] = baseTotal > 0 ? opTotal / baseTotal : 0;
-    state.counters["target"] = target;
 }
 
 void BM_LoadSheet(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_LoadSheet(benchmark::State& state) {
     saveSheet(path, sampleSheet(cs));
     SpriteSheet sheet;  // the window's sheet, loaded again and again
     compare(
-        state, 3.0,
+        state,
         [&] {
             loadSheetInto(path, sheet);
             benchmark::DoNotOptimize(sheet.cells.data());
@@ -70,7 +70,7 @@ void BM_SaveSheet(benchmark::State& state) {
     const kit::Bytes bytes = encodeSheet(sheet);
     const std::string path = (dir / "s.bmp").string(), raw = (dir / "raw.bmp").string();
     compare(
-        state, 3.0, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
+        state, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
 }
 
 // "Refresh All": the map brought up to date with the sheet and copied to the screen.
@@ -83,7 +83,7 @@ void BM_SpriteMapRedraw(benchmark::State& state) {
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
     compare(
-        state, 3.0,
+        state,
         [&] {
             renderer.render(backing, sheet, true);
             QPainter p(&screen);
@@ -104,7 +104,7 @@ void BM_SpriteMapRebuild(benchmark::State& state) {
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
     compare(
-        state, 3.0,
+        state,
         [&] {
             renderer.invalidate();
             renderer.render(backing, sheet, true);
@@ -124,7 +124,7 @@ void BM_ShowCellZoom40(benchmark::State& state) {
     const QImage cell = cellPicture(sheet.cells[5], 32, colours);
     const QRect view(0, 0, 1312, 1312);
     compare(
-        state, 2.0,
+        state,
         [&] {
             const QImage shown = cellPicture(sheet.cells[5], 32, sheetColours(sheet));
             QPainter p(&screen);
@@ -139,16 +139,18 @@ void BM_ShowCellZoom40(benchmark::State& state) {
 // Undo and redo of a stroke over a whole 32-pixel cell (1,024 pixels), beside drawing those
 // pixels twice through the palette.
 void BM_UndoStroke(benchmark::State& state) {
-    SpriteSheet sheet = sampleSheet(32);
+    SheetDocument document;
+    SpriteSheet& sheet = document.sheet();
+    sheet = sampleSheet(32);
     sheet.select(5);
     std::vector<kit::grid::Write> writes;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) writes.push_back({x, y, static_cast<std::uint8_t>(at(sheet.working, x, y) + 1)});
-    PaintStrokeCommand stroke(sheet, "Pencil", writes, 1, nullptr);
+    PaintCommand stroke(document, "Paint", writes, 1);
     stroke.redo();  // as pushed
     const QList<QRgb> colours = sheetColours(sheet);
     compare(
-        state, 2.0,
+        state,
         [&] {
             stroke.undo();
             stroke.redo();
