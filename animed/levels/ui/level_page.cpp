@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 #include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/level_check_control.h"
@@ -32,7 +31,6 @@
 #include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "common/core/flag_scope.h"
-#include "common/core/ini_file.h"
 #include "common/ui/number_field.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
@@ -287,26 +285,7 @@ QMenu* LevelPage::levelMenu(QMenuBar* bar) {
 }
 
 void LevelPage::addViewItems(QMenu* view, const std::filesystem::path& settings) {
-    QAction* grid = view->addAction("Show Grid");
-    grid->setObjectName("ShowGrid1");
-    grid->setCheckable(true);
-    grid->setShortcut(QKeySequence(Qt::Key_G));
-    grid->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(grid);
-    try {
-        grid->setChecked(kit::IniFile::load(settings).getInt("View", "ShowGrid", 0) == 1);
-    } catch (const std::exception&) {
-        // Unreadable settings: no grid, as on a first start.
-    }
-    viewArea_->view()->setShowGrid(grid->isChecked());
-    connect(grid, &QAction::toggled, this, [this, settings](bool on) {
-        viewArea_->view()->setShowGrid(on);
-        kit::runAction(deps_.prompts, [&] {
-            kit::IniFile ini = kit::IniFile::load(settings);
-            ini.set("View", "ShowGrid", on ? "1" : "0");
-            ini.save(settings);
-        });
-    });
+    viewArea_->addShowGridItem(view, settings, deps_.prompts, this);
 }
 
 void LevelPage::addLevelMenu(QMenuBar* bar) {

@@ -1,16 +1,21 @@
 #include "animed/levels/ui/level_view_area.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <exception>
 
 #include "animed/levels/core/level_shapes.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_view.h"
+#include "common/core/ini_file.h"
+#include "common/ui/run_action.h"
 
 namespace {
 
@@ -146,4 +151,28 @@ void LevelViewArea::headerChanged(int level, const QList<int>& offsets) {
     if (!size) return;
     shrinkTilesToWidth(document_.currentHeader().width());
     drawLevel();
+}
+
+void LevelViewArea::addShowGridItem(QMenu* view, const std::filesystem::path& settings, kit::Prompts& prompts,
+                                    QWidget* page) {
+    QAction* grid = view->addAction("Show Grid");
+    grid->setObjectName("ShowGrid1");
+    grid->setCheckable(true);
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page->addAction(grid);
+    try {
+        grid->setChecked(kit::IniFile::load(settings).getInt("View", "ShowGrid", 0) == 1);
+    } catch (const std::exception&) {
+        // Unreadable settings: no grid, as on a first start.
+    }
+    view_->setShowGrid(grid->isChecked());
+    connect(grid, &QAction::toggled, this, [this, settings, &prompts](bool on) {
+        view_->setShowGrid(on);
+        kit::runAction(prompts, [&] {
+            kit::IniFile ini = kit::IniFile::load(settings);
+            ini.set("View", "ShowGrid", on ? "1" : "0");
+            ini.save(settings);
+        });
+    });
 }

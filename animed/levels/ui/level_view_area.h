@@ -1,14 +1,19 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <filesystem>
 
 #include "common/ui/tools/tool.h"
 
 class LevelDocument;
 class LevelView;
+class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class QWidget;
+namespace kit {
+class Prompts;
+}
 
 // The level view in its scrolling box: the tile size, drawing the current level and what
 // changes in it, the zoom, and the mouse turned into cells once for the tools.
@@ -36,6 +41,9 @@ public:
     // A zoom step that keeps the point `at` of the box's viewport over the same spot of the
     // level (Ctrl and the wheel zoom around the pointer).
     void zoomAt(bool in, QPoint at);
+    // View > "Show Grid" (G while `page` has the focus): lines between the cells, remembered
+    // in [View] ShowGrid of the settings file.
+    void addShowGridItem(QMenu* view, const std::filesystem::path& settings, kit::Prompts& prompts, QWidget* page);
     // The tiles shrink when the level no longer fits the view's width at their size.
     void shrinkTilesToWidth(int levelWidth);
 
