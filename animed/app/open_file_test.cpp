@@ -21,7 +21,7 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
