@@ -278,14 +278,9 @@ void MainWindow::buildWindow() {
     drawPalette();
     TrackBar1Change();
 
-    // The zoomed view's tools (the pencil is the painting below) and the Cell menu.
+    // The zoomed view's tools and the Cell menu.
     SpriteTools::Window hooks;
     hooks.colour = [this] { return currentColour_; };
-    hooks.beginStroke = [this] { beginStroke(); };
-    hooks.continueStroke = [this] {
-        if (drawing_) paintCursorPixel();
-    };
-    hooks.endStroke = [this] { finishStroke(); };
     hooks.showWorking = [this] { SpriteRefresh(); };
     hooks.modified = [this] { status_[1]->setText("Modified"); };
     hooks.changed = [this](bool w) { sheetChanged(w); };
@@ -470,9 +465,6 @@ void MainWindow::ClearBtnClick() {
 
 void MainWindow::finishStroke() {
     if (tools_) tools_->cancel();  // a shape being dragged out is dropped too
-    drawing_ = false;
-    pendingStroke_.reset();  // it changed nothing: no step
-    stroke_ = nullptr;
 }
 
 void MainWindow::sheetChanged(bool workingChanged) {
@@ -523,37 +515,6 @@ void MainWindow::PaintBox1MouseDown(QPoint pos) {
 }
 
 void MainWindow::PaintBox1MouseUp() { tools_->release(QPoint(cursorColumn_, cursorRow_)); }
-
-void MainWindow::beginStroke() {
-    finishStroke();
-    if (sheet_->loaded && sheet_->previousCell) {
-        pendingStroke_ =
-            std::make_unique<PaintStrokeCommand>(*sheet_, *sheet_->previousCell, [this](bool w) { sheetChanged(w); });
-        stroke_ = pendingStroke_.get();
-    }
-    drawing_ = true;
-    paintCursorPixel();
-}
-
-void MainWindow::paintCursorPixel() {
-    const int cs = sheet_->cellSize;
-    if (cursorColumn_ < 0 || cursorColumn_ >= cs || cursorRow_ < 0 || cursorRow_ >= cs) return;
-    std::uint8_t& pixel = at(sheet_->working, cursorColumn_, cursorRow_);
-    if (stroke_) {
-        stroke_->record(cursorColumn_, cursorRow_, pixel, static_cast<std::uint8_t>(currentColour_));
-        // On the stack from its first changed pixel on, so that Undo reaches it while the button is down.
-        if (pendingStroke_ && stroke_->changesAnything()) undoStack_->push(pendingStroke_.release());
-    }
-    pixel = static_cast<std::uint8_t>(currentColour_);
-    QImage& img = zoomView_->picture();
-    if (img.width() == cs) {
-        const kit::Rgb& c = sheet_->palette[static_cast<std::size_t>(currentColour_)];
-        img.setPixel(cursorColumn_, cursorRow_, qRgb(c.r, c.g, c.b));
-        zoomView_->updatePictureRect(QRect(cursorColumn_, cursorRow_, 1, 1));
-    } else {
-        SpriteRefresh();
-    }
-}
 
 void MainWindow::Button4Click() {
     pickMode_ = !pickMode_;
@@ -706,6 +667,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     // Only keys pressed while the window itself has the focus; a control's keys are its own.
     QWidget* focus = focusWidget();
     if (focus && focus != this) return QMainWindow::keyPressEvent(e);
+    if (tools_->key(e->key())) return;
     FormKeyDown(e->key(), e->modifiers());
 }
 

@@ -97,9 +97,6 @@ private:
     QWidget* buildAboutPanel(QWidget* parent);
     void drawPalette();
     void setSwatch(QFrame* swatch, int entry);
-    void paintCursorPixel();
-    // Starts a stroke of the pencil at the cursor pixel.
-    void beginStroke();
     void selectRow(int row);
     // Ends the stroke under way, if any.
     void finishStroke();
@@ -117,7 +114,6 @@ private:
 
     int currentColour_ = 0;
     int cursorColumn_ = 0, cursorRow_ = 0;
-    bool drawing_ = false;
     bool pickMode_ = false;
     bool filling_ = false;            // the list is being filled or set by code
     bool rowChangedByClick_ = false;  // the press of the click under way selected another line
@@ -126,10 +122,6 @@ private:
     QUndoStack* undoStack_ = nullptr;
     kit::DocumentState* document_ = nullptr;
     kit::RecoveryWriter* recovery_ = nullptr;
-    // The stroke under way: held here until it changes a pixel, then on the stack, where it
-    // grows until the release.
-    std::unique_ptr<PaintStrokeCommand> pendingStroke_;
-    PaintStrokeCommand* stroke_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     SpriteTools* tools_ = nullptr;  // the zoomed view's tools and the Cell menu

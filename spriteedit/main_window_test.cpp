@@ -244,13 +244,14 @@ TEST_F(SpriteEditWindow, PaintingPickingAndTheStatus) {
     press(view, QPoint(13, 21));
     EXPECT_EQ(w.statusText(2), "Modified");
     EXPECT_EQ(at(w.sheet().working, 3, 5), 34);
-    // Dragging out of the view paints nothing outside the cell.
-    for (QPoint p : {QPoint(2, 21), QPoint(-3, 21), QPoint(-40, -40), QPoint(200, 21), QPoint(13, 140)}) move(view, p);
-    release(view, QPoint(13, 140));
+    // The pixels between two mouse reports are painted too; dragging out of the view and
+    // round it paints nothing outside the cell.
+    for (QPoint p : {QPoint(2, 21), QPoint(-3, 21), QPoint(-40, -40), QPoint(200, -40), QPoint(200, 140)})
+        move(view, p);
+    release(view, QPoint(200, 140));
     EXPECT_EQ(at(w.sheet().working, 0, 5), 34);  // (2, 21) is column 0
     CellBuffer expected = before.working;
-    at(expected, 3, 5) = 34;
-    at(expected, 0, 5) = 34;
+    for (int x = 0; x <= 3; ++x) at(expected, x, 5) = 34;
     EXPECT_EQ(w.sheet().working, expected);
     EXPECT_EQ(w.sheet().cells, before.cells);
     move(view, QPoint(20, 20), false);  // released: no more painting

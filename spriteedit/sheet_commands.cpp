@@ -102,22 +102,47 @@ CopyCellsCommand::CopyCellsCommand(SpriteSheet& sheet, int source, int target, b
           "Copy", sheet, withSelected(sheet, {source, target}),
           [&sheet, source, target, transparent] { sheet.copyCell(source, target, transparent); }, std::move(changed)) {}
 
-PaintStrokeCommand::PaintStrokeCommand(SpriteSheet& sheet, int cell, SheetChanged changed)
-    : QUndoCommand("Paint"), sheet_(sheet), cell_(cell), changed_(std::move(changed)) {}
+PaintStrokeCommand::PaintStrokeCommand(SpriteSheet& sheet, const QString& name,
+                                       const std::vector<kit::grid::Write>& writes, int stroke, SheetChanged changed)
+    : QUndoCommand(name),
+      sheet_(sheet),
+      cell_(sheet.previousCell.value_or(0)),
+      stroke_(stroke),
+      changed_(std::move(changed)) {
+    // The values before are the working copy's now.
+    std::vector<Pixel> painted;
+    painted.reserve(writes.size());
+    for (const kit::grid::Write& w : writes) {
+        if (w.x < 0 || w.y < 0 || w.x >= kBufferSide || w.y >= kBufferSide) continue;
+        const auto index = static_cast<std::uint16_t>(w.y * kBufferSide + w.x);
+        painted.push_back(Pixel{index, sheet_.working[index], static_cast<std::uint8_t>(w.value)});
+    }
+    add(painted);
+}
 
-void PaintStrokeCommand::record(int x, int y, std::uint8_t before, std::uint8_t after) {
-    if (x < 0 || y < 0 || x >= kBufferSide || y >= kBufferSide) return;
-    const auto index = static_cast<std::uint16_t>(y * kBufferSide + x);
-    for (Pixel& p : pixels_)
-        if (p.index == index) {
-            p.after = after;  // painted again: its value before the stroke stays
-            return;
+void PaintStrokeCommand::add(const std::vector<Pixel>& painted) {
+    // A pixel painted again keeps its value before the first painting.
+    std::vector<int> slot(kBufferSide * kBufferSide, -1);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) slot[pixels_[i].index] = static_cast<int>(i);
+    for (const Pixel& p : painted) {
+        if (slot[p.index] >= 0) {
+            pixels_[static_cast<std::size_t>(slot[p.index])].after = p.after;
+        } else {
+            slot[p.index] = static_cast<int>(pixels_.size());
+            pixels_.push_back(p);
         }
-    pixels_.push_back(Pixel{index, before, after});
+    }
 }
 
 bool PaintStrokeCommand::changesAnything() const {
     return std::any_of(pixels_.begin(), pixels_.end(), [](const Pixel& p) { return p.before != p.after; });
+}
+
+bool PaintStrokeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* later = dynamic_cast<const PaintStrokeCommand*>(other);
+    if (!later || later->stroke_ != stroke_ || later->cell_ != cell_) return false;
+    add(later->pixels_);
+    return true;
 }
 
 void PaintStrokeCommand::apply(bool after) {
@@ -127,13 +152,7 @@ void PaintStrokeCommand::apply(bool after) {
     if (changed_) changed_(selected);
 }
 
-void PaintStrokeCommand::redo() {
-    if (firstRedo_) {
-        firstRedo_ = false;
-        return;
-    }
-    apply(true);
-}
+void PaintStrokeCommand::redo() { apply(true); }
 
 void PaintStrokeCommand::undo() { apply(false); }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/core/grid_shapes.h"
 #include "spriteedit/sprite_sheet.h"
 
 // The undoable edits of a sprite sheet. Each keeps only the cells it changed. A cell's
@@ -72,34 +73,37 @@ public:
     CopyCellsCommand(SpriteSheet& sheet, int source, int target, bool transparent, SheetChanged changed);
 };
 
-// "Paint": the pixels of one stroke from press to release, each with its value before and after.
-// The window paints while the stroke lasts and records each pixel here; pushing the finished
-// stroke changes nothing more.
+// A tool's pixels of the selected cell ("Pencil", "Line", "Flip Horizontally"), each with its
+// value before and after; pushing the command paints them. The parts of one pencil stroke are
+// pushed as commands of one stroke number and merge into one step.
 class PaintStrokeCommand : public QUndoCommand {
 public:
-    PaintStrokeCommand(SpriteSheet& sheet, int cell, SheetChanged changed);
+    // The writes are pixels of the selected cell; those outside the buffer are left out.
+    PaintStrokeCommand(SpriteSheet& sheet, const QString& name, const std::vector<kit::grid::Write>& writes, int stroke,
+                       SheetChanged changed);
 
-    // Pixel (x, y) of the cell went from `before` to `after`.
-    void record(int x, int y, std::uint8_t before, std::uint8_t after);
-    // Whether any pixel ends the stroke other than it began.
+    // Whether any pixel ends the step other than it began.
     bool changesAnything() const;
     int cell() const { return cell_; }
 
     void undo() override;
     void redo() override;
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     struct Pixel {
         std::uint16_t index;  // y * 32 + x in the cell buffer
         std::uint8_t before, after;
     };
+    void add(const std::vector<Pixel>& painted);
     void apply(bool after);
 
     SpriteSheet& sheet_;
     int cell_;
+    int stroke_;
     SheetChanged changed_;
     std::vector<Pixel> pixels_;
-    bool firstRedo_ = true;  // pushing the stroke: painted already
 };
 
 }  // namespace spriteedit

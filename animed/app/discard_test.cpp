@@ -9,7 +9,16 @@
 #include <unistd.h>
 #include "animed/animation/animation_page.h"
 #include "animed/app/main_window.h"
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
+#include "common/ui/document_state.h"
 #include "animed/library/ui/image_lib_page.h"
 
 #include "animed/levels/core/level_set.h"
@@ -108,8 +117,8 @@ TEST(DiscardingActions, AskAboutTheAnimationMapAndDoAsAnswered) {
 TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     Window w;
     w.typeSlot12("42");
-    w.window->levelPage()->levelSet().cell(1, 0, 0) = 5;
-    w.window->levelPage()->document().markChanged();
+    w.window->levelPage()->document().levelSet().cell(1, 0, 0) = 5;
+    w.window->levelPage()->document().state().markChanged();
     // Discard the map, save the level set through its dialog, which is cancelled: the
     // window stays, and so do the changes.
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Save};
@@ -122,27 +131,28 @@ TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     w.prompts.clear();
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Save};
     w.prompts.files.push_back(QString::fromStdString((w.dir / "levels.map").string()));
+    w.prompts.answers.push_back(true);  // replace the levels.map there, which is not the set's own file
     EXPECT_TRUE(w.window->close());
     EXPECT_TRUE(std::filesystem::exists(w.dir / "levels.map"));
-    EXPECT_FALSE(w.window->levelPage()->document().isModified());
+    EXPECT_FALSE(w.window->levelPage()->document().state().isModified());
 }
 
 TEST(DiscardingActions, CancelAtTheCavesExitKeepsTheWindowAndTheSetAsBeforeTheOpen) {
     Window w;
     LevelPage& page = *w.window->levelPage();
-    page.levelSet().cell(1, 0, 0) = 5;
-    page.document().markChanged();
-    const auto before = std::make_unique<levels::LevelSet>(page.levelSet());
+    page.document().levelSet().cell(1, 0, 0) = 5;
+    page.document().state().markChanged();
+    const auto before = std::make_unique<levels::LevelSet>(page.document().levelSet());
     w.dir.write("a.caves", std::string("width=03\nheight=01\nmapstart\nZ%Z\n"));
     w.prompts.answers = {true};  // Exit at the unknown character
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Cancel};
     w.prompts.files.push_back(QString::fromStdString((w.dir / "a.caves").string()));
-    page.LevelEdit();
+    page.fileCommands().openLevels();
     EXPECT_EQ(w.prompts.saveQuestions(), (QStringList{"Save changes to Untitled before opening another file?",
                                                       "Save changes to Untitled before closing?"}));
     EXPECT_TRUE(w.window->isVisible());
-    EXPECT_TRUE(page.levelSet() == *before);
-    EXPECT_TRUE(page.document().isModified());
+    EXPECT_TRUE(page.document().levelSet() == *before);
+    EXPECT_TRUE(page.document().state().isModified());
 }
 
 TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {

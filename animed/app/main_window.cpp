@@ -17,7 +17,12 @@
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/ui/document_state.h"
@@ -89,14 +94,14 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     // noted, and run when it is.
     animationPage_->setSetupInitialisations([this] {
         started_.levelSetup = true;
-        if (levelPage_) levelPage_->setupInitialisations();
+        if (levelPage_) levelPage_->document().reset();
     });
     animationPage_->setRefillObjectPalette([this] {
         started_.palette = true;
         if (levelPage_) levelPage_->refillObjectPalette();
     });
     animationPage_->setRedrawLevelView([this] {
-        if (levelPage_) levelPage_->Drawlevel();
+        if (levelPage_) levelPage_->drawLevel();
     });
     animationPage_->setObjectNames(levels::builtinObjectNames());
 
@@ -139,30 +144,27 @@ void MainWindow::buildLevelPage() {
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
-    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
+    // The view, the yam boxes and the picture of the selected object draw from the strip once it is rebuilt.
     connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
-    // The palette draws each code's editor image and Image2 its home image, from the map.
+    // The palette draws each code's editor image and the picture of the selected object its home image, from the map.
     auto slotOf = [this](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
         return static_cast<int>(
             animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
-    levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
+    levelPage_->objectPicker().setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
-    undoGroup_->addStack(levelPage_->undoStack());
-    joinDocument(levelPage_->document(), "levels", [this] {
-        // A copy of the set (a few hundred kilobytes) now; encoded later.
-        auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
-        return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-    });
+    undoGroup_->addStack(levelPage_->document().undoStack());
+    // The level document keeps its own recovery copy.
+    joinDocument(levelPage_->document().state(), "levels", {}, [this] { return levelPage_->document().keepRecoveryCopy(); });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
         levelPage_->attachFloatingPanels(this);
-        levelPage_->setStartFolder(started_.folder);
+        levelPage_->launches().setStartFolder(started_.folder);
     }
-    if (started_.levelSetup) levelPage_->setupInitialisations();
+    if (started_.levelSetup) levelPage_->document().reset();
     if (started_.palette) levelPage_->refillObjectPalette();
-    if (started_.levelOpen) levelPage_->LevelEdit();
+    if (started_.levelOpen) levelPage_->fileCommands().openLevels();
 }
 
 void MainWindow::buildImageLibPage() {
@@ -187,8 +189,8 @@ bool MainWindow::confirmClose() {
     // A page never made holds nothing to save.
     return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
                                [this] { return animationPage_->saveForDiscard(); }) &&
-           (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
-                                               [this] { return levelPage_->saveLevels(); })) &&
+           (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document().state(), Discarding::Closing,
+                                               [this] { return levelPage_->fileCommands().saveLevels(); })) &&
            (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
                                                   [this] { return imageLibPage_->saveForDiscard(); }));
 }
@@ -200,13 +202,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot) {
+void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
+                              std::function<kit::RecoveryWriter*()> keepCopy) {
     connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { setWindowModified(anyModified()); });
-    documents_.push_back({&document, kind, std::move(snapshot)});
+    documents_.push_back({&document, kind, std::move(snapshot), std::move(keepCopy)});
     if (started_.recovery) keepRecoveryCopy(documents_.back());
 }
 
 void MainWindow::keepRecoveryCopy(const Joined& joined) {
+    if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
 }
@@ -216,7 +220,7 @@ void MainWindow::keepRecoveryCopies() {
     for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); }},
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); }},
          {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
          {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
 }
@@ -242,7 +246,7 @@ void MainWindow::buildMenus() {
         // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
         levels::addImportItem(file, [this] {
             pages_->setCurrentWidget(levelPage_);
-            levelPage_->Import1Click();
+            levelPage_->fileCommands().importBoulderoid();
         });
     }
     buildFileCommands(file);
@@ -273,8 +277,8 @@ void MainWindow::buildMenus() {
         levelPage_->addEditingMenus(bar, editMenu_);
         levelPage_->addLevelMenu(bar);
     }
-    LevelPage::addMenus(bar, this, [this]() -> LevelPage& { return *levelPage(); });
-    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->About1Click(); });
+    LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
+    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
     windowMenus_ = bar->actions();
 }
 
@@ -300,7 +304,7 @@ void MainWindow::followCurrentPage(int page) {
     QUndoStack* stack = nullptr;
     if (shown == animationPage_) stack = animationPage_->undoStack();
     // Only open pages can be edited; a closed page's steps are never undone from here.
-    if (allPages_ && shown == levelPage_) stack = levelPage_->undoStack();
+    if (allPages_ && shown == levelPage_) stack = levelPage_->document().undoStack();
     if (allPages_ && shown == imageLibPage_) stack = imageLibPage_->undoStack();
     undoGroup_->setActiveStack(stack);
 }
@@ -336,7 +340,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     c.open.run = [this] {
         const Front page = front();
         if (page == Front::Levels) {
-            levelPage_->LevelEdit();
+            levelPage_->fileCommands().openLevels();
         } else if (page == Front::Library) {
             kit::runAction(prompts_, [this] { imageLibPage_->OpenImageLib1Click(); });
         } else {
@@ -346,7 +350,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     c.save.run = [this] {
         const Front page = front();
         if (page == Front::Levels) {
-            levelPage_->SaveLevelsClick();
+            levelPage_->fileCommands().saveLevels();
         } else if (page == Front::Library) {
             kit::runAction(prompts_, [this] { imageLibPage_->SaveSpriteAnimationLib1Click(); });
         } else {
@@ -355,7 +359,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     };
     // Only the level set's save asks for a name each time.
     c.saveAs.run = [this] {
-        if (front() == Front::Levels) levelPage_->SaveLevelsClick();
+        if (front() == Front::Levels) levelPage_->fileCommands().saveLevels();
     };
     c.quit.run = [this] { close(); };
     c.recent = recent_.get();
@@ -366,7 +370,19 @@ void MainWindow::buildFileCommands(QMenu* file) {
     followFront();
 }
 
-void MainWindow::openFile(const QString& file) { openInAnimed(*this, *openPrompts_, file); }
+void MainWindow::openFile(const QString& file) {
+    AnimedOpeners openers;
+    openers.levelEditorOpen = allPages_;
+    openers.openLevels = [this] {
+        pages_->setCurrentWidget(levelPage());
+        levelPage_->fileCommands().openLevels();
+    };
+    openers.openLibrary = [this] {
+        pages_->setCurrentWidget(animationPage_);
+        kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); });
+    };
+    openInAnimed(openers, *openPrompts_, file);
+}
 
 void MainWindow::FormCreate() {
     // One action: an error in any step is shown and the steps after it are skipped; the
@@ -377,7 +393,7 @@ void MainWindow::FormCreate() {
         started_.folder = std::filesystem::current_path();
         if (levelPage_) {
             levelPage_->attachFloatingPanels(this);
-            levelPage_->setStartFolder(started_.folder);
+            levelPage_->launches().setStartFolder(started_.folder);
         }
         setWindowState(windowState() | Qt::WindowMaximized);
         animationPage_->Setup();
@@ -385,6 +401,6 @@ void MainWindow::FormCreate() {
         started_.libraryReset = true;
         if (imageLibPage_) imageLibPage_->ResetLibrary();
         started_.levelOpen = true;
-        if (levelPage_) levelPage_->LevelEdit();
+        if (levelPage_) levelPage_->fileCommands().openLevels();
     });
 }

@@ -18,7 +18,7 @@
 #include "animed/importers/hollin_reader.h"
 #include "animed/importers/supaplex_reader.h"
 #include "animed/importers/tile_codes.h"
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "bench/baselines.h"
 #include "bench/level_files.h"

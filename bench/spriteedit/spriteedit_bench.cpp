@@ -141,14 +141,11 @@ void BM_ShowCellZoom40(benchmark::State& state) {
 void BM_UndoStroke(benchmark::State& state) {
     SpriteSheet sheet = sampleSheet(32);
     sheet.select(5);
-    PaintStrokeCommand stroke(sheet, 5, nullptr);
+    std::vector<kit::grid::Write> writes;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            std::uint8_t& v = at(sheet.working, x, y);
-            stroke.record(x, y, v, static_cast<std::uint8_t>(v + 1));
-            v = static_cast<std::uint8_t>(v + 1);
-        }
-    stroke.redo();  // as pushed: painted already
+        for (int x = 0; x < 32; ++x) writes.push_back({x, y, static_cast<std::uint8_t>(at(sheet.working, x, y) + 1)});
+    PaintStrokeCommand stroke(sheet, "Pencil", writes, 1, nullptr);
+    stroke.redo();  // as pushed
     const QList<QRgb> colours = sheetColours(sheet);
     compare(
         state, 2.0,

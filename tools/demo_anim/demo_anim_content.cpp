@@ -25,10 +25,10 @@ anim::AnimationMap emeraldMap() {
         rec.loopCount[static_cast<std::size_t>(action - 1)] = static_cast<std::uint8_t>(count);
         rec.speed[static_cast<std::size_t>(action - 1)] = static_cast<std::uint8_t>(speed);
     };
-    setAction(kFellow, 1, kWalkLeftFirst, 1, 0, 2);
-    setAction(kFellow, 3, kWalkRightFirst, 3, 0, 2);
+    setAction(kPlayerCode, 1, kWalkLeftFirst, 1, 0, 2);
+    setAction(kPlayerCode, 3, kWalkRightFirst, 3, 0, 2);
     setAction(kDiamond, kSparkleAction, kSparkleFirst, kSparkleAction, 4, 1);
-    map.records[kFellow].startFrame = 1;
+    map.records[kPlayerCode].startFrame = 1;
     return map;
 }
 

@@ -199,12 +199,12 @@ void LevelView::renderPreview() {
     previewRect_ = QRect();
     preview_ = QImage();
     if (previewCells_.empty() || tileSize_ <= 0 || failed_ || backing_.isNull()) return;
-    int left = previewCells_.front().column, right = left, top = previewCells_.front().row, bottom = top;
+    int left = previewCells_.front().x, right = left, top = previewCells_.front().y, bottom = top;
     for (const levels::CellWrite& c : previewCells_) {
-        left = std::min(left, c.column);
-        right = std::max(right, c.column);
-        top = std::min(top, c.row);
-        bottom = std::max(bottom, c.row);
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
     }
     const QRect cells(left * tileSize_, top * tileSize_, (right - left + 1) * tileSize_,
                       (bottom - top + 1) * tileSize_);
@@ -213,7 +213,7 @@ void LevelView::renderPreview() {
     // What the backing shows there, then the preview's cells over it.
     preview_ = backing_.copy(previewRect_.translated(-window_.topLeft()));
     scaled_.prepare(strip_, tileSize_);
-    for (const levels::CellWrite& c : previewCells_) blitCell(preview_, previewRect_, c.column, c.row, c.value);
+    for (const levels::CellWrite& c : previewCells_) blitCell(preview_, previewRect_, c.x, c.y, c.value);
 }
 
 void LevelView::rebuild() {

@@ -9,6 +9,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "animed/levels/ui/level_commands.h"
+#include "animed/levels/ui/level_document.h"
 #include "common/ui/number_field.h"
 
 void PropertiesTitleBar::mousePressEvent(QMouseEvent* e) {
@@ -41,7 +47,7 @@ QPixmap closeGlyph() {
 
 }  // namespace
 
-PropertiesPanel::PropertiesPanel(QWidget* parent) : QFrame(parent) {
+PropertiesPanel::PropertiesPanel(LevelDocument& document, QWidget* parent) : QFrame(parent), document_(document) {
     setObjectName("PropertiesPanel");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
@@ -97,11 +103,53 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QFrame(parent) {
 
     resize(200, 150);
     hide();
+
+    title_->onPress = [this](QPoint p) { startDrag(p); };
+    title_->onMove = [this](QPoint p) { dragTo(p); };
+    title_->onRelease = [this] { dragging_ = false; };
+    connect(reset_, &QPushButton::clicked, this, [this] { resetLevelSize(); });
+    connect(apply_, &QPushButton::clicked, this, [this] { applyLevelSize(); });
+    // An undo or redo of a size shows the size it puts back.
+    connect(&document_, &LevelDocument::headerChanged, this, [this](int level, const QList<int>& offsets) {
+        if (level == document_.currentLevel() &&
+            (offsets.contains(levels::field::width) || offsets.contains(levels::field::height)))
+            resetLevelSize();
+    });
+}
+
+void PropertiesPanel::applyLevelSize() {
+    const levels::LevelHeader& h = document_.currentHeader();
+    const int w = std::clamp(width_->textValue(), 1, levels::kMaxWidth);
+    const int ht = std::clamp(height_->textValue(), 1, levels::kMaxHeight);
+    height_->setValue(ht);
+    levels::LevelChange change;
+    change.level = document_.currentLevel();
+    const std::array<std::pair<int, int>, 2> sizes{{{levels::field::width, w}, {levels::field::height, ht}}};
+    for (const auto& [offset, value] : sizes)
+        if (h.u8(offset) != value)
+            change.header.push_back(
+                {static_cast<std::uint16_t>(offset), h.u8(offset), static_cast<std::uint8_t>(value)});
+    if (!change.empty()) document_.push(new levels::LevelSizeCommand(document_, std::move(change)));
+}
+
+void PropertiesPanel::resetLevelSize() {
+    const levels::LevelHeader& h = document_.currentHeader();
+    width_->setValue(h.width());
+    height_->setValue(h.height());
+}
+
+void PropertiesPanel::startDrag(QPoint pos) {
+    dragging_ = true;
+    dragStart_ = pos;
+}
+
+void PropertiesPanel::dragTo(QPoint pos) {
+    if (dragging_ && onDragged) onDragged(QString("%1,%2").arg(pos.x() - dragStart_.x()).arg(pos.y() - dragStart_.y()));
 }
 
 bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == close_ && event->type() == QEvent::MouseButtonPress) {
-        if (onClose) onClose();
+        closePanel();
         return true;
     }
     return QFrame::eventFilter(watched, event);

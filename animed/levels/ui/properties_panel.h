@@ -5,6 +5,7 @@
 
 #include "common/ui/title_bar.h"
 
+class LevelDocument;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -12,7 +13,7 @@ namespace kit {
 class NumberField;
 }
 
-// The level properties panel's caption strip (Panel6): it moves the panel as a title bar
+// The level properties panel's caption strip: it moves the panel as a title bar
 // does and tells the page about the press, each move and the release.
 class PropertiesTitleBar : public kit::TitleBar {
     Q_OBJECT
@@ -29,12 +30,12 @@ protected:
 };
 
 // The floating level properties panel (PropertiesPanel): a title strip ending in a close
-// picture (Image4), and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
+// picture, and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
 // "Scores" (empty). Hidden at start; both pages disabled.
 class PropertiesPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit PropertiesPanel(QWidget* parent = nullptr);
+    PropertiesPanel(LevelDocument& document, QWidget* parent = nullptr);
 
     PropertiesTitleBar* titleBar() const { return title_; }
     kit::NumberField* widthEdit() const { return width_; }
@@ -44,12 +45,27 @@ public:
     QLabel* closePicture() const { return close_; }
     QTabWidget* pages() const { return pages_; }
 
-    std::function<void()> onClose;
+    // Apply: the width (1..64) and height (1..32, a taller one is held at 32) into the current
+    // level as one step.
+    void applyLevelSize();
+    // Reset: the fields show the current level's size.
+    void resetLevelSize();
+    void closePanel() { hide(); }
+    // While the title strip is dragged the view's mouse moves are not the tools'.
+    bool dragging() const { return dragging_; }
+    // Told the distance dragged so far ("12,-3"), the way the page shows it.
+    std::function<void(const QString&)> onDragged;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void startDrag(QPoint pos);
+    void dragTo(QPoint pos);
+
+    LevelDocument& document_;
+    bool dragging_ = false;
+    QPoint dragStart_;
     PropertiesTitleBar* title_;
     QLabel* close_;
     QTabWidget* pages_;

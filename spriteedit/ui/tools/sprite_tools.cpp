@@ -25,10 +25,10 @@ QString tipFor(const QString& name, const QKeySequence& shortcut) {
 SpriteTools::SpriteTools(SpriteSheet& sheet, QUndoStack& undoStack, PictureBox& zoomView, Window window,
                          QObject* parent)
     : QObject(parent), sheet_(sheet), undoStack_(undoStack), zoomView_(zoomView), window_(std::move(window)) {
-    tools_.push_back(std::make_unique<PencilTool>());
-    tools_.push_back(std::make_unique<FillTool>());
-    tools_.push_back(std::make_unique<LineTool>());
-    tools_.push_back(std::make_unique<RectangleTool>());
+    tools_.push_back(std::make_unique<PencilTool>(*this));
+    tools_.push_back(std::make_unique<FillTool>(*this));
+    tools_.push_back(std::make_unique<LineTool>(*this));
+    tools_.push_back(std::make_unique<RectangleTool>(*this));
     zoomView_.installEventFilter(this);
 }
 
@@ -54,7 +54,7 @@ void SpriteTools::install(QMainWindow& mainWindow, QMenu& toolsMenu) {
     toolGroup_->setExclusive(true);
     QAction* first = toolsMenu.actions().value(0);
     for (std::size_t i = 0; i < tools_.size(); ++i) {
-        const SpriteTool& tool = *tools_[i];
+        const Tool& tool = *tools_[i];
         auto* a = new QAction(tool.icon(), tool.name(), this);
         a->setCheckable(true);
         a->setChecked(static_cast<int>(i) == current_);
@@ -103,55 +103,68 @@ void SpriteTools::install(QMainWindow& mainWindow, QMenu& toolsMenu) {
     }
 }
 
-void SpriteTools::select(const SpriteTool& tool) {
+void SpriteTools::select(const Tool& tool) {
     for (std::size_t i = 0; i < tools_.size(); ++i) {
         if (tools_[i].get() != &tool) continue;
         cancel();
-        window_.endStroke();
         current_ = static_cast<int>(i);
         if (i < toolActions_.size()) toolActions_[i]->setChecked(true);
     }
 }
 
-void SpriteTools::press(QPoint pixel) { current().press(*this, pixel, modifiers_); }
-void SpriteTools::move(QPoint pixel) { current().move(*this, pixel, modifiers_); }
-void SpriteTools::release(QPoint pixel) { current().release(*this, pixel, modifiers_); }
-void SpriteTools::cancel() { current().cancel(*this); }
+ToolEvent SpriteTools::event(QPoint pixel) const {
+    ToolEvent e;
+    e.at = {pixel.x(), pixel.y()};
+    e.modifiers = modifiers_;
+    return e;
+}
+
+void SpriteTools::press(QPoint pixel) { current().press(event(pixel)); }
+void SpriteTools::move(QPoint pixel) { current().move(event(pixel)); }
+void SpriteTools::release(QPoint pixel) { current().release(event(pixel)); }
+bool SpriteTools::key(int key) { return current().key(key); }
+void SpriteTools::cancel() { current().cancel(); }
 
 std::uint8_t SpriteTools::colour() const { return static_cast<std::uint8_t>(window_.colour()); }
 
-void SpriteTools::showPreview(const CellBuffer* cell) {
-    if (!cell) {
+void SpriteTools::previewChanged() {
+    const ToolPreview preview = current().preview();
+    if (preview.writes.empty()) {
         window_.showWorking();
         return;
     }
-    zoomView_.setPicture(cellPicture(*cell, sheet_.cellSize, sheetColours(sheet_)));
+    CellBuffer shown = sheet_.working;
+    for (const kit::grid::Write& w : preview.writes)
+        if (bounds().contains({w.x, w.y})) at(shown, w.x, w.y) = static_cast<std::uint8_t>(w.value);
+    zoomView_.setPicture(cellPicture(shown, sheet_.cellSize, sheetColours(sheet_)));
 }
 
-void SpriteTools::commit(const QString& name, const CellBuffer& after) {
-    window_.endStroke();  // a stroke still held down is a step of its own, before this one
-    CellBuffer& working = sheet_.working;
-    if (sheet_.loaded && sheet_.previousCell && after != working) {
-        auto step = std::make_unique<PaintStrokeCommand>(sheet_, *sheet_.previousCell, window_.changed);
-        step->setText(name);
-        for (int i = 0; i < kBufferSide * kBufferSide; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (working[k] != after[k]) step->record(i % kBufferSide, i / kBufferSide, working[k], after[k]);
-        }
-        working = after;
-        undoStack_.push(step.release());  // changes nothing more: the working copy is made already
+bool SpriteTools::commit(const QString& name, const std::vector<kit::grid::Write>& writes, Step step) {
+    std::vector<kit::grid::Write> inside;
+    for (const kit::grid::Write& w : writes)
+        if (bounds().contains({w.x, w.y}) && at(sheet_.working, w.x, w.y) != w.value) inside.push_back(w);
+    if (inside.empty()) return false;
+    if (sheet_.loaded && sheet_.previousCell) {
+        if (step == Step::New) ++stroke_;
+        // Pushing paints; a joined part merges into the step of the same stroke on top.
+        undoStack_.push(new PaintStrokeCommand(sheet_, name, inside, stroke_, window_.changed));
     } else {
-        working = after;  // nothing changed, or no sheet yet: no step
+        // No sheet yet: the working copy alone changes, with no step.
+        for (const kit::grid::Write& w : inside) at(sheet_.working, w.x, w.y) = static_cast<std::uint8_t>(w.value);
     }
     window_.modified();
     window_.showWorking();
+    return true;
 }
 
 void SpriteTools::runCellCommand(const QString& name, const std::function<void(CellBuffer&, int)>& op) {
     cancel();
     CellBuffer after = sheet_.working;
     op(after, sheet_.cellSize);
-    commit(name, after);
+    std::vector<kit::grid::Write> writes;
+    for (int y = 0; y < sheet_.cellSize; ++y)
+        for (int x = 0; x < sheet_.cellSize; ++x) writes.push_back({x, y, at(after, x, y)});
+    commit(name, writes, Step::New);
 }
 
 void SpriteTools::flipHorizontally() {

@@ -131,9 +131,15 @@ const std::vector<Case>& cases() {
          [](ToolWindow& t, int) {
              t.drag({{1, 1}, {2, 1}, {2, 3}});
          },
+         // The move from (2, 1) to (2, 3) skips (2, 2): the stroke joins them with a line.
          [](const CellBuffer& b, int, int x, int y) {
-             return (y == 1 && (x == 1 || x == 2)) || (x == 2 && y == 3) ? kColour : at(b, x, y);
+             return (y == 1 && (x == 1 || x == 2)) || (x == 2 && y >= 1 && y <= 3) ? kColour : at(b, x, y);
          }},
+        {"pencil dragged quickly along a diagonal and out of the cell", "Pencil1", nullptr,
+         [](ToolWindow& t, int size) {
+             t.drag({{0, 0}, {3, 3}, {size + 4, size + 4}});
+         },
+         [](const CellBuffer& b, int, int x, int y) { return x == y ? kColour : at(b, x, y); }},
         {"fill of a one-colour cell from its corner", "Fill1", clearCell,
          [](ToolWindow& t, int size) {
              t.drag({{size - 1, size - 1}});
@@ -154,18 +160,18 @@ const std::vector<Case>& cases() {
              t.drag({{1, 2}, {size + 7, 2}});
          },
          [](const CellBuffer& b, int, int x, int y) { return y == 2 && x >= 1 ? kColour : at(b, x, y); }},
-        {"rectangle", "Rectangle1", nullptr,
+        {"rectangle with Shift, outlined", "Rectangle1", nullptr,
          [](ToolWindow& t, int size) {
-             t.drag({{size - 2, size - 1}, {1, 2}});
+             t.drag({{size - 2, size - 1}, {1, 2}}, Qt::ShiftModifier);
          },
          [](const CellBuffer& b, int size, int x, int y) {
              const bool inside = x >= 1 && x <= size - 2 && y >= 2;
              const bool edge = x == 1 || x == size - 2 || y == 2 || y == size - 1;
              return inside && edge ? kColour : at(b, x, y);
          }},
-        {"rectangle with Shift, filled", "Rectangle1", nullptr,
+        {"rectangle, filled", "Rectangle1", nullptr,
          [](ToolWindow& t, int size) {
-             t.drag({{1, 2}, {size - 2, size - 1}}, Qt::ShiftModifier);
+             t.drag({{1, 2}, {size - 2, size - 1}});
          },
          [](const CellBuffer& b, int size, int x, int y) {
              return x >= 1 && x <= size - 2 && y >= 2 ? kColour : at(b, x, y);
@@ -289,16 +295,16 @@ TEST(SpriteTools, ShapesArePreviewedUntilTheRelease) {
             at(filled, x, y) = kColour;
             if (x == 2 || x == 5 || y == 2 || y == 4) at(outline, x, y) = kColour;
         }
-    EXPECT_EQ(view->picture(), cellPicture(outline, 16, colours));
+    EXPECT_EQ(view->picture(), cellPicture(filled, 16, colours));
     EXPECT_EQ(t.w.sheet().working, before);
     mouse(t.view(), QEvent::MouseMove, QPoint(5, 4), Qt::ShiftModifier);
-    EXPECT_EQ(view->picture(), cellPicture(filled, 16, colours));
+    EXPECT_EQ(view->picture(), cellPicture(outline, 16, colours));
     EXPECT_EQ(t.w.undoStack()->count(), 0);
     EXPECT_EQ(t.w.sheet().working, before);
 
     // Ctrl+Z in the middle of the drag drops it, as it ends a stroke, and undoes the step
     // before; the release then makes nothing.
-    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(5, 4), Qt::ShiftModifier);
+    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(5, 4));
     ASSERT_EQ(t.w.sheet().working, filled);
     ASSERT_EQ(t.w.undoStack()->count(), 1);
     mouse(t.view(), QEvent::MouseButtonPress, QPoint(9, 9));
