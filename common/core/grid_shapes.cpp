@@ -105,8 +105,8 @@ std::vector<Point> fillRegion(Size bounds, Point start, const std::function<bool
     std::vector<bool> seen(static_cast<std::size_t>(bounds.width) * static_cast<std::size_t>(bounds.height));
     auto visit = [&](Point p, std::vector<Point>& todo) {
         if (!bounds.contains(p)) return;
-        const std::size_t i = static_cast<std::size_t>(p.y) * static_cast<std::size_t>(bounds.width) +
-                              static_cast<std::size_t>(p.x);
+        const std::size_t i =
+            static_cast<std::size_t>(p.y) * static_cast<std::size_t>(bounds.width) + static_cast<std::size_t>(p.x);
         if (seen[i] || !belongs(p)) return;
         seen[i] = true;
         todo.push_back(p);

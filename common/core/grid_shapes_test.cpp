@@ -78,14 +78,16 @@ TEST(GridShapes, LineWithinBoundsFromEndsFarOutside) {
 
 TEST(GridShapes, RectanglesFilledAndOutlined) {
     EXPECT_EQ(drawn(rectangle({3, 3}, {0, 1}, true), 4, 4), (std::vector<std::string>{"....", "####", "#..#", "####"}));
-    EXPECT_EQ(drawn(rectangle({1, 0}, {2, 2}, false), 4, 4), (std::vector<std::string>{".##.", ".##.", ".##.", "...."}));
+    EXPECT_EQ(drawn(rectangle({1, 0}, {2, 2}, false), 4, 4),
+              (std::vector<std::string>{".##.", ".##.", ".##.", "...."}));
     EXPECT_EQ(rectangle({2, 2}, {2, 2}, true), (std::vector<Point>{{2, 2}}));
     // Row by row from the top.
     EXPECT_EQ(rectangle({1, 1}, {0, 0}, false), (std::vector<Point>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     // Bounded: only the part inside, the border still the rectangle's own.
     EXPECT_EQ(drawn(rectangle({1, 1}, {7, -3}, true, Size{4, 4}), 4, 4),
               (std::vector<std::string>{".#..", ".###", "....", "...."}));
-    EXPECT_EQ(rectangle({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, false, Size{2, 1}), (std::vector<Point>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(rectangle({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, false, Size{2, 1}),
+              (std::vector<Point>{{0, 0}, {1, 0}}));
     EXPECT_EQ(rectangle({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, true, Size{2, 1}), (std::vector<Point>{}));
 }
 
@@ -94,8 +96,10 @@ TEST(GridShapes, FillReachesTheFourConnectedRegionOnly) {
     const auto is = [&](char c) {
         return [&grid, c](Point p) { return grid[static_cast<std::size_t>(p.y)][static_cast<std::size_t>(p.x)] == c; };
     };
-    EXPECT_EQ(drawn(fillRegion({4, 4}, {0, 0}, is('0')), 4, 4), (std::vector<std::string>{"##..", "#...", "#...", "...."}));
-    EXPECT_EQ(drawn(fillRegion({4, 4}, {3, 0}, is('0')), 4, 4), (std::vector<std::string>{"...#", "...#", "..##", "..#."}));
+    EXPECT_EQ(drawn(fillRegion({4, 4}, {0, 0}, is('0')), 4, 4),
+              (std::vector<std::string>{"##..", "#...", "#...", "...."}));
+    EXPECT_EQ(drawn(fillRegion({4, 4}, {3, 0}, is('0')), 4, 4),
+              (std::vector<std::string>{"...#", "...#", "..##", "..#."}));
     // Diagonal neighbours are not joined.
     const auto checker = [](Point p) { return (p.x + p.y) % 2 == 0; };
     EXPECT_EQ(fillRegion({4, 4}, {1, 1}, checker), (std::vector<Point>{{1, 1}}));
@@ -116,9 +120,9 @@ TEST(GridShapes, TurnsOfABlock) {
         Size size;
         std::string expected;
     };
-    for (const Case& c : {Case{Turn::FlipHorizontally, {3, 2}, "cbafed"}, Case{Turn::FlipVertically, {3, 2}, "defabc"},
-                          Case{Turn::RotateClockwise, {2, 3}, "daebfc"},
-                          Case{Turn::RotateCounterClockwise, {2, 3}, "cfbead"}}) {
+    for (const Case& c :
+         {Case{Turn::FlipHorizontally, {3, 2}, "cbafed"}, Case{Turn::FlipVertically, {3, 2}, "defabc"},
+          Case{Turn::RotateClockwise, {2, 3}, "daebfc"}, Case{Turn::RotateCounterClockwise, {2, 3}, "cfbead"}}) {
         const std::vector<char> turned = turnBlock(block, {3, 2}, c.turn);
         EXPECT_EQ(std::string(turned.begin(), turned.end()), c.expected);
         EXPECT_EQ(turnedSize(c.turn, {3, 2}).width, c.size.width);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 // The Cell menu's operations on one cell: each works on the cell-size square at the top left
 // of the buffer and never writes outside it. A cell size outside 1..32 changes nothing. (The

@@ -19,7 +19,7 @@
 #include "animed/app/main_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
-#include "spriteedit/main_window.h"
+#include "spriteedit/ui/main_window.h"
 #include "v4import/import_window.h"
 #include "v6import/v6_window.h"
 
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         spriteedit::MainWindow window(prompts);
         show(window);
         prompts.files = {"Tiles16.bmp"};
-        window.LoadVesperMap();
+        window.openSheet();
         prompts.files.clear();
         // A sprite of the first row, zoomed as one paints it.
         if (auto* list = window.findChild<QListWidget*>("ListBox1")) list->setCurrentRow(3);

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "common/ui/tools/tool.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 namespace spriteedit {
 

@@ -1,7 +1,6 @@
 #include "spriteedit/ui/tools/sprite_tools.h"
 
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <string_view>
 
@@ -22,14 +21,15 @@ QString tipFor(const QString& name, const QKeySequence& shortcut) {
 
 }  // namespace
 
-SpriteTools::SpriteTools(SpriteSheet& sheet, QUndoStack& undoStack, PictureBox& zoomView, Window window,
-                         QObject* parent)
-    : QObject(parent), sheet_(sheet), undoStack_(undoStack), zoomView_(zoomView), window_(std::move(window)) {
+SpriteTools::SpriteTools(SheetDocument& document, CellView& view, Window window, QObject* parent)
+    : QObject(parent), document_(document), view_(view), window_(std::move(window)) {
     tools_.push_back(std::make_unique<PencilTool>(*this));
     tools_.push_back(std::make_unique<FillTool>(*this));
     tools_.push_back(std::make_unique<LineTool>(*this));
     tools_.push_back(std::make_unique<RectangleTool>(*this));
-    zoomView_.installEventFilter(this);
+    // Another sheet or cell under the tool ends its drag.
+    connect(&document_, &SheetDocument::sheetReplaced, this, [this] { cancel(); });
+    connect(&document_, &SheetDocument::cellSelected, this, [this] { cancel(); });
 }
 
 SpriteTools::~SpriteTools() = default;
@@ -112,58 +112,33 @@ void SpriteTools::select(const Tool& tool) {
     }
 }
 
-ToolEvent SpriteTools::event(QPoint pixel) const {
-    ToolEvent e;
-    e.at = {pixel.x(), pixel.y()};
-    e.modifiers = modifiers_;
-    return e;
-}
-
-void SpriteTools::press(QPoint pixel) { current().press(event(pixel)); }
-void SpriteTools::move(QPoint pixel) { current().move(event(pixel)); }
-void SpriteTools::release(QPoint pixel) { current().release(event(pixel)); }
+void SpriteTools::press(const ToolEvent& e) { current().press(e); }
+void SpriteTools::move(const ToolEvent& e) { current().move(e); }
+void SpriteTools::release(const ToolEvent& e) { current().release(e); }
 bool SpriteTools::key(int key) { return current().key(key); }
 void SpriteTools::cancel() { current().cancel(); }
 
+const CellBuffer& SpriteTools::cell() const { return document_.sheet().working; }
+int SpriteTools::cellSize() const { return document_.sheet().cellSize; }
 std::uint8_t SpriteTools::colour() const { return static_cast<std::uint8_t>(window_.colour()); }
 
-void SpriteTools::previewChanged() {
-    const ToolPreview preview = current().preview();
-    if (preview.writes.empty()) {
-        window_.showWorking();
-        return;
-    }
-    CellBuffer shown = sheet_.working;
-    for (const kit::grid::Write& w : preview.writes)
-        if (bounds().contains({w.x, w.y})) at(shown, w.x, w.y) = static_cast<std::uint8_t>(w.value);
-    zoomView_.setPicture(cellPicture(shown, sheet_.cellSize, sheetColours(sheet_)));
-}
+void SpriteTools::previewChanged() { view_.showPreview(current().preview()); }
 
 bool SpriteTools::commit(const QString& name, const std::vector<kit::grid::Write>& writes, Step step) {
-    std::vector<kit::grid::Write> inside;
-    for (const kit::grid::Write& w : writes)
-        if (bounds().contains({w.x, w.y}) && at(sheet_.working, w.x, w.y) != w.value) inside.push_back(w);
-    if (inside.empty()) return false;
-    if (sheet_.loaded && sheet_.previousCell) {
-        if (step == Step::New) ++stroke_;
-        // Pushing paints; a joined part merges into the step of the same stroke on top.
-        undoStack_.push(new PaintStrokeCommand(sheet_, name, inside, stroke_, window_.changed));
-    } else {
-        // No sheet yet: the working copy alone changes, with no step.
-        for (const kit::grid::Write& w : inside) at(sheet_.working, w.x, w.y) = static_cast<std::uint8_t>(w.value);
-    }
+    if (step == Step::New) ++stroke_;
+    // A joined part merges into the step of the same stroke on top.
+    if (!document_.paint(name, writes, stroke_)) return false;
     window_.modified();
-    window_.showWorking();
     return true;
 }
 
 void SpriteTools::runCellCommand(const QString& name, const std::function<void(CellBuffer&, int)>& op) {
     cancel();
-    CellBuffer after = sheet_.working;
-    op(after, sheet_.cellSize);
+    CellBuffer after = cell();
+    op(after, cellSize());
     std::vector<kit::grid::Write> writes;
-    for (int y = 0; y < sheet_.cellSize; ++y)
-        for (int x = 0; x < sheet_.cellSize; ++x) writes.push_back({x, y, at(after, x, y)});
+    for (int y = 0; y < cellSize(); ++y)
+        for (int x = 0; x < cellSize(); ++x) writes.push_back({x, y, at(after, x, y)});
     commit(name, writes, Step::New);
 }
 
@@ -184,14 +159,6 @@ void SpriteTools::rotateCounterClockwise() {
 void SpriteTools::shift(int dx, int dy) {
     const char* way = dx < 0 ? "Left" : dx > 0 ? "Right" : dy < 0 ? "Up" : "Down";
     runCellCommand(QString("Shift %1").arg(way), [dx, dy](CellBuffer& c, int size) { shiftCell(c, size, dx, dy); });
-}
-
-bool SpriteTools::eventFilter(QObject* watched, QEvent* e) {
-    // The press, moves and release reach the tools through the window, without their modifiers.
-    if (watched == &zoomView_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                                  e->type() == QEvent::MouseButtonRelease))
-        modifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
-    return QObject::eventFilter(watched, e);
 }
 
 }  // namespace spriteedit

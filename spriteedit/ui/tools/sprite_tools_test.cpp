@@ -15,10 +15,12 @@
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/main_window.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
+using namespace spriteedit::testing;
 
 namespace {
 
@@ -49,9 +51,9 @@ public:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));  // the shortcuts act in the active window
         prompts_.files.push_back(QString::fromStdString((dir_ / "sheet.bmp").string()));
-        w.LoadVesperMap();
+        w.openSheet();
         select(kCell);
-        w.Image1MouseDown(QPoint((kColour / 32) * 12, (kColour % 32) * 8));
+        choosePaletteEntry(w, QPoint((kColour / 32) * 12, (kColour % 32) * 8));
     }
 
     template <class T>
@@ -119,7 +121,7 @@ struct Case {
     Expected expected;
 };
 
-void clearCell(ToolWindow& t) { t.w.ClearBtnClick(); }
+void clearCell(ToolWindow& t) { clickButton(t.w, "ClearBtn"); }
 void checkerboard(ToolWindow& t) {
     for (int y = 0; y < kBufferSide; ++y)
         for (int x = 0; x < kBufferSide; ++x) at(t.w.sheet().working, x, y) = (x + y) % 2 ? 1 : 2;
@@ -230,7 +232,7 @@ TEST(SpriteTools, EachToolAndCommandIsOneStepOnTheSelectedCellOnly) {
                 EXPECT_EQ(t.w.sheet().working, after);
                 t.select(kOther);
                 EXPECT_EQ(encodeSheet(t.w.sheet()), t.fileWith(after));
-                t.w.RefreshAllClick();
+                clickButton(t.w, "RefreshAllBtn");
                 QImage map;
                 SpriteSheet expectedSheet = t.file_;
                 expectedSheet.cells[kCell] = after;
@@ -332,7 +334,7 @@ TEST(SpriteTools, PickModeTakesTheColourWhateverTheTool) {
     ToolWindow t(16);
     const CellBuffer before = t.w.sheet().working;
     t.run("Fill1", Trigger::Menu);
-    t.w.Button4Click();
+    clickButton(t.w, "Button4");
     t.drag({{3, 4}});
     EXPECT_EQ(t.w.currentColour(), at(before, 3, 4));
     EXPECT_FALSE(t.w.pickMode());
@@ -342,12 +344,12 @@ TEST(SpriteTools, PickModeTakesTheColourWhateverTheTool) {
 
 TEST(SpriteTools, EditsThatChangeNothingAreNoSteps) {
     ToolWindow t(16);
-    t.w.ClearBtnClick();  // one colour: every flip, turn and shift leaves it as it is
+    clickButton(t.w, "ClearBtn");  // one colour: every flip, turn and shift leaves it as it is
     const int steps = t.w.undoStack()->count();
     for (const char* command : {"FlipHorizontally1", "FlipVertically1", "RotateClockwise1", "RotateCounterClockwise1",
                                 "ShiftLeft1", "ShiftRight1", "ShiftUp1", "ShiftDown1"})
         t.run(command, Trigger::Menu);
-    t.w.Image1MouseDown(QPoint(0, 0));  // colour 0, the colour the cell already has
+    choosePaletteEntry(t.w, QPoint(0, 0));  // colour 0, the colour the cell already has
     t.run("Fill1", Trigger::Menu);
     t.drag({{4, 4}});
     EXPECT_EQ(t.w.undoStack()->count(), steps);
@@ -357,7 +359,7 @@ TEST(SpriteTools, EditsThatChangeNothingAreNoSteps) {
 // The one-key shortcuts are letters typed into a text field that has the focus.
 TEST(SpriteTools, LettersTypedIntoAFieldChooseNoTool) {
     ToolWindow t(16);
-    t.w.Options1Click();
+    triggerAction(t.w, "Options1");
     auto* field = t.child<QLineEdit>("BitmapDirEdit");
     field->setFocus();
     field->clear();

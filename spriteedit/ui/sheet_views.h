@@ -4,7 +4,7 @@
 #include <QRgb>
 #include <QWidget>
 
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 // Drawing the sheet's cells, and the picture boxes the window shows them in.
 namespace spriteedit {

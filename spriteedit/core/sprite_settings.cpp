@@ -1,4 +1,4 @@
-#include "spriteedit/sprite_settings.h"
+#include "spriteedit/core/sprite_settings.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,21 +1,21 @@
-#include "spriteedit/floating_panel.h"
+#include "spriteedit/ui/floating_panel.h"
 
 #include <QMouseEvent>
 #include <algorithm>
 
 namespace spriteedit {
 
-TMovePanel::TMovePanel(const QString& caption, QWidget* parent) : kit::TitleBar(caption, parent) {
+TitleStrip::TitleStrip(const QString& caption, QWidget* parent) : kit::TitleBar(caption, parent) {
     setMoveWho(mwParent);
 }
 
-void TMovePanel::setMoveWho(MoveWho who) {
+void TitleStrip::setMoveWho(MoveWho who) {
     moveWho_ = who;
     setTarget(who == mwSelf ? this : nullptr);  // no target: the parent
     setCursor(who == mwNone ? Qt::ArrowCursor : Qt::SizeAllCursor);
 }
 
-void TMovePanel::mousePressEvent(QMouseEvent* e) {
+void TitleStrip::mousePressEvent(QMouseEvent* e) {
     if (moveWho_ == mwNone) return e->accept();  // does nothing, and nothing beneath it either
     kit::TitleBar::mousePressEvent(e);
 }
@@ -38,14 +38,14 @@ void FloatingPanel::setResizable(bool on) {
     setCursor(on ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
 }
 
-void FloatingPanel::Panel7MouseDown(QPoint pos) {
+void FloatingPanel::startResize(QPoint pos) {
     resizing_ = true;
     start_ = pos;
     startSize_ = size();
     raise();
 }
 
-void FloatingPanel::Panel7MouseMove(QPoint pos) {
+void FloatingPanel::resizeTo(QPoint pos) {
     if (!resizing_) return;
     // Kept large enough to show its title strip, so a panel cannot be lost by shrinking it.
     const int w = std::max(60, startSize_.width() + (pos.x() - start_.x()));
@@ -53,7 +53,7 @@ void FloatingPanel::Panel7MouseMove(QPoint pos) {
     resize(w, h);
 }
 
-void FloatingPanel::Panel7MouseUp() { resizing_ = false; }
+void FloatingPanel::endResize() { resizing_ = false; }
 
 // Positions are taken in the parent's coordinates, which do not move while the panel grows.
 void FloatingPanel::mousePressEvent(QMouseEvent* e) {
@@ -61,9 +61,9 @@ void FloatingPanel::mousePressEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
     // Only the frame itself: a press a child passed on (it did not want it) is not one.
     if (!resizable_ || childAt(at) != nullptr) return;
-    Panel7MouseDown(mapToParent(at));
+    startResize(mapToParent(at));
 }
-void FloatingPanel::mouseMoveEvent(QMouseEvent* e) { Panel7MouseMove(mapToParent(e->position().toPoint())); }
-void FloatingPanel::mouseReleaseEvent(QMouseEvent*) { Panel7MouseUp(); }
+void FloatingPanel::mouseMoveEvent(QMouseEvent* e) { resizeTo(mapToParent(e->position().toPoint())); }
+void FloatingPanel::mouseReleaseEvent(QMouseEvent*) { endResize(); }
 
 }  // namespace spriteedit

@@ -11,10 +11,12 @@
 #include "common/core/recovery_store.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/main_window.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
+using namespace spriteedit::testing;
 using kit::SaveChoice;
 
 namespace {
@@ -44,12 +46,12 @@ TEST(SpriteEditDiscarding, CloseCtrlKeyAndLoadAskAboutAModifiedSheet) {
             MainWindow w(prompts);
             w.show();
             prompts.files.push_back(QString::fromStdString((dir / "s16.bmp").string()));
-            w.LoadVesperMap();
+            w.openSheet();
             const std::string what = std::to_string(static_cast<int>(action)) + (c.modified ? " modified" : " clean") +
                                      " answer " + std::to_string(static_cast<int>(c.choice));
             QWidget* view = w.findChild<QWidget*>("Paintbox1");
             if (c.modified) {
-                w.Image1MouseDown(QPoint(12 + 5, 8 * 2 + 3));  // colour 34
+                choosePaletteEntry(w, QPoint(12 + 5, 8 * 2 + 3));  // colour 34
                 mouse(view, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton);
                 mouse(view, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton);
                 mouse(view, QEvent::MouseButtonRelease, QPoint(3, 3), Qt::NoButton);
@@ -62,11 +64,11 @@ TEST(SpriteEditDiscarding, CloseCtrlKeyAndLoadAskAboutAModifiedSheet) {
             if (c.choice != SaveChoice::Save) prompts.files.clear();
             prompts.files.push_back(QString::fromStdString((dir / "other.bmp").string()));  // the load dialog
             switch (action) {
-                case Action::Exit: w.Exit1Click(); break;
+                case Action::Exit: triggerAction(w, "Exit1"); break;
                 case Action::CtrlKey:
-                    w.FormKeyDown(Qt::Key_K, Qt::ControlModifier);
+                    pressKeyOnWindow(w, Qt::Key_K, Qt::ControlModifier);
                     break;  // no shortcut of the window
-                case Action::Load: w.LoadVesperMap(); break;
+                case Action::Load: w.openSheet(); break;
             }
             const bool goOn = !c.modified || c.choice != SaveChoice::Cancel;
             EXPECT_EQ(prompts.saveQuestions(),

@@ -9,10 +9,12 @@
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/main_window.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
+using namespace spriteedit::testing;
 
 namespace {
 
@@ -41,7 +43,7 @@ public:
     }
     void load() {
         prompts_.files.push_back(QString::fromStdString((dir_ / "s16.bmp").string()));
-        w.LoadVesperMap();
+        w.openSheet();
     }
     template <class T>
     T* child(const char* name) {
@@ -53,7 +55,7 @@ public:
     void select(int cell) { child<QListWidget>("ListBox1")->setCurrentRow(cell); }
     // A stroke in colour `colour` through the points (zoom 0: one screen pixel a sprite pixel).
     void stroke(std::initializer_list<QPoint> points, int colour = 0) {
-        w.Image1MouseDown(QPoint((colour / 32) * 12, (colour % 32) * 8));
+        choosePaletteEntry(w, QPoint((colour / 32) * 12, (colour % 32) * 8));
         auto* view = child<QWidget>("Paintbox1");
         mouse(view, QEvent::MouseButtonPress, *points.begin());
         for (QPoint p : points) mouse(view, QEvent::MouseMove, p);
@@ -64,17 +66,17 @@ public:
         SpriteMapPanel* map = w.spriteMap();
         child<QCheckBox>("CheckBox1")->setChecked(transparent);
         if (copy) {
-            if (map->moveMode()) map->MoveBtnClick();
-            map->CopybtnClick();
+            if (map->moveMode()) map->toggleMoveMode();
+            map->toggleCopyMode();
         } else if (!map->moveMode()) {
-            map->MoveBtnClick();
+            map->toggleMoveMode();
         }
         auto* box = child<QWidget>("PaintBox2");
         const auto corner = [](int n) { return QPoint((n % 20) * 16 + 2, (n / 20) * 16 + 2); };
         mouse(box, QEvent::MouseButtonPress, corner(from));
         mouse(box, QEvent::MouseMove, corner(to));
         mouse(box, QEvent::MouseButtonRelease, corner(to));
-        if (map->moveMode()) map->MoveBtnClick();
+        if (map->moveMode()) map->toggleMoveMode();
     }
     QAction* undo() { return child<QAction>("Undo1"); }
     QAction* redo() { return child<QAction>("Redo1"); }
@@ -105,13 +107,13 @@ TEST_F(SheetUndo, EveryKindOfStepUndoesAndRedoesExactly) {
              t.select(5);
              t.stroke({{3, 3}}, 7);
          },
-         [](SheetUndo& t) { t.w.ClearBtnClick(); }, "Clear"},
+         [](SheetUndo& t) { clickButton(t.w, "ClearBtn"); }, "Clear"},
         {"Revert",
          [](SheetUndo& t) {
              t.select(5);
              t.stroke({{3, 3}, {4, 3}});
          },
-         [](SheetUndo& t) { t.w.RevertClick(); }, "Revert"},
+         [](SheetUndo& t) { clickButton(t.w, "Revert"); }, "Revert"},
         {"Move beside a painted selected cell",
          [](SheetUndo& t) {
              t.select(45);
@@ -151,7 +153,7 @@ TEST_F(SheetUndo, EveryKindOfStepUndoesAndRedoesExactly) {
         c.prepare(*this);
         const int steps = w.undoStack()->count();
         const SheetState before = state();
-        w.RefreshAllClick();  // a selection's write-back is not drawn on the map until then
+        clickButton(w, "RefreshAllBtn");  // a selection's write-back is not drawn on the map until then
         const QImage mapBefore = child<PictureBox>("PaintBox2")->picture();
         const QImage viewBefore = child<PictureBox>("Paintbox1")->picture();
         c.edit(*this);
@@ -198,7 +200,7 @@ TEST_F(SheetUndo, AStrokeIsUndoneInItsCellAfterTheSelectionMovedOn) {
 TEST_F(SheetUndo, EditsThatChangeNothingAreNoSteps) {
     select(5);
     stroke({{0, 0}}, at(file_.cells[5], 0, 0));  // the colour the pixel has
-    w.RevertClick();                             // nothing to drop
+    clickButton(w, "Revert");                    // nothing to drop
     drag(3, 3, false);                           // onto itself
     drag(3, 3, true);
     EXPECT_EQ(w.undoStack()->count(), 0);
@@ -210,9 +212,9 @@ TEST_F(SheetUndo, LoadingEmptiesTheStackSavingKeepsIt) {
     EXPECT_EQ(w.undoStack()->undoLimit(), 1000);
     select(5);
     stroke({{0, 0}});
-    w.ClearBtnClick();
+    clickButton(w, "ClearBtn");
     prompts_.files.push_back(QString::fromStdString((dir_ / "saved.bmp").string()));
-    w.SavebmpBtnClick();
+    w.saveSheetAs();
     EXPECT_EQ(w.undoStack()->count(), 2);
     load();
     EXPECT_EQ(w.undoStack()->count(), 0);
@@ -227,7 +229,7 @@ TEST_F(SheetUndo, UndoInTheMiddleOfAStroke) {
     select(5);
     const SheetState before = state();
     auto* view = child<QWidget>("Paintbox1");
-    w.Image1MouseDown(QPoint(0, 0));
+    choosePaletteEntry(w, QPoint(0, 0));
     mouse(view, QEvent::MouseButtonPress, QPoint(1, 1));
     mouse(view, QEvent::MouseMove, QPoint(2, 1));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
@@ -245,7 +247,7 @@ TEST_F(SheetUndo, TheUndoKeysReachTheStepsFromTheOptionsFields) {
     stroke({{3, 3}, {4, 3}});
     const SheetState painted = state();
     ASSERT_NE(painted, before);
-    w.Options1Click();
+    triggerAction(w, "Options1");
     for (const char* name : {"BitmapDirEdit", "SpinEdit16"}) {
         SCOPED_TRACE(name);
         auto* field = child<QWidget>(name);

@@ -1,4 +1,4 @@
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,6 +49,12 @@ bool SpriteSheet::select(int cell, SelectTrigger trigger) {
     working = cells[static_cast<std::size_t>(cell)];
     previousCell = cell;
     return true;
+}
+
+SpriteSheet SpriteSheet::shown() const {
+    SpriteSheet copy = *this;
+    if (copy.loaded && copy.previousCell) copy.cells[static_cast<std::size_t>(*copy.previousCell)] = copy.working;
+    return copy;
 }
 
 void SpriteSheet::clearWorking() {

@@ -2,7 +2,7 @@
 // Sheets for the tests, made in code.
 #include <vector>
 
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 namespace spriteedit::testing {
 

@@ -9,12 +9,12 @@
 namespace spriteedit {
 
 // The caption strip of a floating panel. MoveWho says what a drag on it moves.
-class TMovePanel : public kit::TitleBar {
+class TitleStrip : public kit::TitleBar {
     Q_OBJECT
 public:
     enum MoveWho { mwNone, mwSelf, mwParent };
 
-    explicit TMovePanel(const QString& caption, QWidget* parent = nullptr);
+    explicit TitleStrip(const QString& caption, QWidget* parent = nullptr);
     MoveWho moveWho() const { return moveWho_; }
     void setMoveWho(MoveWho who);
 
@@ -50,17 +50,17 @@ public:
     void setResizable(bool on);
     bool isResizable() const { return resizable_; }
 
-    // The resize by the frame, shared by every floating panel.
-    void Panel7MouseDown(QPoint pos);
-    void Panel7MouseMove(QPoint pos);
-    void Panel7MouseUp();
-
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The resize by the frame, shared by every floating panel; positions in the parent's terms.
+    void startResize(QPoint pos);
+    void resizeTo(QPoint pos);
+    void endResize();
+
     bool resizable_ = true;
     bool resizing_ = false;
     QPoint start_;

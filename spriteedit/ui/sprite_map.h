@@ -3,29 +3,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <functional>
 #include <optional>
 
-#include "spriteedit/floating_panel.h"
-#include "spriteedit/sheet_views.h"
+#include "spriteedit/ui/floating_panel.h"
+#include "spriteedit/ui/sheet_views.h"
 
 namespace spriteedit {
 
+class SheetDocument;
+
 // The floating sprite map: the whole sheet 1:1, a click selects a cell, and in Move mode a
-// drag exchanges two cells or (with Copy) copies one onto another.
+// drag exchanges two cells or (with Copy) copies one onto another, as one step each.
 class SpriteMapPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    SpriteMapPanel(SpriteSheet& sheet, QWidget* parent = nullptr);
-
-    // Called with the cell a click on the map selects.
-    std::function<void(int cell)> onSelect;
-    // When set, a Move or Copy drag hands its edit here instead of changing the sheet itself.
-    std::function<void(int source, int target, bool copy, bool transparent)> onEdit;
-    // Called after a Move or Copy changed cells (the working copy may have been reloaded).
-    std::function<void(int source, int target)> onCellsChanged;
-    // Called with the text for the hover panel of the status bar.
-    std::function<void(const QString&)> onHover;
+    SpriteMapPanel(SheetDocument& document, QWidget* parent = nullptr);
 
     bool moveMode() const { return moveMode_; }
     bool copyMode() const { return copyMode_; }
@@ -35,21 +27,29 @@ public:
     PictureBox* map() const { return map_; }
     QLabel* dragImage() const { return dragImage_; }
 
-    void RefreshAllClick();
-    void MoveBtnClick();
-    void CopybtnClick();
-    void ShowGridBtnClick();
-    void PaintBox2MouseMove(QPoint pos);
-    void PaintBox2MouseDown(QPoint pos);
-    void PaintBox2MouseUp(QPoint pos);
-    void PaintBox2Click();
+    // Draws the map again from the sheet's cells ("Refresh All").
+    void refresh();
+    void toggleMoveMode();
+    void toggleCopyMode();
+    void toggleGrid();
+
+signals:
+    // A click on the map chose this cell.
+    void cellChosen(int cell);
+    // The text for the hover panel of the status bar: the cell under the mouse, or empty.
+    void hovered(const QString& text);
 
 private:
+    void hoverAt(QPoint pos);
+    void pressAt(QPoint pos);
+    void releaseAt(QPoint pos);
+    void clickAt();
     std::optional<int> cellAt(QPoint pos) const;
     QPoint cellCorner(int cell) const;
 
-    SpriteSheet& sheet_;
-    TMovePanel* title_;
+    SheetDocument& document_;
+    const SpriteSheet& sheet_;
+    TitleStrip* title_;
     QPushButton* gridBtn_;
     QPushButton* moveBtn_;
     QPushButton* copyBtn_;

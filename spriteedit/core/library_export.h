@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "imagelib/image_library.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 // "Save Imagelib": the first N cells of a sheet as square sprites, then 56 images of fixed
 // names cut from the interface graphics in the sheet's bottom rows.

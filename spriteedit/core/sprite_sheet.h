@@ -62,6 +62,10 @@ struct SpriteSheet {
     // Does nothing before a sheet is loaded or for a cell outside 0..799; returns whether it ran.
     bool select(int cell, SelectTrigger trigger = SelectTrigger::Other);
 
+    // The sheet as the window shows it: the working copy put back into the selected cell.
+    // Every save and export writes this, so that no edit waiting in the working copy is lost.
+    SpriteSheet shown() const;
+
     // Clears the working copy's cell-size square to 0.
     void clearWorking();
 
@@ -90,7 +94,8 @@ void readSheetInto(std::span<const std::uint8_t> data, const std::string& name, 
 void loadSheetInto(const std::string& path, SpriteSheet& sheet, std::string* note = nullptr);
 
 // The sheet as Save Bmp writes it: the fixed 54-byte header for its cell size, the palette
-// blue-green-red-0, the rows bottom first. Takes the 800 cells, not the working copy.
+// blue-green-red-0, the rows bottom first. Takes the 800 cells, not the working copy (a
+// save passes shown()).
 kit::Bytes encodeSheet(const SpriteSheet& sheet);
 // Atomic save of encodeSheet.
 void saveSheet(const std::string& path, const SpriteSheet& sheet);

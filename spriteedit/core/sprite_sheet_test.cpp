@@ -1,11 +1,11 @@
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
 
 using namespace spriteedit;
 using spriteedit::testing::patternSheet;

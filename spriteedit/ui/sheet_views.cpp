@@ -1,4 +1,4 @@
-#include "spriteedit/sheet_views.h"
+#include "spriteedit/ui/sheet_views.h"
 
 #include <QMouseEvent>
 #include <QPainter>

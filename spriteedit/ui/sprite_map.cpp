@@ -1,16 +1,19 @@
-#include "spriteedit/sprite_map.h"
+#include "spriteedit/ui/sprite_map.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "spriteedit/ui/sheet_document.h"
+
 namespace spriteedit {
 
-SpriteMapPanel::SpriteMapPanel(SpriteSheet& sheet, QWidget* parent) : FloatingPanel(parent), sheet_(sheet) {
+SpriteMapPanel::SpriteMapPanel(SheetDocument& document, QWidget* parent)
+    : FloatingPanel(parent), document_(document), sheet_(document.sheet()) {
     setObjectName("Panel7");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->setSpacing(3);
-    title_ = new TMovePanel("Sprite Map", this);
+    title_ = new TitleStrip("Sprite Map", this);
     title_->setObjectName("MovePanel1");
     layout->addWidget(title_);
 
@@ -49,14 +52,16 @@ SpriteMapPanel::SpriteMapPanel(SpriteSheet& sheet, QWidget* parent) : FloatingPa
 
     resize(561, 241);
 
-    connect(gridBtn_, &QPushButton::clicked, this, [this] { ShowGridBtnClick(); });
-    connect(moveBtn_, &QPushButton::clicked, this, [this] { MoveBtnClick(); });
-    connect(copyBtn_, &QPushButton::clicked, this, [this] { CopybtnClick(); });
-    connect(map_, &PictureBox::moved, this, [this](QPoint p) { PaintBox2MouseMove(p); });
-    connect(map_, &PictureBox::pressed, this, [this](QPoint p, Qt::MouseButton) { PaintBox2MouseDown(p); });
-    connect(map_, &PictureBox::released, this, [this](QPoint p, Qt::MouseButton) { PaintBox2MouseUp(p); });
-    connect(map_, &PictureBox::clicked, this, [this](QPoint) { PaintBox2Click(); });
-    RefreshAllClick();
+    connect(gridBtn_, &QPushButton::clicked, this, [this] { toggleGrid(); });
+    connect(moveBtn_, &QPushButton::clicked, this, [this] { toggleMoveMode(); });
+    connect(copyBtn_, &QPushButton::clicked, this, [this] { toggleCopyMode(); });
+    connect(map_, &PictureBox::moved, this, [this](QPoint p) { hoverAt(p); });
+    connect(map_, &PictureBox::pressed, this, [this](QPoint p, Qt::MouseButton) { pressAt(p); });
+    connect(map_, &PictureBox::released, this, [this](QPoint p, Qt::MouseButton) { releaseAt(p); });
+    connect(map_, &PictureBox::clicked, this, [this](QPoint) { clickAt(); });
+    connect(&document_, &SheetDocument::sheetReplaced, this, [this] { refresh(); });
+    connect(&document_, &SheetDocument::cellsChanged, this, [this] { refresh(); });
+    refresh();
 }
 
 std::optional<int> SpriteMapPanel::cellAt(QPoint pos) const {
@@ -69,18 +74,18 @@ QPoint SpriteMapPanel::cellCorner(int cell) const {
     return QPoint((cell % kColumns) * sheet_.cellSize, (cell / kColumns) * sheet_.cellSize);
 }
 
-void SpriteMapPanel::RefreshAllClick() {
+void SpriteMapPanel::refresh() {
     renderer_.render(map_->picture(), sheet_, grid_);
     map_->setFixedSize(map_->picture().size());
     map_->update();
 }
 
-void SpriteMapPanel::MoveBtnClick() {
+void SpriteMapPanel::toggleMoveMode() {
     moveMode_ = !moveMode_;
     moveBtn_->setChecked(moveMode_);
 }
 
-void SpriteMapPanel::CopybtnClick() {
+void SpriteMapPanel::toggleCopyMode() {
     if (moveMode_) {
         moveMode_ = false;
         copyMode_ = false;
@@ -93,19 +98,19 @@ void SpriteMapPanel::CopybtnClick() {
     moveBtn_->setChecked(moveMode_);
 }
 
-void SpriteMapPanel::ShowGridBtnClick() {
+void SpriteMapPanel::toggleGrid() {
     grid_ = !grid_;
     gridBtn_->setChecked(grid_);
-    RefreshAllClick();
+    refresh();
 }
 
-void SpriteMapPanel::PaintBox2MouseMove(QPoint pos) {
+void SpriteMapPanel::hoverAt(QPoint pos) {
     hovered_ = cellAt(pos);
-    if (onHover) onHover(hovered_ ? QString::number(*hovered_) : QString());
+    emit hovered(hovered_ ? QString::number(*hovered_) : QString());
     if (dragging_ && hovered_ && dragImage_->pos() != cellCorner(*hovered_)) dragImage_->move(cellCorner(*hovered_));
 }
 
-void SpriteMapPanel::PaintBox2MouseDown(QPoint pos) {
+void SpriteMapPanel::pressAt(QPoint pos) {
     dragEnded_ = false;
     hovered_ = cellAt(pos);
     if (!moveMode_ || !sheet_.loaded || !hovered_) return;
@@ -120,7 +125,7 @@ void SpriteMapPanel::PaintBox2MouseDown(QPoint pos) {
     source_ = *hovered_;
 }
 
-void SpriteMapPanel::PaintBox2MouseUp(QPoint pos) {
+void SpriteMapPanel::releaseAt(QPoint pos) {
     if (!dragging_) return;
     dragging_ = false;
     dragEnded_ = true;
@@ -128,27 +133,24 @@ void SpriteMapPanel::PaintBox2MouseUp(QPoint pos) {
     if (hovered_) {
         const int target = *hovered_;
         const bool copy = copyMode_;
-        if (onEdit) {
-            onEdit(source_, target, copy, transparent_->isChecked());
-        } else if (copy) {
-            sheet_.copyCell(source_, target, transparent_->isChecked());
+        if (copy) {
+            document_.copyCell(source_, target, transparent_->isChecked());
+            toggleCopyMode();  // a copy is one drag long
         } else {
-            sheet_.moveCell(source_, target);
+            document_.moveCell(source_, target);
         }
-        if (copy) CopybtnClick();  // a copy is one drag long
-        if (onCellsChanged) onCellsChanged(source_, target);
     }
     dragImage_->hide();
-    RefreshAllClick();
+    refresh();
 }
 
-void SpriteMapPanel::PaintBox2Click() {
+void SpriteMapPanel::clickAt() {
     if (dragEnded_) {
         dragEnded_ = false;
         return;
     }
     if (moveMode_ || !sheet_.loaded || !hovered_) return;
-    if (onSelect) onSelect(*hovered_);
+    emit cellChosen(*hovered_);
 }
 
 }  // namespace spriteedit

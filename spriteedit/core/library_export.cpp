@@ -1,4 +1,4 @@
-#include "spriteedit/library_export.h"
+#include "spriteedit/core/library_export.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-#include "spriteedit/main_window.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -15,10 +16,11 @@
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/library_export.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/library_export.h"
+#include "spriteedit/core/test_sheets.h"
 
 using namespace spriteedit;
+using namespace spriteedit::testing;
 using kit::testing::ScriptedPrompts;
 using kit::testing::TempDir;
 
@@ -62,7 +64,7 @@ protected:
     }
     void load(const std::string& name) {
         prompts_.files.push_back(QString::fromStdString((dir_ / name).string()));
-        window().LoadVesperMap();
+        window().openSheet();
     }
     template <class T>
     T* child(const char* name) {
@@ -103,13 +105,13 @@ TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
     EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(16, 16));
     EXPECT_EQ(child<QWidget>("Image1")->size(), QSize(99, 256));
 
-    w.Options1Click();
+    triggerAction(w, "Options1");
     EXPECT_TRUE(child<QWidget>("OptionsPanel")->isVisible());
     click(child<QWidget>("Label5"), QPoint(2, 2));
     EXPECT_FALSE(child<QWidget>("OptionsPanel")->isVisible());
-    w.About1Click();
+    triggerAction(w, "About1");
     EXPECT_TRUE(child<QWidget>("AboutPanel")->isVisible());
-    w.About1Click();
+    triggerAction(w, "About1");
     EXPECT_FALSE(child<QWidget>("AboutPanel")->isVisible());
 
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Sprite.bdi"));
@@ -127,17 +129,17 @@ TEST_F(SpriteEditWindow, SettingsFromTheFileAndBackAtClose) {
     EXPECT_EQ(child<kit::NumberField>("SpinEdit32")->value(), 800);
     EXPECT_EQ(child<QLineEdit>("BitmapDirEdit")->text().toStdString(), bmpDir);
 
-    w.LoadVesperMap();  // cancelled: nothing changes
+    w.openSheet();  // cancelled: nothing changes
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].text, "Graphische Bestanden|*.bmp;*.iff|Bitmap|*.bmp|IFF ILBM|*.iff|All Files|*.*");
     EXPECT_EQ(prompts_.asked[0].request.startFolder.toStdString(), bmpDir);
     EXPECT_EQ(child<QListWidget>("ListBox1")->count(), 0);
-    w.SaveLib();  // "nowhere" is no folder: the dialog is not sent there
+    w.saveImageLibrary();  // "nowhere" is no folder: the dialog is not sent there
     EXPECT_EQ(prompts_.asked[1].request.startFolder, "");
 
     child<kit::NumberField>("SpinEdit16")->setValue(42);
     child<QLineEdit>("ImlDirEdit")->setText("/tmp/libs");
-    w.Exit1Click();
+    triggerAction(w, "Exit1");
     EXPECT_EQ(text("Sprite.bdi"),
               "[Dirs]\r\nBitmap=" + bmpDir + "\r\nIml=/tmp/libs\r\n[Sprites]\r\n16=42\r\n32=800\r\n; kept\r\n");
 }
@@ -156,7 +158,7 @@ TEST_F(SpriteEditWindow, LoadSelectsCellZeroWithoutWritingBack) {
     // Painting before any load has no lasting effect.
     press(child<QWidget>("Paintbox1"), QPoint(0, 0));
     release(child<QWidget>("Paintbox1"), QPoint(0, 0));
-    w.Image1MouseDown(QPoint(0, 8));  // colour 1
+    choosePaletteEntry(w, QPoint(0, 8));  // colour 1
     press(child<QWidget>("Paintbox1"), QPoint(1, 1));
     release(child<QWidget>("Paintbox1"), QPoint(1, 1));
     load("s16.bmp");
@@ -202,9 +204,8 @@ TEST_F(SpriteEditWindow, RefusedLoadLeavesEverythingAsItWas) {
     MainWindow& w = window();
     load("s16.bmp");
     child<QListWidget>("ListBox1")->setCurrentRow(5);
-    w.Image1MouseDown(QPoint(0, 16));  // colour 2
-    w.PaintBox1MouseDown(QPoint(3, 3));
-    w.PaintBox1MouseUp();
+    choosePaletteEntry(w, QPoint(0, 16));  // colour 2
+    paintAt(w, QPoint(3, 3));
     const SpriteSheet before = w.sheet();
 
     kit::Bytes bad = encodeSheet(spriteedit::testing::patternSheet(16));
@@ -233,7 +234,7 @@ TEST_F(SpriteEditWindow, PaintingPickingAndTheStatus) {
     auto* view = child<QWidget>("Paintbox1");
     child<QSlider>("TrackBar1")->setValue(3);  // 4 screen pixels a sprite pixel
     ASSERT_EQ(view->size(), QSize(128, 128));
-    w.Image1MouseDown(QPoint(12 + 5, 8 * 2 + 3));  // entry 34
+    choosePaletteEntry(w, QPoint(12 + 5, 8 * 2 + 3));  // entry 34
     EXPECT_EQ(w.currentColour(), 34);
     EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
 
@@ -294,6 +295,31 @@ TEST_F(SpriteEditWindow, PaletteView) {
     click(palette, QPoint(95, 255));
     EXPECT_EQ(w.currentColour(), 255);
     EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 255));
+}
+
+// A right click on the palette sets the one current colour, which the right swatch shows and
+// painting uses; the left swatch shows the entry under the pointer, the clicked one until the
+// pointer moves on. There is no second colour for it to change.
+TEST_F(SpriteEditWindow, ARightClickOnThePaletteSetsTheCurrentColourOnly) {
+    MainWindow& w = window();
+    load("s16.bmp");
+    auto* palette = child<QWidget>("Image1");
+    const QPoint entry34(12 + 5, 8 * 2 + 3), entry140(50, 100);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(entry34), QPointF(palette->mapToGlobal(entry34)), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(palette, &e);
+    }
+    EXPECT_EQ(w.currentColour(), 34);
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 34));
+    move(palette, entry140, false);
+    EXPECT_EQ(swatch(child<QWidget>("Shape1")), colourOf(w.sheet(), 140));
+    EXPECT_EQ(swatch(child<QWidget>("Shape2")), colourOf(w.sheet(), 34));
+    auto* view = child<QWidget>("Paintbox1");
+    press(view, QPoint(2, 3));
+    release(view, QPoint(2, 3));
+    EXPECT_EQ(at(w.sheet().working, 2, 3), 34);
 }
 
 TEST_F(SpriteEditWindow, ClearRevertAndSelection) {
@@ -382,17 +408,16 @@ TEST_F(SpriteEditWindow, MoveOfTheSelectedCellKeepsItsEdits) {
     const SpriteSheet file = spriteedit::testing::patternSheet(16);
     auto* map = child<PictureBox>("PaintBox2");
     click(map, QPoint(3 * 16 + 1, 1));  // select cell 3 and paint it
-    w.Image1MouseDown(QPoint(0, 0));
-    w.PaintBox1MouseDown(QPoint(0, 0));
-    w.PaintBox1MouseUp();
-    w.spriteMap()->MoveBtnClick();
+    choosePaletteEntry(w, QPoint(0, 0));
+    paintAt(w, QPoint(0, 0));
+    w.spriteMap()->toggleMoveMode();
     press(map, QPoint(3 * 16 + 1, 1));
     release(map, QPoint(7 * 16 + 1, 2 * 16 + 1));
     EXPECT_EQ(at(w.sheet().cells[47], 0, 0), 0);   // the edit went with its cell
     EXPECT_EQ(w.sheet().working, file.cells[47]);  // cell 3 now shows what 47 held
     const QImage thumb = child<QLabel>("SourceImage")->pixmap().toImage();
     EXPECT_EQ(QColor(thumb.pixel(0, 0)), colourOf(file, at(file.cells[47], 0, 0)));
-    w.spriteMap()->MoveBtnClick();
+    w.spriteMap()->toggleMoveMode();
     click(map, QPoint(1, 1));
     EXPECT_EQ(w.sheet().cells[3], file.cells[47]);
 }
@@ -490,7 +515,7 @@ TEST_F(SpriteEditWindow, SpriteMapGridAndPanelResize) {
 
 TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
     MainWindow& w = window();
-    w.SaveLib();  // cancelled
+    w.saveImageLibrary();  // cancelled
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.iml"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].kind, "save");
@@ -500,14 +525,14 @@ TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
 
     load("s32.bmp");
     prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
-    w.SaveLib();
+    w.saveImageLibrary();
     EXPECT_EQ(dir_.read("out.iml").size(), 553724u);
 
     load("s16.bmp");
     child<kit::NumberField>("SpinEdit16")->setValue(0);
     child<QCheckBox>("ColorCheckbox")->setChecked(false);
     prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
-    w.SaveLib();
+    w.saveImageLibrary();
     const auto lib = imagelib::loadLibrary((dir_ / "out.iml").string());
     EXPECT_EQ(dir_.read("out.iml").size(), 29804u);
     for (const auto& e : lib.header.palette) ASSERT_EQ(e.used, 0);
@@ -518,7 +543,7 @@ TEST_F(SpriteEditWindow, SaveImagelibWritesTheLibrary) {
     kit::testing::failSave = [](const std::filesystem::path&) { return true; };
     prompts_.files.push_back(QString::fromStdString((dir_ / "out.iml").string()));
     child<kit::NumberField>("SpinEdit16")->setValue(500);
-    w.SaveLib();
+    w.saveImageLibrary();
     kit::testing::failSave = nullptr;
     EXPECT_EQ(dir_.read("out.iml"), before);
     ASSERT_EQ(prompts_.errors().size(), 1);
@@ -561,7 +586,7 @@ TEST_F(SpriteEditWindow, FixedImagesComeFromWhereTheyWereDrawn) {
                    spriteedit::testing::writeBmp(sheet.sheetWidth(), sheet.sheetHeight(), sheet.palette, picture, {}));
         load("drawn.bmp");
         prompts_.files.push_back(QString::fromStdString((dir_ / "drawn.iml").string()));
-        w.SaveLib();
+        w.saveImageLibrary();
         const auto lib = imagelib::loadLibrary((dir_ / "drawn.iml").string());
         const imagelib::Image* img = nullptr;
         for (const auto& i : lib.images)
@@ -590,19 +615,18 @@ TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
         SCOPED_TRACE(name);
         load(name);
         prompts_.files.push_back(QString::fromStdString((dir_ / "back.bmp").string()));
-        w.SavebmpBtnClick();
+        w.saveSheetAs();
         EXPECT_EQ(dir_.read("back.bmp"), dir_.read(name));
         EXPECT_EQ(prompts_.asked.back().kind, "save");
         EXPECT_EQ(prompts_.asked.back().text, "");
     }
     // Edits reach the bitmap once written back by a selection.
     child<QListWidget>("ListBox1")->setCurrentRow(1);
-    w.Image1MouseDown(QPoint(0, 0));
-    w.PaintBox1MouseDown(QPoint(0, 0));
-    w.PaintBox1MouseUp();
+    choosePaletteEntry(w, QPoint(0, 0));
+    paintAt(w, QPoint(0, 0));
     child<QListWidget>("ListBox1")->setCurrentRow(2);
     prompts_.files.push_back(QString::fromStdString((dir_ / "back.bmp").string()));
-    w.SavebmpBtnClick();
+    w.saveSheetAs();
     const SpriteSheet sheet = w.sheet();
     load("back.bmp");
     EXPECT_EQ(w.sheet().cells, sheet.cells);
@@ -690,15 +714,15 @@ TEST_F(SpriteEditWindow, AGivenSheetLoadsAndIsListed) {
 TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {
     window();
     auto* panel = child<QWidget>("Panel7");
-    auto* strip = child<TMovePanel>("MovePanel1");
-    EXPECT_EQ(strip->moveWho(), TMovePanel::mwParent);
+    auto* strip = child<TitleStrip>("MovePanel1");
+    EXPECT_EQ(strip->moveWho(), TitleStrip::mwParent);
     const QPoint start = panel->pos();
     press(strip, QPoint(10, 5));
     move(strip, QPoint(40, 25));
     release(strip, QPoint(40, 25));
     EXPECT_EQ(panel->pos(), start + QPoint(30, 20));
 
-    strip->setMoveWho(TMovePanel::mwNone);
+    strip->setMoveWho(TitleStrip::mwNone);
     press(strip, QPoint(10, 5));
     move(strip, QPoint(40, 25));
     release(strip, QPoint(40, 25));
@@ -707,7 +731,7 @@ TEST_F(SpriteEditWindow, TitleStripsMoveTheirPanel) {
 
 TEST_F(SpriteEditWindow, TheAboutPanelDoesNotResize) {
     MainWindow& w = window();
-    w.About1Click();
+    triggerAction(w, "About1");
     auto* about = child<QWidget>("AboutPanel");
     press(about, QPoint(2, about->height() - 2));  // its frame
     move(about, QPoint(52, about->height() + 28));
@@ -727,9 +751,8 @@ TEST_F(SpriteEditWindow, AClickOnTheSelectedLineWritesTheEditsBack) {
     };
     clickLine(2);
     ASSERT_EQ(w.sheet().previousCell, 2);
-    w.Image1MouseDown(QPoint(0, 0));  // colour 0 (the pattern has none)
-    w.PaintBox1MouseDown(QPoint(4, 4));
-    w.PaintBox1MouseUp();
+    choosePaletteEntry(w, QPoint(0, 0));  // colour 0 (the pattern has none)
+    paintAt(w, QPoint(4, 4));
     EXPECT_NE(at(w.sheet().cells[2], 4, 4), 0);
     clickLine(2);
     EXPECT_EQ(at(w.sheet().cells[2], 4, 4), 0);
@@ -742,8 +765,8 @@ TEST_F(SpriteEditWindow, AClickOnTheSelectedLineWritesTheEditsBack) {
 TEST_F(SpriteEditWindow, FitsA1366By768Screen) {
     MainWindow& w = window();
     load("s16.bmp");
-    w.Options1Click();
-    w.About1Click();
+    triggerAction(w, "Options1");
+    triggerAction(w, "About1");
     const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
     EXPECT_LE(least.width(), 1280);
     EXPECT_LE(least.height(), 720);

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "spriteedit/floating_panel.h"
+#include "spriteedit/ui/floating_panel.h"
 
 using namespace spriteedit;
 
@@ -33,7 +33,7 @@ struct Panels : ::testing::Test {
         panel = new FloatingPanel(&body);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(5, 5, 5, 5);
-        strip = new TMovePanel("Sprite Map", panel);
+        strip = new TitleStrip("Sprite Map", panel);
         layout->addWidget(strip);
         label = new QLabel("Transparent", panel);
         layout->addWidget(label);
@@ -47,7 +47,7 @@ struct Panels : ::testing::Test {
 
     QWidget body;
     FloatingPanel* panel;
-    TMovePanel* strip;
+    TitleStrip* strip;
     QLabel* label;
     QScrollArea* scroll;
 };
@@ -84,7 +84,7 @@ TEST_F(Panels, OnlyTheFramePressedWithoutAChildResizes) {
     EXPECT_EQ(panel->size(), start);
 
     const QPoint at = panel->pos();
-    strip->setMoveWho(TMovePanel::mwNone);
+    strip->setMoveWho(TitleStrip::mwNone);
     drag(strip, QPoint(20, 5), QPoint(50, 30));
     EXPECT_EQ(panel->size(), start) << "a press on an mwNone strip does nothing";
     EXPECT_EQ(panel->pos(), at);

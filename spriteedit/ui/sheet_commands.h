@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "common/core/grid_shapes.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
-// The undoable edits of a sprite sheet. Each keeps only the cells it changed. A cell's
-// contents are what its buffer holds, or, while it is the selected cell, the working copy:
-// selecting another cell writes the working copy back and so never changes what any cell
+// The undoable edits of a sprite sheet, each on its document and each making its change in
+// redo(), so that pushing a command does the edit. Each keeps only the cells it changed. A
+// cell's contents are what its buffer holds, or, while it is the selected cell, the working
+// copy: selecting another cell writes the working copy back and so never changes what any cell
 // contains, which lets a step be undone after the selection has moved on.
 namespace spriteedit {
 
-// Told after a step was undone or redone; workingChanged says whether the working copy moved.
-using SheetChanged = std::function<void(bool workingChanged)>;
+class SheetDocument;
 
 // One cell as a step found or left it: its buffer, and the working copy where the cell was the
 // selected one and the copy differed from the buffer.
@@ -25,26 +25,27 @@ struct CellState {
     std::optional<CellBuffer> working;
 };
 
-// Steps that change whole cells (Clear, Revert, Move, Copy): the touched cells before and after.
+// Steps that change whole cells (Clear, Revert, Move, Copy): the touched cells before and
+// after. The first redo runs the edit through the sheet's own operations and keeps the cells
+// it left; every redo after an undo puts those back, wherever the selection has gone since.
 class CellsCommand : public QUndoCommand {
 public:
     void undo() override;
     void redo() override;
 
 protected:
-    // `cells` are every cell the edit may change; `edit` runs the edit through the sheet's own
-    // operations the first time the step is done.
-    CellsCommand(const QString& name, SpriteSheet& sheet, std::vector<int> cells, std::function<void()> edit,
-                 SheetChanged changed);
+    // `cells` are every cell the edit may change.
+    CellsCommand(const QString& name, SheetDocument& document, std::vector<int> cells, std::function<void()> edit);
 
 private:
     std::vector<CellState> capture() const;
     void restore(const std::vector<CellState>& states);
+    void told(const CellBuffer& workingBefore);
 
+    SheetDocument& document_;
     SpriteSheet& sheet_;
     std::vector<int> cells_;
     std::function<void()> edit_;
-    SheetChanged changed_;
     std::vector<CellState> before_, after_;
     bool done_ = false;
 };
@@ -52,35 +53,34 @@ private:
 // "Clear": the working copy of the selected cell cleared to 0.
 class ClearCommand : public CellsCommand {
 public:
-    ClearCommand(SpriteSheet& sheet, SheetChanged changed);
+    explicit ClearCommand(SheetDocument& document);
 };
 
 // "Revert": the selected cell's pending edits dropped.
 class RevertCommand : public CellsCommand {
 public:
-    RevertCommand(SpriteSheet& sheet, SheetChanged changed);
+    explicit RevertCommand(SheetDocument& document);
 };
 
 // "Move": two cells exchanged on the sprite map.
 class MoveCellsCommand : public CellsCommand {
 public:
-    MoveCellsCommand(SpriteSheet& sheet, int source, int target, SheetChanged changed);
+    MoveCellsCommand(SheetDocument& document, int source, int target);
 };
 
 // "Copy": one cell copied onto another, with or without its colour-0 pixels.
 class CopyCellsCommand : public CellsCommand {
 public:
-    CopyCellsCommand(SpriteSheet& sheet, int source, int target, bool transparent, SheetChanged changed);
+    CopyCellsCommand(SheetDocument& document, int source, int target, bool transparent);
 };
 
-// A tool's pixels of the selected cell ("Pencil", "Line", "Flip Horizontally"), each with its
-// value before and after; pushing the command paints them. The parts of one pencil stroke are
-// pushed as commands of one stroke number and merge into one step.
-class PaintStrokeCommand : public QUndoCommand {
+// A tool's pixels of the selected cell ("Paint", "Line", "Flip Horizontally"), each with its
+// value before and after. The parts of one pencil stroke are pushed as commands of one stroke
+// number and merge into one step.
+class PaintCommand : public QUndoCommand {
 public:
     // The writes are pixels of the selected cell; those outside the buffer are left out.
-    PaintStrokeCommand(SpriteSheet& sheet, const QString& name, const std::vector<kit::grid::Write>& writes, int stroke,
-                       SheetChanged changed);
+    PaintCommand(SheetDocument& document, const QString& name, const std::vector<kit::grid::Write>& writes, int stroke);
 
     // Whether any pixel ends the step other than it began.
     bool changesAnything() const;
@@ -99,10 +99,9 @@ private:
     void add(const std::vector<Pixel>& painted);
     void apply(bool after);
 
-    SpriteSheet& sheet_;
+    SheetDocument& document_;
     int cell_;
     int stroke_;
-    SheetChanged changed_;
     std::vector<Pixel> pixels_;
 };
 

@@ -1,9 +1,9 @@
-#include "spriteedit/library_export.h"
+#include "spriteedit/core/library_export.h"
 
 #include <gtest/gtest.h>
 
 #include "common/testing/temp_dir.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
 
 using namespace spriteedit;
 using spriteedit::testing::patternSheet;
