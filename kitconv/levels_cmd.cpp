@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "animed/importers/tile_codes.h"
 #include "animed/importers/level_file.h"
+#include "animed/importers/tile_codes.h"
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"

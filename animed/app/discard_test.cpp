@@ -18,8 +18,8 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "common/ui/document_state.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/ui/document_state.h"
 
 #include "animed/levels/core/level_set.h"
 #include "common/core/file_io.h"

@@ -16,9 +16,9 @@
 #include "animed/app/open_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
+#include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
-#include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_launches.h"
@@ -215,10 +215,11 @@ void MainWindow::buildLevelPage() {
             animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
     levelPage_->objectPicker().setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
-                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
+                                              [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
     undoGroup_->addStack(levelPage_->document().undoStack());
     // The level document keeps its own recovery copy.
-    joinDocument(levelPage_->document().state(), "levels", {}, [this] { return levelPage_->document().keepRecoveryCopy(); });
+    joinDocument(levelPage_->document().state(), "levels", {},
+                 [this] { return levelPage_->document().keepRecoveryCopy(); });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
         levelPage_->attachFloatingPanels(this);
@@ -284,7 +285,8 @@ void MainWindow::keepRecoveryCopies() {
     for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); }},
+        {{"levels",
+          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); }},
          {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
          {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
 }
@@ -336,7 +338,8 @@ void MainWindow::buildMenus() {
 
     LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
     developmentMenu_ = bar->actions().last();
-    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
+    helpMenu_ =
+        kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
     windowMenus_ = bar->actions();
     if (allPages_) addLevelEditorMenus();
 }

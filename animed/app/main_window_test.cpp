@@ -32,11 +32,10 @@
 #include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "common/ui/document_state.h"
-#include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
@@ -514,7 +513,8 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
             for (int c = 0; c < h.width(); ++c) {
                 const int v = level.grid.at(c, r);
                 if (v <= 0 || v >= anim->lastObjectCode()) continue;
-                if (page->viewArea().view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t)) ++differing;
+                if (page->viewArea().view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t))
+                    ++differing;
             }
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)

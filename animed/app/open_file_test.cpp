@@ -21,12 +21,12 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "common/ui/document_state.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/ui/document_state.h"
 #include "common/ui/recent_files.h"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,6 @@
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_page.h"
-#include "common/ui/document_state.h"
 #include "common/core/file_io.h"
 #include "common/core/recovery_store.h"
 #include "common/testing/scripted_prompts.h"
@@ -76,7 +75,8 @@ int main(int argc, char** argv) {
     if (mode == "recover") {
         for (const auto& r : prompts.asked) std::printf("%s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         writeDocuments(w, "recovered.map", "recovered.bam");
-        const bool modified = w.levelPage()->document().state().isModified() && w.animationPage()->document().isModified();
+        const bool modified =
+            w.levelPage()->document().state().isModified() && w.animationPage()->document().isModified();
         return modified ? 0 : 3;
     }
     return 2;

@@ -16,10 +16,10 @@
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "animed/levels/ui/level_view.h"
 #include "animed/library/DGCILib.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
@@ -101,7 +101,7 @@ void BM_Drawlevel(benchmark::State& state) {
     }
     const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["blit_us"] = blit * 1e6;
-    state.counters["ratio_to_blit"] = full / blit;                            // target: at most 4
+    state.counters["ratio_to_blit"] = full / blit;                                       // target: at most 4
     state.counters["view_MB"] = double(b.page->viewArea().view()->memoryBytes()) / 1e6;  // bound: 64 MiB
     state.counters["rss_MB"] = residentMB();
 }

@@ -10,8 +10,7 @@ using namespace levels;
 namespace {
 
 std::vector<CellPos> sorted(std::vector<CellPos> v) {
-    std::sort(v.begin(), v.end(),
-              [](CellPos a, CellPos b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::sort(v.begin(), v.end(), [](CellPos a, CellPos b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return v;
 }
 
@@ -71,8 +70,8 @@ TEST(LevelShapes, WritesStayInsideTheLevelAndLeaveThePlayerAlone) {
     const std::vector<CellWrite> wished{
         {0, 0, 7},  // no change
         {1, 0, 4},
-        {1, 0, 9},              // the last wish for a cell wins
-        {1, 1, 4},              // the Player's cell
+        {1, 0, 9},        // the last wish for a cell wins
+        {1, 1, 4},        // the Player's cell
         {2, 0, kPlayer},  // would place one
         {3, 0, 4},
         {0, 2, 4},

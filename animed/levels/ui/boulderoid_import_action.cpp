@@ -10,7 +10,7 @@
 namespace levels {
 
 void importBoulderoidFiles(LevelSet& set, kit::Prompts& prompts, const std::function<void()>& goBack,
-                  const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport) {
+                           const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport) {
     kit::Prompts::FileRequest request;
     request.filter = kBoulderoidFilter;
     const QStringList chosen = prompts.openFiles(request);

@@ -19,7 +19,8 @@ constexpr const char* kImportItemName = "Import1";
 // fails is reported and ends the import; then `showLevel` shows the level it failed in.
 // `beforeImport` runs once files were chosen, before the first of them is read.
 void importBoulderoidFiles(LevelSet& set, kit::Prompts& prompts, const std::function<void()>& goBack,
-                  const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport = {});
+                           const std::function<void(int level)>& showLevel,
+                           const std::function<void()>& beforeImport = {});
 
 // The menu item "Import Boulderoid levels..." that runs `handler`.
 QAction* addImportItem(QMenu* menu, const std::function<void()>& handler);

@@ -11,12 +11,11 @@
 
 #include "animed/levels/ui/level_check_dialog.h"
 #include "animed/levels/ui/level_document.h"
-#include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
 #include "common/core/flag_scope.h"
 
-LevelCheckControl::LevelCheckControl(LevelDocument& document, LevelViewArea& viewArea, QWidget* page,
-                                     QStatusBar* bar)
+LevelCheckControl::LevelCheckControl(LevelDocument& document, LevelViewArea& viewArea, QWidget* page, QStatusBar* bar)
     : QObject(page), document_(document), viewArea_(viewArea), page_(page) {
     label_ = new QLabel("Findings:", bar);
     label_->setObjectName("CheckPanel");

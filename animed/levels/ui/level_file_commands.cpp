@@ -100,7 +100,7 @@ void LevelFileCommands::loadHollin() {
 
 bool LevelFileCommands::readChosenFile(const QString& chosen) {
     importers::ImportHooks hooks;
-    hooks.askUnknown = [this](const std::string& shown) { return UnknownCodeQuestion(prompts_, shown); };
+    hooks.askUnknown = [this](const std::string& shown) { return askUnknownCode(prompts_, shown); };
     hooks.showProgress = [this](bool resetGauge) {
         if (resetGauge) gauge_->setValue(0);
         progress_->show();

@@ -14,8 +14,7 @@
 #include "animed/levels/ui/test_run.h"
 #include "common/ui/run_action.h"
 
-LevelLaunches::LevelLaunches(LevelDocument& document, kit::Prompts& prompts, kit::Launcher& launcher,
-                             QWidget* window)
+LevelLaunches::LevelLaunches(LevelDocument& document, kit::Prompts& prompts, kit::Launcher& launcher, QWidget* window)
     : QObject(window), document_(document), prompts_(prompts), launcher_(launcher), window_(window) {
     std::error_code ec;
     startFolder_ = std::filesystem::current_path(ec);
@@ -30,9 +29,8 @@ void LevelLaunches::exportToBd4() {
     // The export works on a copy of the set; what it changed in the level becomes a step.
     const int n = document_.currentLevel();
     const auto copy = std::make_unique<levels::LevelSet>(document_.levelSet());  // on the heap: it is large
-    kit::runAction(prompts_, [&] {
-        levels::ExportBD4(*copy, startFolder_ / levels::kAnimedSettingsName, prompts_, launcher_);
-    });
+    kit::runAction(prompts_,
+                   [&] { levels::ExportBD4(*copy, startFolder_ / levels::kAnimedSettingsName, prompts_, launcher_); });
     levels::LevelChange change = levels::diffLevels(n, document_.level(n), copy->level(n));
     if (change.empty()) return;
     change.wholeLevel = true;
@@ -43,8 +41,7 @@ void LevelLaunches::editTextFile(const QString& file) {
     kit::runAction(prompts_, [&] { levels::openTextFile(launcher_, file); });
 }
 
-void LevelLaunches::addDevelopmentMenu(QMenuBar* bar, QObject* owner,
-                                       const std::function<LevelLaunches&()>& launches) {
+void LevelLaunches::addDevelopmentMenu(QMenuBar* bar, QObject* owner, const std::function<LevelLaunches&()>& launches) {
     QMenu* dev = bar->addMenu("&Development");
     dev->setObjectName("Development1");
     QAction* readme = dev->addAction("Edit Readme");

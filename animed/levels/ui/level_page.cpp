@@ -22,12 +22,12 @@
 #include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_status_bar.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/score_panel.h"
-#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "common/core/flag_scope.h"
@@ -67,8 +67,8 @@ void LevelPage::build() {
     viewArea_ = new LevelViewArea(*document_, deps_.objectStrip, deps_.lastObjectCode, this);
     viewArea_->view()->onDrawFailure = [this](const QString& text) { deps_.prompts.error(text); };
     picker_ = new ObjectPicker(deps_.library, deps_.objectStrip, deps_.lastObjectCode, this);
-    tools_ = new levels::LevelTools(*document_, deps_.prompts, *viewArea_, [this] { return picker_->selectedObject(); },
-                                    this);
+    tools_ = new levels::LevelTools(
+        *document_, deps_.prompts, *viewArea_, [this] { return picker_->selectedObject(); }, this);
     launches_ = new LevelLaunches(*document_, deps_.prompts, deps_.launcher, this);
 
     outer->addWidget(buildTopBar());
@@ -78,8 +78,8 @@ void LevelPage::build() {
     middle->addWidget(viewArea_->scrollBox(), 1);
     outer->addLayout(middle, 1);
 
-    fileCommands_ = new LevelFileCommands(*document_, deps_.prompts, *viewArea_,
-                                          [this](bool sizeInStatus) { showOpenedSet(sizeInStatus); }, this);
+    fileCommands_ = new LevelFileCommands(
+        *document_, deps_.prompts, *viewArea_, [this](bool sizeInStatus) { showOpenedSet(sizeInStatus); }, this);
 
     properties_ = new PropertiesPanel(*document_, viewArea_->view());
     properties_->move(60, 60);
@@ -99,7 +99,8 @@ QWidget* LevelPage::buildTopBar() {
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(4, 2, 4, 2);
-    auto* open = makePictureButton(bar, "SpeedButton1", style()->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
+    auto* open =
+        makePictureButton(bar, "SpeedButton1", style()->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
     connect(open, &QToolButton::clicked, this, [this] { fileCommands_->openLevels(); });
     l->addWidget(open);
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
@@ -209,7 +210,8 @@ QWidget* LevelPage::buildBottom() {
     bottom->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* l = new QHBoxLayout(bottom);
     l->setContentsMargins(kLeftColumnWidth, 2, 2, 2);
-    yam_ = new YamEditor(*document_, deps_.objectStrip, [this] { return picker_->selectedObject(); }, l, bottom);
+    yam_ = new YamEditor(
+        *document_, deps_.objectStrip, [this] { return picker_->selectedObject(); }, l, bottom);
     scores_ = new ScorePanel(*document_, bottom);
     l->addWidget(scores_);
     l->addStretch(1);

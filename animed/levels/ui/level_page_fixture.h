@@ -23,10 +23,10 @@
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/yam_editor.h"
-#include "common/ui/document_state.h"
 #include "animed/library/DGCILib.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "imagelib/image_library.h"
 

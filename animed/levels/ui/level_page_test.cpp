@@ -214,7 +214,8 @@ TEST_F(LevelPageTest, ZoomDoublesAndHalvesTheView) {
     page->viewArea().zoomOut();  // narrower than the box: fills it again
     EXPECT_TRUE(page->viewArea().scrollBox()->widgetResizable());
     EXPECT_EQ(page->viewArea().view()->size(), page->viewArea().scrollBox()->viewport()->size());
-    EXPECT_EQ(page->viewArea().tileSize(), std::min(page->viewArea().view()->width() / 40, page->viewArea().view()->height() / 22));
+    EXPECT_EQ(page->viewArea().tileSize(),
+              std::min(page->viewArea().view()->width() / 40, page->viewArea().view()->height() / 22));
 }
 
 TEST_F(LevelPageTest, MouseShowsTheCellAndPaintsWhileTheLeftButtonAloneIsHeld) {

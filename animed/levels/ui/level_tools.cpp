@@ -258,7 +258,8 @@ void LevelTools::movePlayer(CellPos to) {
     const LevelSet& set = document_.levelSet();
     LevelChange move;
     move.level = n;
-    move.cells.push_back({static_cast<std::uint8_t>(to.x), static_cast<std::uint8_t>(to.y), set.cell(n, to.x, to.y), kPlayer});
+    move.cells.push_back(
+        {static_cast<std::uint8_t>(to.x), static_cast<std::uint8_t>(to.y), set.cell(n, to.x, to.y), kPlayer});
     const LevelHeader& h = set.header(n);
     const int oc = h.playerColumn(), orow = h.playerRow();
     // The old place is emptied unless it is the cell painted now (after an erase the header

@@ -94,7 +94,7 @@ private:
     int current_ = 0;
     PaintTool* paint_ = nullptr;
     SelectTool* select_ = nullptr;
-    int stroke_ = 0;  // the paint tool's strokes: the cells of one merge into one step
+    int stroke_ = 0;   // the paint tool's strokes: the cells of one merge into one step
     CellPos pointer_;  // the cell of the last mouse move
 };
 

@@ -23,7 +23,7 @@ class LevelToolsTest : public PageTest {};
 
 TEST_F(LevelToolsTest, PaletteDrawsEditorImagesAndTheClickShowsTheHomeImage) {
     page->objectPicker().setImageLookup([](int code) { return code == 4 ? 1 : (code == 5 ? 99 : -1); },
-                         [](int code) { return code == 4 ? 2 : -1; });
+                                        [](int code) { return code == 4 ? 2 : -1; });
     page->fileCommands().openLevels();
     auto* list = child<ObjectPalette>("ListBox1");
     EXPECT_EQ(list->count(), 255);

@@ -115,9 +115,8 @@ void LevelViewArea::drawCells(int level, const QList<QPoint>& cells) {
 
 void LevelViewArea::headerChanged(int level, const QList<int>& offsets) {
     if (!ready_ || level != document_.currentLevel()) return;
-    const bool size = std::any_of(offsets.begin(), offsets.end(), [](int o) {
-        return o == levels::field::width || o == levels::field::height;
-    });
+    const bool size = std::any_of(offsets.begin(), offsets.end(),
+                                  [](int o) { return o == levels::field::width || o == levels::field::height; });
     if (!size) return;
     shrinkTilesToWidth(document_.currentHeader().width());
     drawLevel();

@@ -19,8 +19,7 @@ inline QPoint lastMousePosition(LevelPage& page) { return page.viewArea().view()
 inline void moveMouse(LevelPage& page, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
     LevelView* view = page.viewArea().view();
     view->setProperty("testMouse", QPoint(x, y));
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), view->mapToGlobal(QPointF(x, y)), Qt::NoButton, buttons,
-                  modifiers);
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), view->mapToGlobal(QPointF(x, y)), Qt::NoButton, buttons, modifiers);
     view->onMouseMove(&e);
 }
 

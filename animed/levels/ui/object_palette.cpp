@@ -1,7 +1,7 @@
 #include "animed/levels/ui/object_palette.h"
 
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -61,8 +61,7 @@ void ObjectPalette::drawItem(QPainter& painter, int i, const QRect& rect) const 
         painter.drawImage(QPoint(0, rect.top()), strip_, QRect(0, 32 * i, 32, 32));
 }
 
-ObjectPicker::ObjectPicker(const TDGCImageLib& library, const QImage& objectStrip, int lastObjectCode,
-                           QWidget* parent)
+ObjectPicker::ObjectPicker(const TDGCImageLib& library, const QImage& objectStrip, int lastObjectCode, QWidget* parent)
     : QObject(parent), library_(library), strip_(objectStrip), lastObjectCode_(lastObjectCode) {
     pictureImage_ = QImage(32, 32, QImage::Format_RGB32);
     pictureImage_.fill(Qt::black);

@@ -69,7 +69,7 @@ void exchangeWithLevel(LevelDocument& document, kit::Prompts& prompts) {
     if (mine.empty()) return;  // the two are the same already
     mine.wholeLevel = true;
     document.push(new WholeLevelsCommand(document, QString("Exchange With Level %1").arg(*other),
-                                           {std::move(theirs), std::move(mine)}));
+                                         {std::move(theirs), std::move(mine)}));
 }
 
 void clearLevel(LevelDocument& document, kit::Prompts& prompts) {

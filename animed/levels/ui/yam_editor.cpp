@@ -1,9 +1,9 @@
 #include "animed/levels/ui/yam_editor.h"
 
+#include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QBoxLayout>
 #include <algorithm>
 #include <cstring>
 #include <utility>

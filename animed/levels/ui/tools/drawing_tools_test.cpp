@@ -286,7 +286,8 @@ TEST_F(DrawingToolsTest, CellsPassBetweenTwoPagesThroughTheSystemClipboard) {
     other.document().levelSet().header(1).setWidth(8);
     other.document().levelSet().header(1).setHeight(8);
     other.fileCommands().openLevels();
-    levels_test::moveMouse(other, Qt::NoButton, Qt::NoModifier, 2 * other.viewArea().tileSize() + 1, 2 * other.viewArea().tileSize() + 1);
+    levels_test::moveMouse(other, Qt::NoButton, Qt::NoModifier, 2 * other.viewArea().tileSize() + 1,
+                           2 * other.viewArea().tileSize() + 1);
     other.tools().paste();
     levels_test::pressMouse(other, Qt::LeftButton);
     EXPECT_EQ(other.document().levelSet().cell(1, 2, 2), 11);

@@ -39,8 +39,9 @@ public:
     // The level's width and height as far as the grid holds them.
     kit::grid::Size bounds() const { return usedSize(level().header); }
     // Of the writes, those commit() would make (the tools' rule, allowedWrites).
-    std::vector<CellWrite> allowed(const std::vector<CellWrite>& writes) const { return allowedWrites(level(), writes); }
+    std::vector<CellWrite> allowed(const std::vector<CellWrite>& writes) const {
+        return allowedWrites(level(), writes);
+    }
 };
-
 
 }  // namespace levels

@@ -29,9 +29,9 @@ private:
     void stroke(CellPos from, CellPos to, bool erase);
 
     LevelToolHost& host_;
-    std::optional<CellPos> last_;  // the cell of the last event of the stroke
+    std::optional<CellPos> last_;            // the cell of the last event of the stroke
     Qt::MouseButton button_ = Qt::NoButton;  // the button that began the stroke
-    bool madeStep_ = false;        // the stroke has a step that later cells join
+    bool madeStep_ = false;                  // the stroke has a step that later cells join
 };
 
 }  // namespace levels

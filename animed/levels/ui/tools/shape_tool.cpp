@@ -40,7 +40,9 @@ ToolPreview ShapeTool::preview() const {
 std::vector<CellWrite> ShapeTool::wished() const {
     const std::int32_t value = button_ == Qt::LeftButton ? host_.selectedObject() : kEmpty;
     // Only the cells a level can hold: a drag far outside the view makes no huge shape.
-    const auto clampPos = [](CellPos p) { return CellPos{std::clamp(p.x, -1, kMaxWidth), std::clamp(p.y, -1, kMaxHeight)}; };
+    const auto clampPos = [](CellPos p) {
+        return CellPos{std::clamp(p.x, -1, kMaxWidth), std::clamp(p.y, -1, kMaxHeight)};
+    };
     std::vector<CellWrite> out;
     for (const CellPos& p : shape(start_, clampPos(end_), modifiers_)) out.push_back({p.x, p.y, value});
     return out;
