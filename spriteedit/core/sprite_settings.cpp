@@ -29,6 +29,7 @@ SpriteSettings loadSpriteSettings(const std::filesystem::path& path) {
     s.imlDir = ini.get("Dirs", "Iml", "");
     s.sprites16 = countFrom(ini, "16");
     s.sprites32 = countFrom(ini, "32");
+    s.grid = ini.getInt("View", "Grid", 0) == 1;
     return s;
 }
 
@@ -43,6 +44,7 @@ void saveSpriteSettings(const std::filesystem::path& path, const SpriteSettings&
     ini.set("Dirs", "Iml", settings.imlDir);
     ini.set("Sprites", "16", std::to_string(settings.sprites16));
     ini.set("Sprites", "32", std::to_string(settings.sprites32));
+    if (settings.grid || ini.get("View", "Grid")) ini.set("View", "Grid", settings.grid ? "1" : "0");
     ini.save(path);
 }
 

@@ -69,3 +69,24 @@ TEST(SpriteSettings, FailedSaveKeepsThePreviousFile) {
     kit::testing::failSave = nullptr;
     EXPECT_EQ(loadSpriteSettings(dir / "Sprite.bdi").sprites16, 7);
 }
+
+// The grid's key is written once the grid has been on; a file without it stays as it was.
+TEST(SpriteSettings, TheGridIsKeptOnceItWasShown) {
+    kit::testing::TempDir dir;
+    const auto text = [&] {
+        const kit::Bytes b = dir.read("Sprite.bdi");
+        return std::string(b.begin(), b.end());
+    };
+    const std::string plain = "[Dirs]\r\nBitmap=\r\nIml=\r\n\r\n[Sprites]\r\n16=500\r\n32=500\r\n";
+    saveSpriteSettings(dir / "Sprite.bdi", SpriteSettings{});
+    EXPECT_EQ(text(), plain);
+    EXPECT_FALSE(loadSpriteSettings(dir / "Sprite.bdi").grid);
+    SpriteSettings on;
+    on.grid = true;
+    saveSpriteSettings(dir / "Sprite.bdi", on);
+    EXPECT_EQ(text(), plain + "\r\n[View]\r\nGrid=1\r\n");
+    EXPECT_TRUE(loadSpriteSettings(dir / "Sprite.bdi").grid);
+    saveSpriteSettings(dir / "Sprite.bdi", SpriteSettings{});
+    EXPECT_EQ(text(), plain + "\r\n[View]\r\nGrid=0\r\n");
+    EXPECT_FALSE(loadSpriteSettings(dir / "Sprite.bdi").grid);
+}

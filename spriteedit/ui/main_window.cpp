@@ -18,7 +18,7 @@
 #include "spriteedit/ui/cell_list.h"
 #include "spriteedit/ui/cell_view.h"
 #include "spriteedit/ui/options_panel.h"
-#include "spriteedit/ui/palette_panel.h"
+#include "spriteedit/ui/paint_panel.h"
 #include "spriteedit/ui/sprite_map.h"
 #include "spriteedit/ui/tools/sprite_tools.h"
 
@@ -55,15 +55,17 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
 
     std::error_code ec;
     settingsFolder_ = std::filesystem::current_path(ec);
-    options_->loadSettings(settingsPath());
+    const SpriteSettings settings = loadSpriteSettings(settingsPath());
+    options_->showSettings(settings);
+    view_->setGridShown(settings.grid);
     kit::offerRecovery(prompts_, "spriteedit",
                        {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
 }
 
 MainWindow::~MainWindow() = default;
 
-int MainWindow::currentColour() const { return palette_->currentColour(); }
-bool MainWindow::pickMode() const { return palette_->picking(); }
+int MainWindow::currentColour() const { return paint_->currentColour(); }
+bool MainWindow::pickMode() const { return paint_->picking(); }
 QString MainWindow::statusText(int panel) const { return status_[panel - 1]->text(); }
 
 void MainWindow::buildMenus() {
@@ -107,13 +109,15 @@ void MainWindow::buildMenus() {
     edit->addAction(undo);
     edit->addAction(redo);
 
+    viewMenu_ = menuBar()->addMenu("View");
+    viewMenu_->setObjectName("View1");
     toolsMenu_ = menuBar()->addMenu("Tools");
     QAction* pick = toolsMenu_->addAction("Pick Color");
     pick->setObjectName("PickColor1");
     pick->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction* options = toolsMenu_->addAction("Options");
     options->setObjectName("Options1");
-    connect(pick, &QAction::triggered, this, [this] { palette_->togglePicking(); });
+    connect(pick, &QAction::triggered, this, [this] { paint_->togglePicking(); });
     connect(options, &QAction::triggered, this, [this] { options_->showPanel(); });
 }
 
@@ -147,41 +151,22 @@ void MainWindow::buildBody() {
     columns->setSpacing(0);
     outer->addWidget(body, 1);
 
-    // Left: the thumbnail over the cell list; middle: the zoomed view.
+    // Left: the thumbnail over the cell list; middle: the zoomed view, with room below it for
+    // the sprite map to open in.
     cellList_ = new CellList(*document_, body);
     columns->addWidget(cellList_);
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(0);
     view_ = new CellView(*document_, body);
-    columns->addWidget(view_, 1);
+    middle->addWidget(view_, 1);
+    mapPlace_ = new QWidget(body);
+    middle->addWidget(mapPlace_);
+    columns->addLayout(middle, 1);
+    view_->addViewItems(*viewMenu_, *this);
 
-    // Right column: zoom, swatches, buttons, palette.
-    auto* right = new QWidget(body);
-    right->setFixedWidth(105);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(3, 4, 3, 4);
-    rightLayout->addWidget(new QLabel("Zoom", right));
-    zoom_ = new QSlider(Qt::Horizontal, right);
-    zoom_->setObjectName("TrackBar1");
-    zoom_->setRange(0, CellView::kMaxZoom);
-    zoom_->setSingleStep(1);
-    zoom_->setPageStep(1);
-    rightLayout->addWidget(zoom_);
-    connect(zoom_, &QSlider::valueChanged, view_, &CellView::setZoom);
-    palette_ = new PalettePanel(*document_, right);
-    rightLayout->addWidget(palette_->swatches());
-    QPushButton* clear = button("Clear", "ClearBtn", right);
-    QPushButton* revert = button("Revert", "Revert", right);
-    for (QPushButton* b : {clear, revert, palette_->pickButton()}) rightLayout->addWidget(b);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        endToolDrag();
-        document_->clearCell();
-    });
-    connect(revert, &QPushButton::clicked, this, [this] {
-        endToolDrag();
-        document_->revertCell();
-    });
-    rightLayout->addStretch();
-    rightLayout->addWidget(palette_->paletteView());
-    columns->addWidget(right);
+    // Right: the zoom, the colours, Clear and Revert.
+    paint_ = new PaintPanel(*document_, *view_, body);
+    columns->addWidget(paint_);
 
     // Status bar of four panels.
     auto* status = new QStatusBar(this);
@@ -197,7 +182,9 @@ void MainWindow::buildBody() {
 
     // Floating panels over the body.
     map_ = new SpriteMapPanel(*document_, body);
-    map_->move(126, 290);
+    mapPlace_->setFixedHeight(map_->height());
+    mapPlacedAt_ = map_->pos();
+    mapPlace_->installEventFilter(this);
     connect(map_, &SpriteMapPanel::cellChosen, cellList_, &CellList::selectCell);
     connect(map_, &SpriteMapPanel::hovered, status_[3], &QLabel::setText);
     connect(refresh, &QPushButton::clicked, map_, &SpriteMapPanel::refresh);
@@ -209,15 +196,15 @@ void MainWindow::buildBody() {
     about_->hide();
 
     // The cell view's mouse goes to the tools, or in pick mode to the palette.
-    tools_ = new SpriteTools(
-        *document_, *view_, {[this] { return palette_->currentColour(); }, [this] { status_[1]->setText("Modified"); }},
-        this);
+    tools_ = new SpriteTools(*document_, *view_,
+                             {[this] { return paint_->currentColour(); }, [this] { status_[1]->setText("Modified"); }},
+                             this);
     tools_->install(*this, *toolsMenu_);
     connect(view_, &CellView::cursorMoved, this,
             [this](QPoint p) { status_[0]->setText(QString("Co %1,%2").arg(p.x()).arg(p.y())); });
     connect(view_, &CellView::pressed, this, [this](const kit::tools::ToolEvent& e) {
-        if (palette_->picking()) {
-            palette_->pickAt(e.at);
+        if (paint_->picking()) {
+            paint_->pickAt(e.at);
             return;
         }
         status_[1]->setText("Modified");
@@ -294,7 +281,22 @@ void MainWindow::endToolDrag() {
 // ---- Closing ----
 
 void MainWindow::saveSettings() {
-    kit::runAction(prompts_, [&] { options_->saveSettings(settingsPath()); });
+    kit::runAction(prompts_, [&] {
+        SpriteSettings settings = options_->settings();
+        settings.grid = view_->gridShown();
+        saveSpriteSettings(settingsPath(), settings);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // The sprite map opens below the view, beside it rather than over it, and follows its place
+    // as the window is resized until it is moved elsewhere.
+    if (watched == mapPlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        map_->pos() == mapPlacedAt_) {
+        mapPlacedAt_ = mapPlace_->pos();
+        map_->move(mapPlacedAt_);
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
-#include <QSlider>
 #include <QUndoStack>
 #include <filesystem>
 #include <memory>
@@ -18,7 +17,7 @@ class AboutPanel;
 class CellList;
 class CellView;
 class OptionsPanel;
-class PalettePanel;
+class PaintPanel;
 class SpriteMapPanel;
 class SpriteTools;
 
@@ -55,6 +54,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -75,16 +75,18 @@ private:
     std::filesystem::path settingsFolder_;
     SheetDocument* document_;
 
+    QMenu* viewMenu_ = nullptr;
     QMenu* toolsMenu_ = nullptr;
     CellList* cellList_ = nullptr;
     CellView* view_ = nullptr;
-    QSlider* zoom_ = nullptr;
-    PalettePanel* palette_ = nullptr;
+    QWidget* mapPlace_ = nullptr;  // below the view, where the sprite map opens
+    PaintPanel* paint_ = nullptr;
     SpriteMapPanel* map_ = nullptr;
     OptionsPanel* options_ = nullptr;
     AboutPanel* about_ = nullptr;
     SpriteTools* tools_ = nullptr;  // the cell view's tools and the Cell menu
     QLabel* status_[4] = {};
+    QPoint mapPlacedAt_;  // where the sprite map was put last; moved elsewhere, it stays there
 };
 
 }  // namespace spriteedit

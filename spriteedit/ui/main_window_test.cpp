@@ -65,6 +65,7 @@ protected:
     void load(const std::string& name) {
         prompts_.files.push_back(QString::fromStdString((dir_ / name).string()));
         window().openSheet();
+        setZoom(window(), 0);
     }
     template <class T>
     T* child(const char* name) {
@@ -102,7 +103,8 @@ TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
     EXPECT_EQ(child<kit::NumberField>("VersionEdit")->value(), 6);
     EXPECT_TRUE(child<QCheckBox>("ColorCheckbox")->isChecked());
     EXPECT_EQ(child<QSlider>("TrackBar1")->maximum(), 40);
-    EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(16, 16));
+    // The view opens at the zoom that fits (the cell view's own tests say more).
+    EXPECT_EQ(child<QWidget>("Paintbox1")->size(), QSize(16, 16) * (child<QSlider>("TrackBar1")->value() + 1));
     EXPECT_EQ(child<QWidget>("Image1")->size(), QSize(99, 256));
 
     triggerAction(w, "Options1");
@@ -703,7 +705,7 @@ TEST_F(SpriteEditWindow, FileMenuHelpMenuAndCtrlQ) {
     EXPECT_EQ(kit::testing::unnamedPictureButtons(&w), QStringList{});
     QStringList menus;
     for (QAction* a : w.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Tools", "Cell", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Tools", "Cell", "&Help"}));
     child<QAction>("HelpAbout1")->trigger();
     EXPECT_TRUE(child<QWidget>("AboutPanel")->isVisible());
     child<QAction>("Exit1")->trigger();

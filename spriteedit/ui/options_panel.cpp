@@ -91,21 +91,20 @@ void OptionsPanel::showPanel() {
     raise();
 }
 
-void OptionsPanel::loadSettings(const std::filesystem::path& path) {
-    const SpriteSettings s = loadSpriteSettings(path);
+void OptionsPanel::showSettings(const SpriteSettings& s) {
     bitmapDir_->setText(QString::fromStdString(s.bitmapDir));
     imlDir_->setText(QString::fromStdString(s.imlDir));
     sprites16_->setValue(s.sprites16);
     sprites32_->setValue(s.sprites32);
 }
 
-void OptionsPanel::saveSettings(const std::filesystem::path& path) const {
+SpriteSettings OptionsPanel::settings() const {
     SpriteSettings s;
     s.bitmapDir = bitmapDir_->text().toStdString();
     s.imlDir = imlDir_->text().toStdString();
     s.sprites16 = sprites16_->textValue();
     s.sprites32 = sprites32_->textValue();
-    saveSpriteSettings(path, s);
+    return s;
 }
 
 QString OptionsPanel::bitmapStartFolder() { return startFolder(bitmapDir_->text(), lastBitmapFolder_); }

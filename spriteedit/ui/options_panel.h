@@ -1,7 +1,6 @@
 #pragma once
 #include <QCheckBox>
 #include <QLineEdit>
-#include <filesystem>
 
 #include "common/ui/number_field.h"
 #include "spriteedit/core/sprite_settings.h"
@@ -17,10 +16,9 @@ public:
     explicit OptionsPanel(QWidget* parent);
 
     void showPanel();
-    // The fields from the settings file (defaults when it is missing or unreadable).
-    void loadSettings(const std::filesystem::path& path);
-    // The fields as they stand into the settings file. Throws kit::Error.
-    void saveSettings(const std::filesystem::path& path) const;
+    // The fields from the settings, and the settings as the fields stand.
+    void showSettings(const SpriteSettings& settings);
+    SpriteSettings settings() const;
 
     // Where the sheet's and the library's dialogs start: the field's folder when it names one,
     // else the folder that was last given.

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <functional>
 
@@ -95,6 +96,7 @@ TEST(SpriteEditSaving, EverySavePathWritesWhatTheWindowShows) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));  // the keys act in the active window
         prompts.files.push_back(QString::fromStdString((dir / "Tiles16.bmp").string()));
         QTest::mouseClick(w.findChild<QPushButton*>("LoadBtn"), Qt::LeftButton);
+        w.findChild<QSlider*>("TrackBar1")->setValue(0);  // one screen pixel a pixel of the cell
 
         // Cell 2 selected, colour 34 chosen on the palette, a stroke painted over three pixels;
         // the stroke stays in the working copy: no other cell is selected afterwards.

@@ -44,6 +44,7 @@ public:
     void load() {
         prompts_.files.push_back(QString::fromStdString((dir_ / "s16.bmp").string()));
         w.openSheet();
+        setZoom(w, 0);
     }
     template <class T>
     T* child(const char* name) {

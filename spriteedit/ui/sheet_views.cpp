@@ -128,6 +128,11 @@ void PictureBox::updatePictureRect(const QRect& r) {
     update(QRect(r.x() * fx, r.y() * fy, r.width() * fx, r.height() * fy));
 }
 
+void PictureBox::setPixelGrid(bool on) {
+    grid_ = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0));
@@ -135,6 +140,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // Whole multiples of the picture, so a pixel is a square of f screen pixels.
     const int fx = std::max(1, width() / picture_.width()), fy = std::max(1, height() / picture_.height());
     p.drawImage(QRect(0, 0, picture_.width() * fx, picture_.height() * fy), picture_);
+    if (!grid_ || fx < kGridScale || fy < kGridScale) return;
+    // A grey line along the top and the left of every pixel, seen on dark and light colours alike.
+    p.setPen(QColor(128, 128, 128));
+    for (int x = 0; x <= picture_.width(); ++x) p.drawLine(x * fx, 0, x * fx, picture_.height() * fy);
+    for (int y = 0; y <= picture_.height(); ++y) p.drawLine(0, y * fy, picture_.width() * fx, y * fy);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

@@ -53,6 +53,11 @@ public:
     void setPicture(QImage picture);
     // Repaints the part of the widget that shows the picture's rectangle r.
     void updatePictureRect(const QRect& r);
+    // Lines between the picture's pixels, drawn where a pixel is at least kGridScale screen
+    // pixels wide (below that they would hide the picture).
+    static constexpr int kGridScale = 4;
+    void setPixelGrid(bool on);
+    bool pixelGrid() const { return grid_; }
 
 signals:
     void pressed(QPoint pos, Qt::MouseButton button);
@@ -70,6 +75,7 @@ protected:
 private:
     QImage picture_;
     bool pressedHere_ = false;
+    bool grid_ = false;
 };
 
 }  // namespace spriteedit

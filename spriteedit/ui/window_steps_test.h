@@ -33,6 +33,9 @@ inline void clickAt(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftBut
 inline void choosePaletteEntry(MainWindow& w, QPoint pos) { clickAt(w.findChild<QWidget*>("Image1"), pos); }
 // A click on the zoomed view at pos (screen pixels of the view).
 inline void paintAt(MainWindow& w, QPoint pos) { clickAt(w.findChild<QWidget*>("Paintbox1"), pos); }
+// The zoom slider set as a user drags it; at 0 one screen pixel of the view is one pixel of the
+// cell, as most tests paint.
+inline void setZoom(MainWindow& w, int zoom) { w.findChild<QSlider*>("TrackBar1")->setValue(zoom); }
 inline void clickButton(MainWindow& w, const char* name) { w.findChild<QPushButton*>(name)->click(); }
 inline void triggerAction(MainWindow& w, const char* name) { w.findChild<QAction*>(name)->trigger(); }
 // A key pressed while the window itself has the focus.

@@ -52,6 +52,7 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));  // the shortcuts act in the active window
         prompts_.files.push_back(QString::fromStdString((dir_ / "sheet.bmp").string()));
         w.openSheet();
+        setZoom(w, 0);
         select(kCell);
         choosePaletteEntry(w, QPoint((kColour / 32) * 12, (kColour % 32) * 8));
     }
@@ -385,4 +386,22 @@ TEST(SpriteTools, CtrlArrowsShiftTheCellWhereverTheFocusIs) {
     }
     EXPECT_EQ(t.w.undoStack()->count(), 12);
     EXPECT_EQ(t.w.undoStack()->text(11), "Shift Down");
+}
+
+// Esc drops a shape being dragged out: the view shows the working copy again and the release
+// makes nothing.
+TEST(SpriteTools, EscDropsTheShapeBeingDragged) {
+    ToolWindow t(16);
+    const CellBuffer before = t.w.sheet().working;
+    t.run("Line1", Trigger::Shortcut);
+    mouse(t.view(), QEvent::MouseButtonPress, QPoint(1, 1));
+    mouse(t.view(), QEvent::MouseMove, QPoint(9, 4));
+    EXPECT_NE(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    t.w.setFocus();
+    QTest::keyClick(&t.w, Qt::Key_Escape);
+    EXPECT_EQ(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(9, 4));
+    EXPECT_EQ(t.w.sheet().working, before);
+    EXPECT_EQ(t.w.undoStack()->count(), 0);
+    EXPECT_TRUE(t.w.isVisible());
 }
