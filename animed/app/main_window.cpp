@@ -171,8 +171,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     followCurrentPage(pages_->currentIndex());
     joinDocument(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
-    openPrompts_->recordOpensAs(recent_.get(),
-                                [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
+    openPrompts_->recordOpensAs(
+        recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     FormCreate();
     keepRecoveryCopies();

@@ -12,9 +12,9 @@ class OpenPrompts;
 
 // How animed opened a file, kept with it under Open Recent so that it opens the same way again.
 namespace opened_as {
-constexpr const char* kLevels = "levels";    // the Level Editor's open, native or foreign level files
+constexpr const char* kLevels = "levels";        // the Level Editor's open, native or foreign level files
 constexpr const char* kAnimation = "animation";  // Images > "Load Image Library"
-constexpr const char* kLibrary = "library";  // the ImageLib Editor's open
+constexpr const char* kLibrary = "library";      // the ImageLib Editor's open
 }  // namespace opened_as
 
 // `animed FILE`: an image library (.iml), or its animation map (.bam) whose library of the same
@@ -24,9 +24,9 @@ constexpr const char* kLibrary = "library";  // the ImageLib Editor's open
 // from Open Recent goes the way it was opened (`kind`, one of opened_as; empty: as `animed FILE`).
 struct AnimedOpeners {
     bool levelEditorOpen = false;
-    std::function<void()> openLevels;        // the Level Editor in front, its open sequence
-    std::function<void()> openLibrary;       // the animation page in front, Load Image Library
-    std::function<void()> openLibraryPage;   // the ImageLib Editor in front, its open
+    std::function<void()> openLevels;       // the Level Editor in front, its open sequence
+    std::function<void()> openLibrary;      // the animation page in front, Load Image Library
+    std::function<void()> openLibraryPage;  // the ImageLib Editor in front, its open
 };
 void openInAnimed(const AnimedOpeners& openers, kit::OpenPrompts& prompts, const QString& file,
                   const QString& kind = {});

@@ -37,9 +37,8 @@ FileActions addFileCommands(QMenu* menu, QWidget* window, const FileCommands& co
         if (item) menu->insertAction(first, item);
     if (commands.recent && commands.openRecent) {
         const auto open = commands.openRecent;
-        a.recent = commands.recent->makeMenu(
-            menu, std::function<void(const RecentFiles::Entry&)>(
-                      [open](const RecentFiles::Entry& e) { open(e.file, e.kind); }));
+        a.recent = commands.recent->makeMenu(menu, std::function<void(const RecentFiles::Entry&)>(
+                                                       [open](const RecentFiles::Entry& e) { open(e.file, e.kind); }));
     } else if (commands.recent && commands.openFile) {
         a.recent = commands.recent->makeMenu(menu, commands.openFile);
     }

@@ -58,7 +58,8 @@ void RecentFiles::add(const QString& file, const QString& kind) {
             ini.set(kSection, key(i), listed ? list[static_cast<std::size_t>(i)].file.toStdString() : std::string());
             // A program that opens files one way only writes no kinds.
             const QString entryKind = listed ? list[static_cast<std::size_t>(i)].kind : QString();
-            if (!entryKind.isEmpty() || ini.get(kSection, kindKey(i))) ini.set(kSection, kindKey(i), entryKind.toStdString());
+            if (!entryKind.isEmpty() || ini.get(kSection, kindKey(i)))
+                ini.set(kSection, kindKey(i), entryKind.toStdString());
         }
         ini.save(settingsFile_);
     } catch (const std::exception&) {
