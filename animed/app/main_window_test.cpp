@@ -36,6 +36,7 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
+#include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
@@ -748,4 +749,93 @@ TEST(MainWindow, FlipVerticallyTurnsTheSelectedCellsUpsideDownAsOneStep) {
     EXPECT_EQ(page->document().undoStack()->undoText(), "Flip Vertically");
     page->document().undoStack()->undo();
     EXPECT_TRUE(set == before);
+}
+
+TEST(MainWindow, LevelSizeResizesAroundTheChosenAnchorAsOneStepThatIsSaved) {
+    const struct {
+        int anchor;
+        int dx, dy;  // where old cell (0, 0) lands when a 4 x 3 level becomes 8 x 5
+    } cases[] = {{0, 0, 0}, {4, 2, 1}, {8, 4, 2}};
+    for (const auto& k : cases) {
+        Started s(true, nullptr, MainWindow::Pages::AllOpen);
+        MainWindow& w = *s.window;
+        showAt(w, {1280, 720});
+        w.pages()->setCurrentIndex(1);
+        LevelPage* page = w.levelPage();
+        levels::LevelSet& set = page->document().levelSet();
+        set.header(1).setWidth(4);
+        set.header(1).setHeight(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) set.cell(1, c, r) = 20 + c + 10 * r;
+        set.cell(1, 6, 4) = 77;  // beyond the level: comes in where the old cells do not reach
+        page->viewArea().fitTiles();
+        page->drawLevel();
+
+        PropertiesPanel* panel = page->propertiesPanel();
+        ASSERT_FALSE(panel->isVisible());
+        // Level > "Level Size...", or the button beside the level number.
+        if (k.anchor == 4) s.child<QToolButton>("LevelSizeButton")->click();
+        else w.findChild<QAction*>("LevelSize1")->trigger();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->widthEdit()->value(), 4);
+        EXPECT_EQ(panel->anchor(), 0) << "top left unless chosen";
+        panel->widthEdit()->setValue(8);
+        panel->heightEdit()->setValue(5);
+        QTest::mouseClick(panel->findChild<QToolButton*>(QString("Anchor%1").arg(k.anchor).toLatin1().constData()),
+                          Qt::LeftButton);
+        QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
+
+        ASSERT_EQ(page->document().undoStack()->count(), 1) << k.anchor;
+        EXPECT_EQ(page->document().undoStack()->undoText(), "Resize Level");
+        EXPECT_EQ(set.header(1).width(), 8);
+        EXPECT_EQ(set.header(1).height(), 5);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) EXPECT_EQ(set.cell(1, c + k.dx, r + k.dy), 20 + c + 10 * r) << k.anchor;
+        if (k.anchor == 0) {
+            EXPECT_EQ(set.cell(1, 6, 4), 77) << "what the grid holds there comes in";
+        }
+
+        const QString file = QString::fromStdString((s.dir / "resized.map").string());
+        s.prompts.files.push_back(file);
+        ASSERT_TRUE(page->fileCommands().saveLevels());
+        const auto read = std::make_unique<levels::LevelSet>();
+        levels::readNativeMap(s.dir / "resized.map", *read);
+        EXPECT_EQ(read->header(1).width(), 8);
+        EXPECT_EQ(read->cell(1, k.dx, k.dy), 20);
+
+        page->document().undoStack()->undo();
+        EXPECT_EQ(set.header(1).width(), 4);
+        EXPECT_EQ(set.cell(1, 0, 0), 20);
+    }
+}
+
+TEST(MainWindow, NewLevelAsksTheSizeAndEmptiesTheLevelAsOneStep) {
+    Started s(true, nullptr, MainWindow::Pages::AllOpen);
+    MainWindow& w = *s.window;
+    LevelPage* page = w.levelPage();
+    levels::LevelSet& set = page->document().levelSet();
+    set.header(1).setWidth(5);
+    set.header(1).setHeight(5);
+    set.cell(1, 2, 2) = 9;
+    QAction* item = w.findChild<QAction*>("NewLevel1");
+    ASSERT_TRUE(item);
+
+    s.prompts.numbers = {20, 10};
+    s.prompts.answers = {false};  // not empty: keep it
+    item->trigger();
+    EXPECT_EQ(set.cell(1, 2, 2), 9);
+    EXPECT_EQ(page->document().undoStack()->count(), 0);
+    EXPECT_TRUE(s.prompts.messages().contains("Level 1 is not empty. Replace it with an empty level?"));
+
+    s.prompts.numbers = {20, 10};
+    s.prompts.answers = {true};
+    item->trigger();
+    EXPECT_EQ(set.cell(1, 2, 2), 0);
+    EXPECT_EQ(set.header(1).width(), 20);
+    EXPECT_EQ(set.header(1).height(), 10);
+    EXPECT_EQ(page->document().undoStack()->count(), 1);
+    EXPECT_EQ(page->document().undoStack()->undoText(), "New Level");
+    page->document().undoStack()->undo();
+    EXPECT_EQ(set.cell(1, 2, 2), 9);
+    EXPECT_EQ(set.header(1).width(), 5);
 }

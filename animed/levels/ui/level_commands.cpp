@@ -71,7 +71,7 @@ bool HeaderFieldCommand::mergeWith(const QUndoCommand* other) {
 }
 
 LevelSizeCommand::LevelSizeCommand(LevelDocument& document, LevelChange change)
-    : LevelCommand(document, QStringLiteral("Set Level Size"), std::move(change)) {}
+    : LevelCommand(document, QStringLiteral("Resize Level"), std::move(change)) {}
 
 LevelEditCommand::LevelEditCommand(LevelDocument& document, const QString& text, LevelChange change)
     : LevelCommand(document, text, std::move(change)) {}

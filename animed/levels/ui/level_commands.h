@@ -70,7 +70,7 @@ private:
     int session_;
 };
 
-// "Set Level Size": Apply of the properties panel's width and height.
+// "Resize Level": Apply of the properties panel's width, height and anchor.
 class LevelSizeCommand : public LevelCommand {
 public:
     LevelSizeCommand(LevelDocument& document, LevelChange change);

@@ -139,8 +139,12 @@ QWidget* LevelPage::buildLeftColumn() {
     auto* go = new QPushButton("Go", col);
     go->setObjectName("Button30");
     go->setFixedWidth(36);
+    auto* size = makePictureButton(col, "LevelSizeButton", glyphIcon("W H"), "Level size");
+    size->setIconSize(QSize(16, 16));
+    connect(size, &QToolButton::clicked, this, [this] { properties_->openLevelSize(); });
     goRow->addWidget(levelNumber_, 1);
     goRow->addWidget(go);
+    goRow->addWidget(size);
     l->addLayout(goRow);
 
     auto addPair = [&](QToolButton* a, QToolButton* b) {
@@ -288,7 +292,11 @@ void LevelPage::addLevelMenu(QMenuBar* bar) {
 
 void LevelPage::addEditingMenus(QMenuBar* bar, QMenu* edit) {
     if (edit) tools_->addEditItems(edit);
-    levels::addWholeLevelItems(levelMenu(bar), *document_, deps_.prompts, this);
+    QMenu* level = levelMenu(bar);
+    QAction* size = level->addAction("Level Size...");
+    size->setObjectName("LevelSize1");
+    connect(size, &QAction::triggered, properties_, &PropertiesPanel::openLevelSize);
+    levels::addWholeLevelItems(level, *document_, deps_.prompts, this);
     tools_->addToolsMenu(bar);
 }
 

@@ -189,14 +189,14 @@ TEST_F(LevelToolsTest, PropertiesPanelSizesTheLevel) {
     EXPECT_EQ(panel->findChild<QLabel*>("Panel6")->text(), "   Properties");
     EXPECT_EQ(panel->pages()->tabText(0), "Size");
     EXPECT_EQ(panel->pages()->tabText(1), "Scores");
-    EXPECT_FALSE(panel->pages()->widget(0)->isEnabled());
-    EXPECT_EQ(panel->widthEdit()->minimum(), 3);
-    EXPECT_EQ(panel->heightEdit()->maximum(), 64);
+    // The size page can be used: a level's own limits, 1..64 by 1..32.
+    EXPECT_TRUE(panel->pages()->widget(0)->isEnabled());
+    EXPECT_FALSE(panel->pages()->widget(1)->isEnabled());
+    EXPECT_EQ(panel->widthEdit()->minimum(), 1);
+    EXPECT_EQ(panel->heightEdit()->maximum(), 32);
     EXPECT_EQ(panel->widthEdit()->value(), 3);
 
-    QTest::mouseClick(panel->resetButton(), Qt::LeftButton);  // disabled page: no effect
-    EXPECT_EQ(panel->widthEdit()->value(), 3);
-    page->propertiesPanel()->resetLevelSize();
+    QTest::mouseClick(panel->resetButton(), Qt::LeftButton);
     EXPECT_EQ(panel->widthEdit()->value(), 10);
     EXPECT_EQ(panel->heightEdit()->value(), 5);
 

@@ -124,7 +124,7 @@ const StepCase kSteps[] = {
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("LevelTimeEdit"), "99"); }},
     {"Set Diamonds to Collect",
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("Edit1"), "42"); }},
-    {"Set Level Size",
+    {"Resize Level",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
          s.page->propertiesPanel()->widthEdit()->setValue(20);

@@ -6,6 +6,7 @@
 #include "common/ui/title_bar.h"
 
 class LevelDocument;
+class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -29,9 +30,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-// The floating level properties panel (PropertiesPanel): a title strip ending in a close
-// picture, and the pages "Size" (WidthEdit, HeightEdit, Reset, Apply) and
-// "Scores" (empty). Hidden at start; both pages disabled.
+// The floating level properties panel: a title strip ending in a close picture, and the pages
+// "Size" (width 1..64, height 1..32, the part of the level that stays put, Reset, Apply) and
+// "Scores" (empty, disabled). Hidden until Level > "Level Size..." or the button beside the
+// level number opens it.
 class PropertiesPanel : public QFrame {
     Q_OBJECT
 public:
@@ -45,9 +47,14 @@ public:
     QLabel* closePicture() const { return close_; }
     QTabWidget* pages() const { return pages_; }
 
-    // Apply: the width (1..64) and height (1..32, a taller one is held at 32) into the current
-    // level as one step.
+    // Shown in front, with the current level's size.
+    void openLevelSize();
+    // Apply: the current level made the width (1..64) and height (1..32) of the fields, as the
+    // step "Resize Level"; its cells move with the anchor chosen.
     void applyLevelSize();
+    // The anchor buttons (Anchor0 top left .. Anchor8 bottom right); one is checked.
+    int anchor() const;
+    void setAnchor(int anchor);
     // Reset: the fields show the current level's size.
     void resetLevelSize();
     void closePanel() { hide(); }
@@ -73,4 +80,5 @@ private:
     kit::NumberField* height_;
     QPushButton* reset_;
     QPushButton* apply_;
+    QButtonGroup* anchors_;
 };

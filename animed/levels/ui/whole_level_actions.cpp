@@ -5,7 +5,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QUndoStack>
+#include <algorithm>
+#include <memory>
 
 #include "animed/levels/core/level_transfer.h"
 #include "animed/levels/ui/level_document.h"
@@ -23,6 +24,7 @@ void addWholeLevelItems(QMenu* menu, LevelDocument& document, kit::Prompts& prom
             kit::runAction(prompts, [&] { action(document, prompts); });
         });
     };
+    item("New Level...", "NewLevel1", newLevel);
     item("Copy Level", "CopyLevel1", [](LevelDocument& d, kit::Prompts&) { copyLevel(d); });
     item("Paste Level", "PasteLevel1", pasteLevel);
     item("Exchange With Level...", "ExchangeWithLevel1", exchangeWithLevel);
@@ -70,6 +72,31 @@ void exchangeWithLevel(LevelDocument& document, kit::Prompts& prompts) {
     mine.wholeLevel = true;
     document.push(new WholeLevelsCommand(document, QString("Exchange With Level %1").arg(*other),
                                          {std::move(theirs), std::move(mine)}));
+}
+
+QString newLevelQuestion(int level) {
+    return QString("Level %1 is not empty. Replace it with an empty level?").arg(level);
+}
+
+void newLevel(LevelDocument& document, kit::Prompts& prompts) {
+    const int n = document.currentLevel();
+    const Level& level = document.level(n);
+    const auto width = prompts.askNumber("Width of the new level (1 to 64):", 1, kMaxWidth,
+                                         std::clamp(level.header.width(), 1, kMaxWidth));
+    if (!width) return;
+    const auto height = prompts.askNumber("Height of the new level (1 to 32):", 1, kMaxHeight,
+                                          std::clamp(level.header.height(), 1, kMaxHeight));
+    if (!height) return;
+    if (!levelIsEmpty(level) && !prompts.askYesNo(newLevelQuestion(n))) return;
+    const auto fresh = std::make_unique<Level>(level);  // on the heap: it is large
+    fresh->grid = LevelGrid{};
+    fresh->header.setWidth(std::clamp(*width, 1, kMaxWidth));
+    fresh->header.setHeight(std::clamp(*height, 1, kMaxHeight));
+    LevelChange change = diffLevels(n, level, *fresh);
+    if (change.empty()) return;
+    change.wholeLevel = true;
+    change.refit = true;
+    document.push(new LevelEditCommand(document, "New Level", std::move(change)));
 }
 
 void clearLevel(LevelDocument& document, kit::Prompts& prompts) {

@@ -13,7 +13,8 @@ class Prompts;
 
 namespace levels {
 
-// The Level menu's whole-level items: "Copy Level", "Paste Level", "Exchange With Level...".
+// The Level menu's whole-level items: "New Level...", "Copy Level", "Paste Level",
+// "Exchange With Level...".
 // The items act while `owner` (the page) holds the focus.
 void addWholeLevelItems(QMenu* menu, LevelDocument& document, kit::Prompts& prompts, QObject* owner);
 
@@ -24,6 +25,11 @@ void copyLevel(const LevelDocument& document);
 void pasteLevel(LevelDocument& document, kit::Prompts& prompts);
 // Asks for a level 1..100 and exchanges it with the current one, as one step.
 void exchangeWithLevel(LevelDocument& document, kit::Prompts& prompts);
+// Asks a width (1..64) and a height (1..32), and, when the current level holds anything,
+// whether to replace it; then the level has that size and only empty cells, as one step
+// "New Level".
+void newLevel(LevelDocument& document, kit::Prompts& prompts);
+QString newLevelQuestion(int level);
 // After a Yes, every cell of the current level becomes empty, as one step.
 void clearLevel(LevelDocument& document, kit::Prompts& prompts);
 

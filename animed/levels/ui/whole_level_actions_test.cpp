@@ -52,7 +52,8 @@ TEST_F(WholeLevelTest, PasteLevelReplacesHeaderAndCellsAsOneStep) {
     ASSERT_NE(menu, nullptr);
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text();
-    EXPECT_EQ(items, QStringList({"Copy Level", "Paste Level", "Exchange With Level..."}));
+    EXPECT_EQ(items,
+              QStringList({"Level Size...", "New Level...", "Copy Level", "Paste Level", "Exchange With Level..."}));
 
     show(3);
     trigger("CopyLevel1");
