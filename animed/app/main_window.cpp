@@ -174,7 +174,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     openPrompts_->recordOpensAs(
         recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
-    FormCreate();
+    runStartUp();
     keepRecoveryCopies();
 }
 
@@ -278,6 +278,7 @@ void MainWindow::keepRecoveryCopy(const Joined& joined) {
     if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
+    recoveryWriters_.back()->reportTo(prompts_);
 }
 
 void MainWindow::keepRecoveryCopies() {
@@ -286,9 +287,13 @@ void MainWindow::keepRecoveryCopies() {
     kit::offerRecovery(
         prompts_, "animed",
         {{"levels",
-          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
+          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); },
+          [this] { return &levelPage()->document().state(); },
+          [this] { return levelPage()->fileCommands().saveLevels(); }},
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); },
+          [this] { return &animationPage_->document(); }, [this] { return animationPage_->saveForDiscard(); }},
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); },
+          [this] { return &imageLibPage()->document(); }, [this] { return imageLibPage()->saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {
@@ -324,6 +329,7 @@ void MainWindow::buildMenus() {
         pages_->setCurrentWidget(animationPage_);
         animationPage_->ShowPropClick();
     });
+    viewMenu_ = view;
     openAllPagesAction_ = view->addAction("Open All Pages");
     openAllPagesAction_->setObjectName("OpenAllPages1");
     openAllPagesAction_->setEnabled(!allPages_);
@@ -355,6 +361,11 @@ void MainWindow::addLevelEditorMenus() {
     });
     fileMenu_->insertAction(quitSeparator, import);
     fileMenu_->insertSeparator(import);
+    // The level view's items, before Open All Pages.
+    const QList<QAction*> viewItems = viewMenu_->actions();
+    levelPage_->addViewItems(viewMenu_, recent_->settingsFile());
+    for (QAction* item : viewMenu_->actions())
+        if (!viewItems.contains(item)) viewMenu_->insertAction(openAllPagesAction_, item);
     // Level, Tools and the Edit menu's cell items, the menus before Development and Help.
     QMenuBar* bar = menuBar();
     const QList<QAction*> before = bar->actions();
@@ -476,7 +487,7 @@ void MainWindow::openFile(const QString& file, const QString& kind) {
     openInAnimed(openers, *openPrompts_, file, kind);
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::runStartUp() {
     // One action: an error in any step is shown and the steps after it are skipped; the
     // window opens all the same.
     // A closed page not made yet runs its steps when it is made.

@@ -27,7 +27,7 @@ class DocumentTitle;
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
 // and "ImageLib Editor". It owns the image library container the pages draw from.
-// Creating it runs the start-up sequence (FormCreate).
+// Creating it runs the start-up sequence.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -72,7 +72,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void runStartUp();
     // The title's modified mark follows the three documents.
     void watchDocuments();
     // Copies of the modified documents for a restart after a crash, and the offer at start-up
@@ -126,6 +126,7 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QAction* developmentMenu_ = nullptr;  // the bar's Development entry
     QAction* openAllPagesAction_ = nullptr;
     QWidget* levelHolder_ = nullptr;  // the closed pages' tabs

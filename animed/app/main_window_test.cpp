@@ -27,6 +27,7 @@
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_launches.h"
@@ -41,6 +42,7 @@
 #include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
@@ -838,4 +840,46 @@ TEST(MainWindow, NewLevelAsksTheSizeAndEmptiesTheLevelAsOneStep) {
     page->document().undoStack()->undo();
     EXPECT_EQ(set.cell(1, 2, 2), 9);
     EXPECT_EQ(set.header(1).width(), 5);
+}
+
+TEST(MainWindow, ShowGridDrawsCellLinesOnlyWhenOnAndIsRemembered) {
+    kit::testing::TempDir dir;
+    kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+    kit::testing::ScopedCwd cwd(dir.path());
+    kit::testing::ScriptedPrompts prompts;
+    kit::testing::RecordingLauncher launcher;
+    const auto gridPixel = [](MainWindow& w) {
+        LevelPage* page = w.levelPage();
+        levels::LevelSet& set = page->document().levelSet();
+        set.header(1).setWidth(4);
+        set.header(1).setHeight(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) set.cell(1, c, r) = 0;  // black cells
+        QApplication::processEvents();
+        page->viewArea().fitTiles();
+        page->drawLevel();
+        // The grab lays the page out first; the tile size is the one drawn.
+        const QImage shown = page->viewArea().view()->grab().toImage();
+        const int t = page->viewArea().tileSize();
+        EXPECT_GE(t, LevelView::kMinGridTile);
+        return shown.pixel(t, t / 2);  // on the line between the first two cells
+    };
+    {
+        MainWindow w(prompts, launcher, MainWindow::Pages::AllOpen);
+        showAt(w, {1280, 720});
+        QAction* grid = w.findChild<QAction*>("ShowGrid1");
+        ASSERT_TRUE(grid);
+        EXPECT_TRUE(w.findChild<QMenu*>("View1")->actions().contains(grid));
+        EXPECT_EQ(grid->shortcut(), QKeySequence(Qt::Key_G));
+        EXPECT_FALSE(grid->isChecked());
+        EXPECT_EQ(gridPixel(w), qRgb(0, 0, 0));
+        grid->trigger();
+        EXPECT_EQ(gridPixel(w), LevelView::kGridColour);
+    }
+    EXPECT_EQ(kit::IniFile::load(dir / levels::kAnimedSettingsName).getInt("View", "ShowGrid", 0), 1);
+    MainWindow again(prompts, launcher, MainWindow::Pages::AllOpen);
+    showAt(again, {1280, 720});
+    EXPECT_TRUE(again.findChild<QAction*>("ShowGrid1")->isChecked());
+    EXPECT_TRUE(again.levelPage()->viewArea().view()->showGrid());
+    EXPECT_EQ(gridPixel(again), LevelView::kGridColour);
 }

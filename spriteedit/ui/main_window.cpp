@@ -58,8 +58,10 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
     const SpriteSettings settings = loadSpriteSettings(settingsPath());
     options_->showSettings(settings);
     view_->setGridShown(settings.grid);
+    document_->recovery().reportTo(prompts_);
     kit::offerRecovery(prompts_, "spriteedit",
-                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
+                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); },
+                         [this] { return &document_->state(); }, [this] { return saveSheetAs(); }}});
 }
 
 MainWindow::~MainWindow() = default;

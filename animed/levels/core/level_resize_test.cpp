@@ -28,8 +28,8 @@ TEST(LevelResize, EachAnchorKeepsItsEdgeAndTheGridFillsWhatComesIn) {
         Anchor anchor;
         int dx, dy;  // where the old cell (0, 0) lands in a 5 x 4 level
     } cases[] = {
-        {Anchor::TopLeft, 0, 0}, {Anchor::Top, 1, 0},    {Anchor::TopRight, 2, 0},
-        {Anchor::Left, 0, 1},    {Anchor::Centre, 1, 1}, {Anchor::Right, 2, 1},
+        {Anchor::TopLeft, 0, 0},    {Anchor::Top, 1, 0},    {Anchor::TopRight, 2, 0},
+        {Anchor::Left, 0, 1},       {Anchor::Centre, 1, 1}, {Anchor::Right, 2, 1},
         {Anchor::BottomLeft, 0, 2}, {Anchor::Bottom, 1, 2}, {Anchor::BottomRight, 2, 2},
     };
     for (const auto& k : cases) {

@@ -284,6 +284,10 @@ QMenu* LevelPage::levelMenu(QMenuBar* bar) {
     return level;
 }
 
+void LevelPage::addViewItems(QMenu* view, const std::filesystem::path& settings) {
+    viewArea_->addShowGridItem(view, settings, deps_.prompts, this);
+}
+
 void LevelPage::addLevelMenu(QMenuBar* bar) {
     QAction* check = levelMenu(bar)->addAction("Check Levels...");
     check->setObjectName("CheckLevels1");

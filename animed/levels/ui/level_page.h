@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 class QFrame;
@@ -66,6 +67,9 @@ public:
     // Adds the Tools menu, the whole-level items of the Level menu and the tools' items at
     // the end of the Edit menu.
     void addEditingMenus(QMenuBar* bar, QMenu* edit);
+    // View > "Show Grid" (G): lines between the cells of the view, remembered in [View]
+    // ShowGrid of the settings file.
+    void addViewItems(QMenu* view, const std::filesystem::path& settings);
     // Level > "Check Levels...", in the Level menu levelMenu() finds or makes.
     void addLevelMenu(QMenuBar* bar);
     // The Level menu of the bar, made on first use.

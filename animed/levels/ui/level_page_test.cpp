@@ -3,9 +3,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page_fixture.h"
@@ -387,4 +389,43 @@ TEST_F(LevelPageTest, AQuickDragPaintsEveryCellItPassedAsOneStep) {
     EXPECT_EQ(set().cell(1, 2, 2), 0);
     EXPECT_EQ(page->document().undoStack()->count(), 1);
     EXPECT_EQ(page->document().undoStack()->undoText(), "Paint");
+}
+
+TEST_F(LevelPageTest, CtrlWheelZoomsAroundThePointerAndAPlainWheelScrolls) {
+    openWithLevel1(10, 5);  // tile 84
+    LevelViewArea& area = page->viewArea();
+    QWidget* viewport = area.scrollBox()->viewport();
+    const auto wheel = [&](QPoint atViewport, int turn, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = area.view()->mapFrom(viewport, QPointF(atViewport));
+        QWheelEvent e(at, area.view()->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area.view(), &e);
+    };
+    // The spot of the level (in cells, as a fraction) under a point of the box.
+    const auto spotUnder = [&](QPoint atViewport) {
+        const QPoint p = area.view()->mapFrom(viewport, atViewport);
+        return QPointF(double(p.x()) / area.tileSize(), double(p.y()) / area.tileSize());
+    };
+    const QPoint pointer(600, 300);
+    const QPointF spot = spotUnder(pointer);
+    wheel(pointer, 120, Qt::ControlModifier);
+    EXPECT_EQ(area.tileSize(), 168);
+    EXPECT_NEAR(spotUnder(pointer).x(), spot.x(), 0.02);
+    EXPECT_NEAR(spotUnder(pointer).y(), spot.y(), 0.02);
+    EXPECT_GT(area.scrollBox()->horizontalScrollBar()->value(), 0);
+
+    const int down = area.scrollBox()->verticalScrollBar()->value();
+    wheel(pointer, -120, Qt::NoModifier);
+    EXPECT_EQ(area.tileSize(), 168) << "a plain wheel does not zoom";
+    EXPECT_GT(area.scrollBox()->verticalScrollBar()->value(), down);
+
+    // The zoom buttons keep the cell at the centre of the box.
+    const QPoint centre = viewport->rect().center();
+    const QPointF middle = spotUnder(centre);
+    child<QToolButton>("BitBtn3")->click();
+    EXPECT_EQ(area.tileSize(), 4 * 843 / 10);
+    EXPECT_NEAR(spotUnder(centre).x(), middle.x(), 0.02);
+    EXPECT_NEAR(spotUnder(centre).y(), middle.y(), 0.02);
+    wheel(pointer, -120, Qt::ControlModifier);
+    EXPECT_EQ(area.tileSize(), 168);
 }

@@ -1,13 +1,21 @@
 #include "animed/levels/ui/level_view_area.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <exception>
 
 #include "animed/levels/core/level_shapes.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_view.h"
+#include "common/core/ini_file.h"
+#include "common/ui/run_action.h"
 
 namespace {
 
@@ -32,6 +40,13 @@ LevelViewArea::LevelViewArea(LevelDocument& document, const QImage& objectStrip,
         if (tileSize_ > 0) emit mousePressed(cellEvent(*e));
     };
     view_->onMouseRelease = [this](QMouseEvent* e) { emit mouseReleased(cellEvent(*e)); };
+    view_->onZoomWheel = [this](QWheelEvent* e) {
+        const int turn = e->angleDelta().y();
+        if (turn == 0) return;
+        zoomAt(turn > 0, view_->mapTo(scroll_->viewport(), e->position().toPoint()));
+    };
+    // A plain turn of the wheel scrolls the box, as over any scrolled view.
+    view_->onScrollWheel = [this](QWheelEvent* e) { QCoreApplication::sendEvent(scroll_->viewport(), e); };
     // Every change of the view's size (the window's, a zoom) gives the tile size for it.
     view_->installEventFilter(this);
     scroll_->setWidget(view_);
@@ -83,14 +98,30 @@ void LevelViewArea::fillScrollBox() {
     view_->resize(scroll_->viewport()->size());
 }
 
-void LevelViewArea::zoomIn() {
+void LevelViewArea::zoomIn() { zoomAt(true, scroll_->viewport()->rect().center()); }
+void LevelViewArea::zoomOut() { zoomAt(false, scroll_->viewport()->rect().center()); }
+
+void LevelViewArea::zoomAt(bool in, QPoint at) {
+    // The spot of the view under `at`, in tiles as they are now.
+    const QPoint before = view_->mapFrom(scroll_->viewport(), at);
+    const int oldTile = tileSize_;
+    if (in) zoomInView();
+    else zoomOutView();
+    if (oldTile <= 0 || tileSize_ <= 0) return;
+    const QPoint after(static_cast<int>(static_cast<qint64>(before.x()) * tileSize_ / oldTile),
+                       static_cast<int>(static_cast<qint64>(before.y()) * tileSize_ / oldTile));
+    scroll_->horizontalScrollBar()->setValue(after.x() - at.x());
+    scroll_->verticalScrollBar()->setValue(after.y() - at.y());
+}
+
+void LevelViewArea::zoomInView() {
     scroll_->setWidgetResizable(false);
     view_->resize(view_->width() * 2, view_->height() * 2);
     fitTiles();
     drawLevel();
 }
 
-void LevelViewArea::zoomOut() {
+void LevelViewArea::zoomOutView() {
     const int w = view_->width() / 2, h = view_->height() / 2;
     view_->resize(w, h);
     if (scroll_->width() >= w) scroll_->setWidgetResizable(true);
@@ -120,4 +151,28 @@ void LevelViewArea::headerChanged(int level, const QList<int>& offsets) {
     if (!size) return;
     shrinkTilesToWidth(document_.currentHeader().width());
     drawLevel();
+}
+
+void LevelViewArea::addShowGridItem(QMenu* view, const std::filesystem::path& settings, kit::Prompts& prompts,
+                                    QWidget* page) {
+    QAction* grid = view->addAction("Show Grid");
+    grid->setObjectName("ShowGrid1");
+    grid->setCheckable(true);
+    grid->setShortcut(QKeySequence(Qt::Key_G));
+    grid->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page->addAction(grid);
+    try {
+        grid->setChecked(kit::IniFile::load(settings).getInt("View", "ShowGrid", 0) == 1);
+    } catch (const std::exception&) {
+        // Unreadable settings: no grid, as on a first start.
+    }
+    view_->setShowGrid(grid->isChecked());
+    connect(grid, &QAction::toggled, this, [this, settings, &prompts](bool on) {
+        view_->setShowGrid(on);
+        kit::runAction(prompts, [&] {
+            kit::IniFile ini = kit::IniFile::load(settings);
+            ini.set("View", "ShowGrid", on ? "1" : "0");
+            ini.save(settings);
+        });
+    });
 }

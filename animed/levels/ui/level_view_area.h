@@ -1,14 +1,19 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
+#include <filesystem>
 
 #include "common/ui/tools/tool.h"
 
 class LevelDocument;
 class LevelView;
+class QMenu;
 class QMouseEvent;
 class QScrollArea;
 class QWidget;
+namespace kit {
+class Prompts;
+}
 
 // The level view in its scrolling box: the tile size, drawing the current level and what
 // changes in it, the zoom, and the mouse turned into cells once for the tools.
@@ -30,8 +35,15 @@ public:
     void drawLevel();
     // The view takes the room its box has (a zoom is undone), whatever the window's size.
     void fillScrollBox();
+    // The zoom steps keep the cell at the centre of the box where it is.
     void zoomIn();
     void zoomOut();
+    // A zoom step that keeps the point `at` of the box's viewport over the same spot of the
+    // level (Ctrl and the wheel zoom around the pointer).
+    void zoomAt(bool in, QPoint at);
+    // View > "Show Grid" (G while `page` has the focus): lines between the cells, remembered
+    // in [View] ShowGrid of the settings file.
+    void addShowGridItem(QMenu* view, const std::filesystem::path& settings, kit::Prompts& prompts, QWidget* page);
     // The tiles shrink when the level no longer fits the view's width at their size.
     void shrinkTilesToWidth(int levelWidth);
 
@@ -51,6 +63,8 @@ private:
     kit::tools::ToolEvent cellEvent(const QMouseEvent& e) const;
     void drawCells(int level, const QList<QPoint>& cells);
     void headerChanged(int level, const QList<int>& offsets);
+    void zoomInView();
+    void zoomOutView();
 
     LevelDocument& document_;
     QScrollArea* scroll_ = nullptr;

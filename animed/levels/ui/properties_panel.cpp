@@ -116,6 +116,9 @@ PropertiesPanel::PropertiesPanel(LevelDocument& document, QWidget* parent) : QFr
         anchors_->addButton(b, i);
         anchorGrid->addWidget(b, i / 3, i % 3);
     }
+    // The chosen one shows a square: the part that stays.
+    connect(anchors_, &QButtonGroup::idToggled, this,
+            [this](int id, bool on) { anchors_->button(id)->setText(on ? QString(QChar(0x25A0)) : QString()); });
     setAnchor(0);
     grid->addWidget(new QLabel("Anchor:", size), 2, 0);
     grid->addWidget(anchorBox, 2, 1);
@@ -128,7 +131,7 @@ PropertiesPanel::PropertiesPanel(LevelDocument& document, QWidget* parent) : QFr
     scores->setEnabled(false);
     outer->addWidget(pages_);
 
-    resize(200, 150);
+    resize(sizeHint().expandedTo(QSize(200, 150)));
     hide();
 
     title_->onPress = [this](QPoint p) { startDrag(p); };

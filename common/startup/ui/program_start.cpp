@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/core/error.h"
+#include "common/core/file_io.h"
 #include "common/startup/core/install_location.h"
 
 namespace kit::startup {
@@ -109,12 +110,15 @@ CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.options);
-    if (options.takesFile) parser.addPositionalArgument("FILE", "the file to open (optional)", "[FILE]");
+    if (options.takesFile)
+        parser.addPositionalArgument(options.file.name, options.file.description, options.file.syntax);
+    for (const auto& a : options.moreArguments) parser.addPositionalArgument(a.name, a.description, a.syntax);
     parser.process(app);  // --help, --version and unknown options end the program here
 
     CommandLine line;
     if (options.takesFile && !parser.positionalArguments().isEmpty())
         line.file = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    if (parser.positionalArguments().size() > 1) line.more = parser.positionalArguments().mid(1);
     for (const QCommandLineOption& option : options.options) {
         const QString name = option.names().first();
         if (parser.isSet(name)) line.values.insert(name, option.valueName().isEmpty() ? QString() : parser.value(name));
@@ -127,6 +131,8 @@ CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts
     } catch (const std::exception& e) {
         prompts.warning(QString::fromStdString(messageOf(e)));
     }
+    // What saves killed part way in an earlier run left in the folder goes.
+    removeStaleTemporaries(".");
     return line;
 }
 
