@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_file_commands.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/open_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
@@ -24,8 +25,9 @@
 #include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/object_palette.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "common/core/ini_file.h"
 #include "common/ui/document_state.h"
 #include "common/ui/document_title.h"
@@ -153,15 +155,17 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 
     // The level page follows the animation set-up once it is made; until then the steps are
     // noted, and run when it is.
-    animationPage_->setSetupInitialisations([this] {
+    anim::AnimationDocument& animation = animationPage_->document();
+    connect(&animation, &anim::AnimationDocument::settingUp, this, [this](bool withLevelInitialisations) {
+        if (!withLevelInitialisations) return;
         started_.levelSetup = true;
         if (levelPage_) levelPage_->document().reset();
     });
-    animationPage_->setRefillObjectPalette([this] {
+    connect(&animation, &anim::AnimationDocument::objectsReset, this, [this] {
         started_.palette = true;
         if (levelPage_) levelPage_->refillObjectPalette();
     });
-    animationPage_->setRedrawLevelView([this] {
+    connect(&animation, &anim::AnimationDocument::libraryOpened, this, [this] {
         if (levelPage_) levelPage_->drawLevel();
     });
     animationPage_->setObjectNames(levels::builtinObjectNames());
@@ -169,7 +173,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-    joinDocument(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
+    // The documents of the animation page and the library page keep their own recovery copies.
+    joinDocument(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpensAs(
         recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
@@ -198,21 +203,21 @@ ImageLibPage* MainWindow::imageLibPage() {
 }
 
 void MainWindow::buildLevelPage() {
-    levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
-                                               animationPage_->lastObjectCode()},
-                               nullptr);
+    const anim::AnimationDocument& animation = animationPage_->document();
+    levelPage_ = new LevelPage(
+        LevelPage::Deps{prompts_, launcher_, *library_, animation.objectStrip(), animation.lastObjectCode()}, nullptr);
     if (levelHolder_) {
         coverContent(levelHolder_, levelPage_);
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
     // The view, the yam boxes and the picture of the selected object draw from the strip once it is rebuilt.
-    connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
+    connect(&animation, &anim::AnimationDocument::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
     // The palette draws each code's editor image and the picture of the selected object its home image, from the map.
-    auto slotOf = [this](int code, int slot) {
+    auto slotOf = [&animation](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
         return static_cast<int>(
-            animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
+            animation.map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
     levelPage_->objectPicker().setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
@@ -240,8 +245,9 @@ void MainWindow::buildImageLibPage() {
         pages_->addTab(imageLibPage_, "ImageLib Editor");
     }
     undoGroup_->addStack(imageLibPage_->undoStack());
-    joinDocument(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
-    if (started_.libraryReset) kit::runAction(prompts_, [this] { imageLibPage_->ResetLibrary(); });
+    library::LibraryDocument& document = imageLibPage_->document();
+    joinDocument(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
+    if (started_.libraryReset) kit::runAction(prompts_, [&document] { document.reset(); });
 }
 
 bool MainWindow::anyModified() const {
@@ -252,12 +258,12 @@ bool MainWindow::anyModified() const {
 bool MainWindow::confirmClose() {
     using kit::Discarding;
     // A page never made holds nothing to save.
-    return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
-                               [this] { return animationPage_->saveForDiscard(); }) &&
+    return kit::confirmDiscard(prompts_, animationPage_->document().state(), Discarding::Closing,
+                               [this] { return animationPage_->files().saveForDiscard(); }) &&
            (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document().state(), Discarding::Closing,
                                                [this] { return levelPage_->fileCommands().saveLevels(); })) &&
-           (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
-                                                  [this] { return imageLibPage_->saveForDiscard(); }));
+           (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document().state(), Discarding::Closing,
+                                                  [this] { return imageLibPage_->files().saveForDiscard(); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -290,10 +296,14 @@ void MainWindow::keepRecoveryCopies() {
           [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); },
           [this] { return &levelPage()->document().state(); },
           [this] { return levelPage()->fileCommands().saveLevels(); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); },
-          [this] { return &animationPage_->document(); }, [this] { return animationPage_->saveForDiscard(); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); },
-          [this] { return &imageLibPage()->document(); }, [this] { return imageLibPage()->saveForDiscard(); }}});
+         {"animation",
+          [this](const kit::Bytes& data, const QString& path) { animationPage_->document().recover(data, path); },
+          [this] { return &animationPage_->document().state(); },
+          [this] { return animationPage_->files().saveForDiscard(); }},
+         {"library",
+          [this](const kit::Bytes& data, const QString& path) { imageLibPage()->document().recover(data, path); },
+          [this] { return &imageLibPage()->document().state(); },
+          [this] { return imageLibPage()->files().saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {
@@ -307,9 +317,9 @@ void MainWindow::buildMenus() {
     connect(newMap, &QAction::triggered, this, [this] {
         kit::runAction(prompts_, [this] {
             if (front() == Front::Library) {
-                imageLibPage_->NewSpriteAnimationLib1Click();
+                imageLibPage_->files().newLibrary();
             } else {
-                animationPage_->New1Click();
+                animationPage_->files().newMap();
             }
         });
     });
@@ -327,7 +337,7 @@ void MainWindow::buildMenus() {
     description->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(description, &QAction::triggered, this, [this] {
         pages_->setCurrentWidget(animationPage_);
-        animationPage_->ShowPropClick();
+        animationPage_->showDescription();
     });
     viewMenu_ = view;
     openAllPagesAction_ = view->addAction("Open All Pages");
@@ -340,7 +350,7 @@ void MainWindow::buildMenus() {
     QAction* load = images->addAction("Load Image Library");
     load->setObjectName("LoadImageLibrary1");
     connect(load, &QAction::triggered, this,
-            [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
+            [this] { kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); }); });
 
     LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
     developmentMenu_ = bar->actions().last();
@@ -404,8 +414,8 @@ void MainWindow::followCurrentPage(int page) {
     // A closed page edits nothing: the title keeps the animation map's file.
     const Front inFront = front();
     title_->follow(inFront == Front::Levels    ? &levelPage_->document().state()
-                   : inFront == Front::Library ? &imageLibPage_->document()
-                                               : &animationPage_->document());
+                   : inFront == Front::Library ? &imageLibPage_->document().state()
+                                               : &animationPage_->document().state());
 }
 
 void MainWindow::showMenusOf(int page) {
@@ -441,9 +451,9 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->fileCommands().openLevels();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->OpenImageLib1Click(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
         } else {
-            kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); });
+            kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
         }
     };
     c.save.run = [this] {
@@ -451,9 +461,9 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->fileCommands().saveLevels();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->SaveSpriteAnimationLib1Click(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().saveLibrary(); });
         } else {
-            kit::runAction(prompts_, [this] { animationPage_->SaveAnimMap(); });
+            kit::runAction(prompts_, [this] { animationPage_->files().save(); });
         }
     };
     // Only the level set's save asks for a name each time.
@@ -478,11 +488,11 @@ void MainWindow::openFile(const QString& file, const QString& kind) {
     };
     openers.openLibrary = [this] {
         pages_->setCurrentWidget(animationPage_);
-        kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); });
+        kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
     };
     openers.openLibraryPage = [this] {
         pages_->setCurrentWidget(imageLibPage());
-        kit::runAction(prompts_, [this] { imageLibPage_->OpenImageLib1Click(); });
+        kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
     };
     openInAnimed(openers, *openPrompts_, file, kind);
 }
@@ -499,10 +509,10 @@ void MainWindow::runStartUp() {
             levelPage_->launches().setStartFolder(started_.folder);
         }
         setWindowState(windowState() | Qt::WindowMaximized);
-        animationPage_->Setup();
+        animationPage_->document().setUp();
         animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
         started_.libraryReset = true;
-        if (imageLibPage_) imageLibPage_->ResetLibrary();
+        if (imageLibPage_) imageLibPage_->document().reset();
         started_.levelOpen = true;
         if (levelPage_) levelPage_->fileCommands().openLevels();
     });

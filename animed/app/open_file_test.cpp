@@ -21,8 +21,9 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
@@ -270,7 +271,7 @@ TEST(OpenFile, OpenRecentOpensEachFileTheWayItWasOpened) {
     }
     // The library goes back to the ImageLib Editor; Load Image Library would have made its
     // folder the current one.
-    a.window.imageLibPage()->NewSpriteAnimationLib1Click();
+    a.window.imageLibPage()->files().newLibrary();
     openRecent(a.lib / "Other.iml");
     EXPECT_TRUE(a.dialogs.asked.empty()) << a.dialogs.messages().join('\n').toStdString();
     EXPECT_EQ(a.window.pages()->currentIndex(), 2);

@@ -23,7 +23,7 @@
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/yam_editor.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/document_state.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 
 namespace {
 
