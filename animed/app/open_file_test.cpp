@@ -291,3 +291,21 @@ TEST(OpenFile, AForeignLevelFileGivenOpensTheLevels) {
     EXPECT_EQ(a.window.pages()->currentIndex(), 1);
     EXPECT_EQ(a.window.levelPage()->document().levelSet().header(1).width(), 3);
 }
+
+// With the pages closed, a file the Level Editor or the ImageLib Editor opened is not opened
+// another way: animed says why.
+TEST(OpenFile, OpenRecentOfAClosedPagesFileSaysThePageIsClosed) {
+    Animed a;
+    a.window.recentFiles().add(qpath(a.lib / "Other.iml"), "library");
+    a.window.recentFiles().add(qpath(a.dir / "a.caves"), "levels");
+    auto* recent = a.window.findChild<QMenu*>("OpenRecent");
+    ASSERT_TRUE(recent);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 2);
+    for (QAction* item : recent->actions()) item->trigger();
+    EXPECT_EQ(a.dialogs.messages(), (QStringList{"Cannot open a.caves: the Level Editor is closed.",
+                                                 "Cannot open Other.iml: the ImageLib Editor is closed."}));
+    EXPECT_EQ(opensAsked(a.dialogs), 0);
+    EXPECT_EQ(fs::current_path(), a.dir.path()) << "not loaded as the animation page's library";
+    EXPECT_EQ(a.window.pages()->currentIndex(), 0);
+}
