@@ -252,11 +252,7 @@ const std::vector<Case>& cases() {
         {"a resting one does not", {"o", "n"}, {}, ".", {"o", "n"}},
         {"other codes stand still and block", {"PZ.", "oZ."}, {}, "RR", {"PZ.", "oZ."}},
         {"steel, walls and exits survive a blast", {".b.", "...", "S#X"}, {}, "..", {"xxx", "xxx", "S#X"}},
-        {"a falling rock onto a bomb explodes the bomb",
-         {"o.", "..", "b.", "##"},
-         {},
-         "..",
-         {"..", "xx", "xx", "##"}},
+        {"a falling rock onto a bomb explodes the bomb", {"o.", "..", "b.", "##"}, {}, "..", {"..", "xx", "xx", "##"}},
         {"a rolled rock is not falling: it rests on the player who walks under it",
          {".o.", ".w.", "P..", "###"},
          {},
@@ -307,7 +303,11 @@ const std::vector<Case>& cases() {
          std::string(16, '.'),
          {"xT.."}},
         {"then explodes", {"TT.."}, {}, std::string(17, '.'), {"xxx."}},
-        {"a landing rock rolls in the same turn", {".o.", "...", ".o.", "###"}, {}, "...", {"...", "...", "oo.", "###"}},
+        {"a landing rock rolls in the same turn",
+         {".o.", "...", ".o.", "###"},
+         {},
+         "...",
+         {"...", "...", "oo.", "###"}},
     };
     return list;
 }
