@@ -252,6 +252,62 @@ const std::vector<Case>& cases() {
         {"a resting one does not", {"o", "n"}, {}, ".", {"o", "n"}},
         {"other codes stand still and block", {"PZ.", "oZ."}, {}, "RR", {"PZ.", "oZ."}},
         {"steel, walls and exits survive a blast", {".b.", "...", "S#X"}, {}, "..", {"xxx", "xxx", "S#X"}},
+        {"a falling rock onto a bomb explodes the bomb", {"o.", "..", "b.", "##"}, {}, "..", {"..", "xx", "xx", "##"}},
+        {"a rolled rock is not falling: it rests on the player who walks under it",
+         {".o.", ".w.", "P..", "###"},
+         {},
+         ".U",
+         {"o..", "Pw.", "...", "###"}},
+        {"a door is passed downwards too", {"P", "k", "D", "."}, {}, "DD", {".", ".", "D", "P"}},
+        {"dynamite in a blast is not collected and explodes in the next tick",
+         {"Tt.P"},
+         {},
+         "...............LL",
+         {"xxx."},
+         Outcome::LostBlownUp},
+        {"a bug checks for the player before it moves, not after", {">.P"}, {}, ".", {".>P"}},
+        {"and explodes at its next turn", {">.P"}, {}, "..", {"xxx"}, Outcome::LostBlownUp},
+        {"a crush in the tick the time runs out is the outcome, and the time stays",
+         {"o", ".", ".", ".", ".", ".", ".", ".", "P", "#"},
+         {.levelTime = 1},
+         "........",
+         {".", ".", ".", ".", ".", ".", ".", "x", "x", "#"},
+         Outcome::LostCrushed},
+        {"the exit in the last second wins with that second's bonus",
+         {"PE"},
+         {.needed = 0, .levelTime = 1},
+         ".......R",
+         {".E"},
+         Outcome::Won,
+         2},
+        {"amoebaGrowth 0 counts as 1", {".a"}, {.amoebaGrowth = 0}, ".", {"aa"}},
+        {"a blast over an Explosion restarts it", {".T<#"}, {}, std::string(20, '.'), {".xx#"}, Outcome::Playing, 40},
+        {"with the new blast's product", {".T<#"}, {}, std::string(21, '.'), {".dd#"}, Outcome::Playing, 40},
+        {"the tick goes on after the player is blown up",
+         {"<P..o", "....."},
+         {},
+         ".",
+         {"xx...", "xx..o"},
+         Outcome::LostBlownUp},
+        {"keys are kept after a door", {"PkD.D.."}, {}, "RRR", {"..D.DP."}},
+        {"dynamite goes where the last door pass went",
+         {"tP", "..", "O.", ".."},
+         {},
+         "LDDU*",
+         {"T.", "P.", "O.", ".."},
+         Outcome::Playing,
+         3},
+        {"active dynamite reached by a blast in the tick its time comes waits for the next tick",
+         {"TT.."},
+         {},
+         std::string(16, '.'),
+         {"xT.."}},
+        {"then explodes", {"TT.."}, {}, std::string(17, '.'), {"xxx."}},
+        {"a landing rock rolls in the same turn",
+         {".o.", "...", ".o.", "###"},
+         {},
+         "...",
+         {"...", "...", "oo.", "###"}},
     };
     return list;
 }
@@ -315,13 +371,13 @@ TEST(Game, KeepsKeysAndDynamite) {
 
 TEST(Game, TakesThePlayerFromTheHeaderOrTheFirstInTheLevel) {
     auto level = makeLevel({"P.P."});
-    level->header.setFellow(2, 0);
+    level->header.setPlayer(2, 0);
     Game fromHeader(*level, 1);
     EXPECT_EQ(fromHeader.playerColumn(), 2);
     fromHeader.tick(Input::Right);
     EXPECT_EQ(cellsOf(fromHeader), (std::vector<std::string>{"P..P"}));
 
-    level->header.setFellow(1, 0);  // not a 2: the first one plays
+    level->header.setPlayer(1, 0);  // not a 2: the first one plays
     Game first(*level, 1);
     EXPECT_EQ(first.playerColumn(), 0);
     EXPECT_EQ(first.playerRow(), 0);
