@@ -23,6 +23,7 @@
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_menus.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
@@ -376,14 +377,14 @@ void MainWindow::addLevelEditorMenus() {
     fileMenu_->insertSeparator(import);
     // The level view's items, before Open All Pages.
     const QList<QAction*> viewItems = viewMenu_->actions();
-    levelPage_->addViewItems(viewMenu_, recent_->settingsFile());
+    levelPage_->menus().addViewItems(viewMenu_, recent_->settingsFile());
     for (QAction* item : viewMenu_->actions())
         if (!viewItems.contains(item)) viewMenu_->insertAction(openAllPagesAction_, item);
     // Level, Tools and the Edit menu's cell items, the menus before Development and Help.
     QMenuBar* bar = menuBar();
     const QList<QAction*> before = bar->actions();
-    levelPage_->addEditingMenus(bar, editMenu_);
-    levelPage_->addLevelMenu(bar);
+    levelPage_->menus().addEditingMenus(bar, editMenu_);
+    levelPage_->menus().addLevelMenu(bar);
     for (QAction* menu : bar->actions())
         if (!before.contains(menu)) bar->insertAction(developmentMenu_, menu);
     windowMenus_ = bar->actions();

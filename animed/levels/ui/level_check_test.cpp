@@ -9,6 +9,7 @@
 #include "animed/levels/core/level_check_cases.h"
 #include "animed/levels/ui/level_check_control.h"
 #include "animed/levels/ui/level_check_dialog.h"
+#include "animed/levels/ui/level_menus.h"
 #include "animed/levels/ui/level_page_fixture.h"
 
 using namespace levels_test;
@@ -25,7 +26,7 @@ protected:
     LevelCheckDialog* openList() {
         if (!bar) {
             bar = std::make_unique<QMenuBar>();
-            page->addLevelMenu(bar.get());
+            page->menus().addLevelMenu(bar.get());
         }
         auto* check = bar->findChild<QAction*>("CheckLevels1");
         EXPECT_NE(check, nullptr);
@@ -161,7 +162,7 @@ TEST_F(LevelCheckTest, TheItemJoinsALevelMenuTheBarAlreadyHas) {
     QMenu* level = menuBar.addMenu("&Level");
     level->setObjectName("Level1");
     level->addAction("Copy Level");
-    page->addLevelMenu(&menuBar);
+    page->menus().addLevelMenu(&menuBar);
     ASSERT_EQ(menuBar.actions().size(), 1);
     QStringList items;
     for (QAction* a : level->actions()) items << a->text();

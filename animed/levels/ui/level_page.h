@@ -1,23 +1,19 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
 class QProgressBar;
 class TDGCImageLib;
 class AboutPanel;
-class DiamondsField;
 class LevelCheckControl;
 class LevelDocument;
 class LevelFileCommands;
 class LevelLaunches;
+class LevelMenus;
 class LevelNavigation;
+class LevelSideColumn;
 class LevelStatusBar;
 class LevelViewArea;
 class ObjectPicker;
@@ -30,7 +26,6 @@ class LevelTools;
 namespace kit {
 class Prompts;
 class Launcher;
-class NumberField;
 }  // namespace kit
 
 // The "Level Editor" page: it builds the level view, the tools, the palette, the yam and
@@ -64,16 +59,8 @@ public:
     // Once the object strip is rebuilt: the picture of the selected object, and a level
     // already shown with its yam boxes, are drawn from the new strip.
     void redrawFromObjectStrip();
-    // Adds the Tools menu, the whole-level items of the Level menu and the tools' items at
-    // the end of the Edit menu.
-    void addEditingMenus(QMenuBar* bar, QMenu* edit);
-    // View > "Show Grid" (G): lines between the cells of the view, remembered in [View]
-    // ShowGrid of the settings file.
-    void addViewItems(QMenu* view, const std::filesystem::path& settings);
-    // Level > "Check Levels...", in the Level menu levelMenu() finds or makes.
-    void addLevelMenu(QMenuBar* bar);
-    // The Level menu of the bar, made on first use.
-    static QMenu* levelMenu(QMenuBar* bar);
+    // The level editor's items of the window's menus.
+    LevelMenus& menus() const { return *menus_; }
 
     // The current level drawn again: the view, the yam boxes and the score fields.
     void drawLevel();
@@ -82,7 +69,7 @@ public:
 
     // The page's parts.
     LevelViewArea& viewArea() const { return *viewArea_; }
-    LevelNavigation& navigation() const { return *navigation_; }
+    LevelNavigation& navigation() const;
     LevelFileCommands& fileCommands() const { return *fileCommands_; }
     LevelLaunches& launches() const { return *launches_; }
     ObjectPicker& objectPicker() const { return *picker_; }
@@ -99,8 +86,6 @@ public:
 
 private:
     void build();
-    QWidget* buildLeftColumn();
-    QWidget* buildTopBar();
     QWidget* buildBottom();
     void connectDocument();
     void showLevel();
@@ -111,20 +96,16 @@ private:
     LevelViewArea* viewArea_ = nullptr;
     levels::LevelTools* tools_ = nullptr;
     ObjectPicker* picker_ = nullptr;
-    LevelNavigation* navigation_ = nullptr;
     LevelFileCommands* fileCommands_ = nullptr;
     LevelLaunches* launches_ = nullptr;
     YamEditor* yam_ = nullptr;
     ScorePanel* scores_ = nullptr;
-    DiamondsField* diamonds_ = nullptr;
     PropertiesPanel* properties_ = nullptr;
     AboutPanel* about_ = nullptr;
     QMetaObject::Connection focusWatch_;
     bool showingOpened_ = false;  // showOpenedSet() makes level 1 current
 
-    kit::NumberField* levelNumber_ = nullptr;
-    QLabel* levelLabel_ = nullptr;
-    QLabel* offsetLabel_ = nullptr;
-    QLineEdit* diamondsEdit_ = nullptr;
+    LevelSideColumn* sideColumn_ = nullptr;
     LevelStatusBar* statusBar_ = nullptr;
+    LevelMenus* menus_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QUndoStack>
 
 #include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/level_menus.h"
 #include "animed/levels/ui/level_page_fixture.h"
 #include "animed/levels/ui/whole_level_actions.h"
 
@@ -20,7 +21,7 @@ class WholeLevelTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        page->addEditingMenus(&bar, nullptr);
+        page->menus().addEditingMenus(&bar, nullptr);
         // Level 3: 20 x 10, scores, a yam cell and cells; level 7: 12 x 6 with a wall.
         header(3).setWidth(20);
         header(3).setHeight(10);

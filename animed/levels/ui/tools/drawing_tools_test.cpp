@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/level_menus.h"
 #include "animed/levels/ui/level_page_fixture.h"
 #include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/tools/select_tool.h"
@@ -43,7 +44,7 @@ class DrawingToolsTest : public PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        page->addEditingMenus(&bar, &edit);
+        page->menus().addEditingMenus(&bar, &edit);
         openWithLevel1(10, 6);
     }
 
