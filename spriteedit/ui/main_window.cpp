@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "common/ui/document_state.h"
@@ -17,9 +16,12 @@
 #include "common/ui/run_action.h"
 #include "spriteedit/ui/cell_list.h"
 #include "spriteedit/ui/cell_view.h"
+#include "spriteedit/ui/ctrl_key_close.h"
 #include "spriteedit/ui/options_panel.h"
 #include "spriteedit/ui/paint_panel.h"
 #include "spriteedit/ui/sprite_map.h"
+#include "spriteedit/ui/sprite_map_placement.h"
+#include "spriteedit/ui/sprite_status_bar.h"
 #include "spriteedit/ui/tools/sprite_tools.h"
 
 namespace spriteedit {
@@ -68,7 +70,7 @@ MainWindow::~MainWindow() = default;
 
 int MainWindow::currentColour() const { return paint_->currentColour(); }
 bool MainWindow::pickMode() const { return paint_->picking(); }
-QString MainWindow::statusText(int panel) const { return status_[panel - 1]->text(); }
+QString MainWindow::statusText(int panel) const { return status_->panel(panel)->text(); }
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("File");
@@ -161,8 +163,8 @@ void MainWindow::buildBody() {
     middle->setSpacing(0);
     view_ = new CellView(*document_, body);
     middle->addWidget(view_, 1);
-    mapPlace_ = new QWidget(body);
-    middle->addWidget(mapPlace_);
+    auto* mapPlace = new QWidget(body);
+    middle->addWidget(mapPlace);
     columns->addLayout(middle, 1);
     view_->addViewItems(*viewMenu_, *this);
 
@@ -170,25 +172,14 @@ void MainWindow::buildBody() {
     paint_ = new PaintPanel(*document_, *view_, body);
     columns->addWidget(paint_);
 
-    // Status bar of four panels.
-    auto* status = new QStatusBar(this);
-    status->setObjectName("StatusBar1");
-    setStatusBar(status);
-    const char* texts[4] = {"Co:", "Status", "", ""};
-    for (int i = 0; i < 4; ++i) {
-        status_[i] = new QLabel(texts[i], status);
-        status_[i]->setObjectName(QString("StatusPanel%1").arg(i + 1));
-        status_[i]->setMinimumWidth(90);
-        status->addWidget(status_[i], i == 2 ? 1 : 0);
-    }
+    status_ = new SpriteStatusBar(this);
+    setStatusBar(status_);
 
     // Floating panels over the body.
     map_ = new SpriteMapPanel(*document_, body);
-    mapPlace_->setFixedHeight(map_->height());
-    mapPlacedAt_ = map_->pos();
-    mapPlace_->installEventFilter(this);
+    new SpriteMapPlacement(*mapPlace, *map_);
     connect(map_, &SpriteMapPanel::cellChosen, cellList_, &CellList::selectCell);
-    connect(map_, &SpriteMapPanel::hovered, status_[3], &QLabel::setText);
+    connect(map_, &SpriteMapPanel::hovered, status_->panel(4), &QLabel::setText);
     connect(refresh, &QPushButton::clicked, map_, &SpriteMapPanel::refresh);
     options_ = new OptionsPanel(body);
     options_->move(200, 60);
@@ -198,18 +189,18 @@ void MainWindow::buildBody() {
     about_->hide();
 
     // The cell view's mouse goes to the tools, or in pick mode to the palette.
-    tools_ = new SpriteTools(*document_, *view_,
-                             {[this] { return paint_->currentColour(); }, [this] { status_[1]->setText("Modified"); }},
-                             this);
+    tools_ = new SpriteTools(
+        *document_, *view_,
+        {[this] { return paint_->currentColour(); }, [this] { status_->panel(2)->setText("Modified"); }}, this);
     tools_->install(*this, *toolsMenu_);
     connect(view_, &CellView::cursorMoved, this,
-            [this](QPoint p) { status_[0]->setText(QString("Co %1,%2").arg(p.x()).arg(p.y())); });
+            [this](QPoint p) { status_->panel(1)->setText(QString("Co %1,%2").arg(p.x()).arg(p.y())); });
     connect(view_, &CellView::pressed, this, [this](const kit::tools::ToolEvent& e) {
         if (paint_->picking()) {
             paint_->pickAt(e.at);
             return;
         }
-        status_[1]->setText("Modified");
+        status_->panel(2)->setText("Modified");
         tools_->press(e);
     });
     connect(view_, &CellView::moved, tools_, &SpriteTools::move);
@@ -240,7 +231,7 @@ void MainWindow::openSheet() {
     });
 }
 
-void MainWindow::showOpened(const QString& note) { status_[2]->setText(note); }
+void MainWindow::showOpened(const QString& note) { status_->panel(3)->setText(note); }
 
 void MainWindow::recover(const kit::Bytes& content, const QString& realPath) {
     endToolDrag();
@@ -290,17 +281,6 @@ void MainWindow::saveSettings() {
     });
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-    // The sprite map opens below the view, beside it rather than over it, and follows its place
-    // as the window is resized until it is moved elsewhere.
-    if (watched == mapPlace_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        map_->pos() == mapPlacedAt_) {
-        mapPlacedAt_ = mapPlace_->pos();
-        map_->move(mapPlacedAt_);
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
 void MainWindow::closeEvent(QCloseEvent* e) {
     endToolDrag();
     if (!kit::confirmDiscard(prompts_, document_->state(), kit::Discarding::Closing,
@@ -313,31 +293,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-bool MainWindow::isShortcut(int key, Qt::KeyboardModifiers modifiers) const {
-    const QKeySequence pressed(
-        QKeyCombination(modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier),
-                        static_cast<Qt::Key>(key)));
-    for (const QAction* a : findChildren<QAction*>())
-        for (const QKeySequence& s : a->shortcuts())
-            if (s == pressed) return true;
-    return false;
-}
-
-// Not the Ctrl key alone (the start of every shortcut) and not a shortcut of the window, even
-// one whose item is disabled (Ctrl+Z with nothing to undo), so that a shortcut never loses the
-// unsaved edits.
-void MainWindow::closeOnCtrlKey(int key, Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held = modifiers & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (held != Qt::ControlModifier || key == Qt::Key_Control || isShortcut(key, modifiers)) return;
-    close();
-}
-
 void MainWindow::keyPressEvent(QKeyEvent* e) {
     // Only keys pressed while the window itself has the focus; a control's keys are its own.
     QWidget* focus = focusWidget();
     if (focus && focus != this) return QMainWindow::keyPressEvent(e);
     if (tools_->key(e->key())) return;
-    closeOnCtrlKey(e->key(), e->modifiers());
+    closeOnCtrlKey(*this, e->key(), e->modifiers());
 }
 
 }  // namespace spriteedit

@@ -19,6 +19,7 @@ class CellView;
 class OptionsPanel;
 class PaintPanel;
 class SpriteMapPanel;
+class SpriteStatusBar;
 class SpriteTools;
 
 // The sprite editor's window: it builds the menus, the tool bar, the cell list, the zoomed
@@ -54,7 +55,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -65,9 +65,6 @@ private:
     // Ends a tool's drag or stroke, so that an undo, an open or a close comes after it.
     void endToolDrag();
     void saveSettings();
-    // Ctrl with a key that is none of the window's shortcuts closes the window, as Exit does.
-    void closeOnCtrlKey(int key, Qt::KeyboardModifiers modifiers);
-    bool isShortcut(int key, Qt::KeyboardModifiers modifiers) const;
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // the window asks through these
     std::unique_ptr<kit::RecentFiles> recent_;
@@ -79,14 +76,12 @@ private:
     QMenu* toolsMenu_ = nullptr;
     CellList* cellList_ = nullptr;
     CellView* view_ = nullptr;
-    QWidget* mapPlace_ = nullptr;  // below the view, where the sprite map opens
     PaintPanel* paint_ = nullptr;
     SpriteMapPanel* map_ = nullptr;
     OptionsPanel* options_ = nullptr;
     AboutPanel* about_ = nullptr;
     SpriteTools* tools_ = nullptr;  // the cell view's tools and the Cell menu
-    QLabel* status_[4] = {};
-    QPoint mapPlacedAt_;  // where the sprite map was put last; moved elsewhere, it stays there
+    SpriteStatusBar* status_ = nullptr;
 };
 
 }  // namespace spriteedit
