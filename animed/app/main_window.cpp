@@ -2,19 +2,20 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
-#include <QStackedLayout>
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "animed/animation/ui/animation_file_commands.h"
 #include "animed/animation/ui/animation_page.h"
 #include "animed/app/open_file.h"
+#include "animed/app/page_covers.h"
+#include "animed/app/window_settings.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/about_panel.h"
@@ -29,7 +30,6 @@
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "animed/library/ui/library_file_commands.h"
-#include "common/core/ini_file.h"
 #include "common/ui/document_state.h"
 #include "common/ui/document_title.h"
 #include "common/ui/file_drops.h"
@@ -39,87 +39,6 @@
 #include "common/ui/recent_files.h"
 #include "common/ui/recovery_writer.h"
 #include "common/ui/run_action.h"
-
-namespace {
-
-// Animed.bdi keeps the window's own choices in section [Window].
-constexpr const char* kWindowSection = "Window";
-constexpr const char* kAllPagesKey = "AllPages";
-constexpr const char* kAboutShownKey = "AboutShown";
-
-bool windowSettingIsOn(const std::filesystem::path& settings, const char* key) {
-    try {
-        return kit::IniFile::load(settings).getInt(kWindowSection, key, 0) == 1;
-    } catch (const std::exception&) {
-        return false;  // unreadable: as at a first start
-    }
-}
-
-void turnWindowSettingOn(const std::filesystem::path& settings, const char* key) {
-    kit::IniFile ini = kit::IniFile::load(settings);
-    ini.set(kWindowSection, key, "1");
-    ini.save(settings);
-}
-
-}  // namespace
-
-// A page whose content lies disabled under a panel, filling the page, that says the area
-// is closed and how to open it; its tab can be chosen, so the panel can be seen.
-QWidget* MainWindow::closedPage(const char* coverName) {
-    auto* holder = new QWidget(pages_);
-    auto* stack = new QStackedLayout(holder);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    auto* cover = new QLabel("This area is closed.", holder);
-    cover->setObjectName(coverName);
-    cover->setAlignment(Qt::AlignCenter);
-    cover->setFrameShape(QFrame::Panel);
-    cover->setFrameShadow(QFrame::Raised);
-    cover->setAutoFillBackground(true);
-    // The way in, a line below the cover's own text.
-    auto* way = new QLabel("Start animed with --all-pages, or use View > Open All Pages", cover);
-    way->setObjectName(QString(coverName) + "Hint");
-    way->setAlignment(Qt::AlignCenter);
-    auto* lines = new QVBoxLayout(cover);
-    lines->addStretch(1);
-    lines->addSpacing(3 * cover->fontMetrics().height());
-    lines->addWidget(way);
-    lines->addStretch(1);
-    stack->addWidget(cover);
-    return holder;
-}
-
-void MainWindow::uncoverPage(QWidget*& holder, QWidget* content, const QString& tab) {
-    const int index = pages_->indexOf(holder);
-    pages_->removeTab(index);
-    pages_->insertTab(index, content, tab);
-    content->setEnabled(true);
-    delete holder;  // and its cover
-    holder = nullptr;
-}
-
-void MainWindow::openAllPages() {
-    if (allPages_) return;
-    const int current = pages_->currentIndex();
-    uncoverPage(levelHolder_, levelPage(), "Level Editor");
-    uncoverPage(libraryHolder_, imageLibPage(), "ImageLib Editor");
-    allPages_ = true;
-    pages_->setCurrentIndex(current);
-    addLevelEditorMenus();
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
-    showMenusOf(current);
-    followCurrentPage(current);
-    saveAsAction_->setEnabled(front() == Front::Levels);
-    openAllPagesAction_->setEnabled(false);
-    // The pages are open for this run whatever happens to the setting.
-    kit::runAction(prompts_, [this] { turnWindowSettingOn(recent_->settingsFile(), kAllPagesKey); });
-}
-
-void MainWindow::coverContent(QWidget* holder, QWidget* content) {
-    content->setEnabled(false);
-    // Beneath the cover, which stays the current one: the content is never laid out for a
-    // page that cannot be seen.
-    static_cast<QStackedLayout*>(holder->layout())->insertWidget(0, content);
-}
 
 MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pages, QWidget* parent)
     : QMainWindow(parent),
@@ -147,8 +66,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
         buildLevelPage();
         buildImageLibPage();
     } else {
-        levelHolder_ = closedPage("LevelClosedPanel");
-        libraryHolder_ = closedPage("ImageLibClosedPanel");
+        levelHolder_ = page_covers::makeClosedPage(pages_, "LevelClosedPanel");
+        libraryHolder_ = page_covers::makeClosedPage(pages_, "ImageLibClosedPanel");
         pages_->addTab(levelHolder_, "Level Editor");
         pages_->addTab(libraryHolder_, "ImageLib Editor");
     }
@@ -203,12 +122,30 @@ ImageLibPage* MainWindow::imageLibPage() {
     return imageLibPage_;
 }
 
+void MainWindow::openAllPages() {
+    if (allPages_) return;
+    const int current = pages_->currentIndex();
+    page_covers::uncoverPage(pages_, levelHolder_, levelPage(), "Level Editor");
+    page_covers::uncoverPage(pages_, libraryHolder_, imageLibPage(), "ImageLib Editor");
+    allPages_ = true;
+    pages_->setCurrentIndex(current);
+    addLevelEditorMenus();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
+    showMenusOf(current);
+    followCurrentPage(current);
+    saveAsAction_->setEnabled(front() == Front::Levels);
+    openAllPagesAction_->setEnabled(false);
+    // The pages are open for this run whatever happens to the setting.
+    kit::runAction(prompts_,
+                   [this] { window_settings::turnOn(recent_->settingsFile(), window_settings::kAllPagesKey); });
+}
+
 void MainWindow::buildLevelPage() {
     const anim::AnimationDocument& animation = animationPage_->document();
     levelPage_ = new LevelPage(
         LevelPage::Deps{prompts_, launcher_, *library_, animation.objectStrip(), animation.lastObjectCode()}, nullptr);
     if (levelHolder_) {
-        coverContent(levelHolder_, levelPage_);
+        page_covers::coverContent(levelHolder_, levelPage_);
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
@@ -241,7 +178,7 @@ void MainWindow::buildLevelPage() {
 void MainWindow::buildImageLibPage() {
     imageLibPage_ = new ImageLibPage(prompts_, nullptr);
     if (libraryHolder_) {
-        coverContent(libraryHolder_, imageLibPage_);
+        page_covers::coverContent(libraryHolder_, imageLibPage_);
     } else {
         pages_->addTab(imageLibPage_, "ImageLib Editor");
     }
@@ -524,11 +461,11 @@ void MainWindow::runStartUp() {
     started_.done = true;
     if (levelPage_) {
         const std::filesystem::path& settings = recent_->settingsFile();
-        if (windowSettingIsOn(settings, kAboutShownKey)) {
+        if (window_settings::isOn(settings, window_settings::kAboutShownKey)) {
             levelPage_->aboutPanel()->closeAboutPanel();
         } else {
             try {
-                turnWindowSettingOn(settings, kAboutShownKey);
+                window_settings::turnOn(settings, window_settings::kAboutShownKey);
             } catch (const std::exception&) {
                 // not remembered: it greets again next time
             }

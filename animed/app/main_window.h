@@ -88,11 +88,6 @@ private:
     void buildFileCommands(QMenu* file);
     enum class Front { Animation, Levels, Library };
     Front front() const;
-    // A closed page: a panel saying so, with the page's content laid beneath it once made.
-    QWidget* closedPage(const char* coverName);
-    void coverContent(QWidget* holder, QWidget* content);
-    // A closed page's content takes its holder's place in the tabs, enabled.
-    void uncoverPage(QWidget*& holder, QWidget* content, const QString& tab);
     // The items that act on the Level Editor, added once it is open.
     void addLevelEditorMenus();
     // Make a page and join it to the window: its tab, the animation page's signals, Edit's
