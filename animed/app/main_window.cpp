@@ -7,12 +7,12 @@
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "animed/animation/ui/animation_file_commands.h"
 #include "animed/animation/ui/animation_page.h"
+#include "animed/app/joined_documents.h"
 #include "animed/app/open_file.h"
 #include "animed/app/page_covers.h"
 #include "animed/app/window_settings.h"
@@ -51,6 +51,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     setObjectName("MainWindow");
     // The title names the file of the page in front and marks unsaved changes.
     title_ = new kit::DocumentTitle(this, "Vesper Animation Editor V0.08 beta");
+    joined_ = new JoinedDocuments(*this, prompts_);
 
     undoGroup_ = new QUndoGroup(this);
     pages_ = new QTabWidget(this);
@@ -94,7 +95,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
     // The documents of the animation page and the library page keep their own recovery copies.
-    joinDocument(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
+    joined_->join(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpensAs(
         recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
@@ -106,7 +107,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 MainWindow::~MainWindow() {
     // An undo stack that goes down with its page says it is clean again; by then the page is
     // half gone, so the title stops following the documents first.
-    for (const Joined& joined : documents_) disconnect(joined.document, nullptr, this, nullptr);
+    joined_->stopFollowing();
     // The pages draw from the library and the level page reads the animation page's
     // object strip: take them down before the members they refer to.
     delete pages_;
@@ -161,8 +162,8 @@ void MainWindow::buildLevelPage() {
                                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
     undoGroup_->addStack(levelPage_->document().undoStack());
     // The level document keeps its own recovery copy.
-    joinDocument(levelPage_->document().state(), "levels", {},
-                 [this] { return levelPage_->document().keepRecoveryCopy(); });
+    joined_->join(levelPage_->document().state(), "levels", {},
+                  [this] { return levelPage_->document().keepRecoveryCopy(); });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
         levelPage_->attachFloatingPanels(this);
@@ -184,14 +185,11 @@ void MainWindow::buildImageLibPage() {
     }
     undoGroup_->addStack(imageLibPage_->undoStack());
     library::LibraryDocument& document = imageLibPage_->document();
-    joinDocument(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
+    joined_->join(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
     if (started_.libraryReset) kit::runAction(prompts_, [&document] { document.reset(); });
 }
 
-bool MainWindow::anyModified() const {
-    return std::any_of(documents_.begin(), documents_.end(),
-                       [](const Joined& joined) { return joined.document->isModified(); });
-}
+const std::vector<kit::RecoveryWriter*>& MainWindow::recoveryWriters() const { return joined_->recoveryWriters(); }
 
 bool MainWindow::confirmClose() {
     using kit::Discarding;
@@ -207,30 +205,12 @@ bool MainWindow::confirmClose() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!confirmClose()) return event->ignore();
     // Saved or given up: nothing is left to recover.
-    for (kit::RecoveryWriter* w : recoveryWriters_) w->discard();
+    for (kit::RecoveryWriter* w : joined_->recoveryWriters()) w->discard();
     event->accept();
 }
 
-void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
-                              std::function<kit::RecoveryWriter*()> keepCopy) {
-    connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { setWindowModified(anyModified()); });
-    documents_.push_back({&document, kind, std::move(snapshot), std::move(keepCopy)});
-    if (started_.recovery) keepRecoveryCopy(documents_.back());
-}
-
-void MainWindow::keepRecoveryCopy(const Joined& joined) {
-    kit::RecoveryWriter* writer = joined.keepCopy
-                                      ? joined.keepCopy()
-                                      : new kit::RecoveryWriter(*joined.document, "animed", joined.kind,
-                                                                joined.snapshot, kit::RecoveryStore(), this);
-    // Every document's writer says so when its copy cannot be kept, whoever made the writer.
-    writer->reportTo(prompts_);
-    recoveryWriters_.push_back(writer);
-}
-
 void MainWindow::keepRecoveryCopies() {
-    started_.recovery = true;
-    for (const Joined& joined : documents_) keepRecoveryCopy(joined);
+    joined_->keepRecoveryCopies();
     kit::offerRecovery(
         prompts_, "animed",
         {{"levels",

@@ -13,6 +13,7 @@ class AnimationPage;
 class LevelPage;
 class TDGCImageLib;
 class ImageLibPage;
+class JoinedDocuments;
 class QAction;
 class QMenu;
 class QUndoGroup;
@@ -66,7 +67,7 @@ public:
     // true when the window may close.
     bool confirmClose();
     // The recovery copies of the animation map and of the pages made so far.
-    const std::vector<kit::RecoveryWriter*>& recoveryWriters() const { return recoveryWriters_; }
+    const std::vector<kit::RecoveryWriter*>& recoveryWriters() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,18 +95,6 @@ private:
     // steps, the title's mark, recovery copies, and the start-up steps already run.
     void buildLevelPage();
     void buildImageLibPage();
-    bool anyModified() const;
-    // A document of a page joins the window: the title's mark follows it, and a recovery copy
-    // is kept of it once the window keeps them.
-    struct Joined {
-        kit::DocumentState* document;
-        const char* kind;
-        kit::RecoveryWriter::Snapshot snapshot;
-        std::function<kit::RecoveryWriter*()> keepCopy;  // a document that keeps its own copy
-    };
-    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
-                      std::function<kit::RecoveryWriter*()> keepCopy = {});
-    void keepRecoveryCopy(const Joined& joined);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these
     std::unique_ptr<kit::RecentFiles> recent_;
@@ -135,11 +124,9 @@ private:
         bool palette = false;     // the palette filled from the strip
         bool libraryReset = false;
         bool levelOpen = false;  // the open sequence
-        bool recovery = false;   // recovery copies are kept
         bool done = false;       // the whole start-up has run
     } started_;
     QAction* saveAsAction_ = nullptr;
     kit::DocumentTitle* title_ = nullptr;
-    std::vector<Joined> documents_;
-    std::vector<kit::RecoveryWriter*> recoveryWriters_;
+    JoinedDocuments* joined_ = nullptr;  // the pages' documents, as each page is made
 };
