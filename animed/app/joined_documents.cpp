@@ -10,7 +10,8 @@ JoinedDocuments::JoinedDocuments(QWidget& window, kit::Prompts& prompts)
 
 void JoinedDocuments::join(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
                            std::function<kit::RecoveryWriter*()> keepCopy) {
-    connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { window_.setWindowModified(anyModified()); });
+    connect(&document, &kit::DocumentState::modifiedChanged, this,
+            [this] { window_.setWindowModified(anyModified()); });
     documents_.push_back({&document, kind, std::move(snapshot), std::move(keepCopy)});
     if (keeping_) keepRecoveryCopy(documents_.back());
 }

@@ -15,16 +15,15 @@
 #include "animed/app/joined_documents.h"
 #include "animed/app/open_file.h"
 #include "animed/app/page_covers.h"
+#include "animed/app/window_menus.h"
 #include "animed/app/window_settings.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/bd4_export_action.h"
-#include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_launches.h"
-#include "animed/levels/ui/level_menus.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
@@ -135,7 +134,7 @@ void MainWindow::openAllPages() {
     showMenusOf(current);
     followCurrentPage(current);
     saveAsAction_->setEnabled(front() == Front::Levels);
-    openAllPagesAction_->setEnabled(false);
+    menus_.openAllPages->setEnabled(false);
     // The pages are open for this run whatever happens to the setting.
     kit::runAction(prompts_,
                    [this] { window_settings::turnOn(recent_->settingsFile(), window_settings::kAllPagesKey); });
@@ -244,12 +243,12 @@ void MainWindow::buildMenus() {
             }
         });
     });
-    fileMenu_ = file;
+    menus_.file = file;
     buildFileCommands(file);
     file->insertAction(file->actions().first(), newMap);  // New before Open, as on every desktop
 
-    buildEditMenu();
-    bar->addMenu(editMenu_);
+    menus_.edit = makeEditMenu(*undoGroup_, *this);
+    bar->addMenu(menus_.edit);
 
     QMenu* view = bar->addMenu("View");
     view->setObjectName("View1");
@@ -260,11 +259,11 @@ void MainWindow::buildMenus() {
         pages_->setCurrentWidget(animationPage_);
         animationPage_->showDescription();
     });
-    viewMenu_ = view;
-    openAllPagesAction_ = view->addAction("Open All Pages");
-    openAllPagesAction_->setObjectName("OpenAllPages1");
-    openAllPagesAction_->setEnabled(!allPages_);
-    connect(openAllPagesAction_, &QAction::triggered, this, [this] { openAllPages(); });
+    menus_.view = view;
+    menus_.openAllPages = view->addAction("Open All Pages");
+    menus_.openAllPages->setObjectName("OpenAllPages1");
+    menus_.openAllPages->setEnabled(!allPages_);
+    connect(menus_.openAllPages, &QAction::triggered, this, [this] { openAllPages(); });
 
     QMenu* images = bar->addMenu("Images");
     images->setObjectName("Images1");
@@ -274,54 +273,18 @@ void MainWindow::buildMenus() {
             [this] { kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); }); });
 
     LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
-    developmentMenu_ = bar->actions().last();
-    helpMenu_ =
+    menus_.development = bar->actions().last();
+    menus_.help =
         kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
-    windowMenus_ = bar->actions();
+    menus_.entries = bar->actions();
     if (allPages_) addLevelEditorMenus();
 }
 
 void MainWindow::addLevelEditorMenus() {
-    // The Boulderoid import fills levels, so it exists only while the Level Editor can be used:
-    // File's last item before Quit.
-    const QList<QAction*> fileItems = fileMenu_->actions();
-    QAction* quitSeparator = fileItems.at(fileItems.indexOf(findChild<QAction*>("FileQuit")) - 1);
-    QAction* import = levels::addImportItem(fileMenu_, [this] {
+    ::addLevelEditorMenus(*this, menuBar(), menus_, *levelPage_, recent_->settingsFile(), [this] {
         pages_->setCurrentWidget(levelPage_);
         levelPage_->fileCommands().importBoulderoid();
     });
-    fileMenu_->insertAction(quitSeparator, import);
-    fileMenu_->insertSeparator(import);
-    // The level view's items, before Open All Pages.
-    const QList<QAction*> viewItems = viewMenu_->actions();
-    levelPage_->menus().addViewItems(viewMenu_, recent_->settingsFile());
-    for (QAction* item : viewMenu_->actions())
-        if (!viewItems.contains(item)) viewMenu_->insertAction(openAllPagesAction_, item);
-    // Level, Tools and the Edit menu's cell items, the menus before Development and Help.
-    QMenuBar* bar = menuBar();
-    const QList<QAction*> before = bar->actions();
-    levelPage_->menus().addEditingMenus(bar, editMenu_);
-    levelPage_->menus().addLevelMenu(bar);
-    for (QAction* menu : bar->actions())
-        if (!before.contains(menu)) bar->insertAction(developmentMenu_, menu);
-    windowMenus_ = bar->actions();
-}
-
-void MainWindow::buildEditMenu() {
-    editMenu_ = new QMenu("Edit", this);
-    editMenu_->setObjectName("Edit1");
-    // The items read "Undo Paint", "Redo Clear Level 3", ... after the step they act on.
-    QAction* undo = undoGroup_->createUndoAction(editMenu_, "Undo");
-    undo->setObjectName("Undo1");
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = undoGroup_->createRedoAction(editMenu_, "Redo");
-    redo->setObjectName("Redo1");
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editMenu_->addAction(undo);
-    editMenu_->addAction(redo);
-    // Held by the window too, so the keys work whichever menus the bar shows.
-    addAction(undo);
-    addAction(redo);
 }
 
 void MainWindow::followCurrentPage(int page) {
@@ -341,20 +304,7 @@ void MainWindow::followCurrentPage(int page) {
 
 void MainWindow::showMenusOf(int page) {
     const bool library = pages_->widget(page) == imageLibPage_;
-    QMenuBar* bar = menuBar();
-    bar->clear();  // the menus stay; only their entries in the bar go
-    if (library) {
-        // The page's own menus, with the window's Edit menu after its File menu.
-        const QList<QMenu*>& menus = imageLibPage_->menus();
-        for (qsizetype i = 0; i < menus.size(); ++i) {
-            bar->addMenu(menus[i]);
-            if (i == 0) bar->addMenu(editMenu_);
-        }
-        if (menus.isEmpty()) bar->addMenu(editMenu_);
-        bar->addMenu(helpMenu_);
-    } else {
-        bar->addActions(windowMenus_);
-    }
+    showMenusOfPage(menuBar(), menus_, library ? &imageLibPage_->menus() : nullptr);
 }
 
 MainWindow::Front MainWindow::front() const {

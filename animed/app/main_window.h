@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "animed/app/window_menus.h"
 #include "common/ui/recovery_writer.h"
 
 class QTabWidget;
@@ -82,7 +83,6 @@ private:
     void buildMenus();
     // The image library page brings its own menu bar while it is the current page.
     void showMenusOf(int page);
-    void buildEditMenu();
     // The current page's stack becomes the active one.
     void followCurrentPage(int page);
     // The window's File commands act on the page in front (an open one).
@@ -105,14 +105,8 @@ private:
     AnimationPage* animationPage_ = nullptr;
     LevelPage* levelPage_ = nullptr;
     ImageLibPage* imageLibPage_ = nullptr;
-    QList<QAction*> windowMenus_;
     QUndoGroup* undoGroup_ = nullptr;
-    QMenu* editMenu_ = nullptr;
-    QMenu* helpMenu_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QMenu* viewMenu_ = nullptr;
-    QAction* developmentMenu_ = nullptr;  // the bar's Development entry
-    QAction* openAllPagesAction_ = nullptr;
+    WindowMenus menus_;
     QWidget* levelHolder_ = nullptr;  // the closed pages' tabs
     QWidget* libraryHolder_ = nullptr;
     bool allPages_ = false;
