@@ -71,8 +71,7 @@ TEST(ReadmeExamples, EveryKitconvExampleRunsInTheDemoFolder) {
                 EXPECT_EQ(r.out.rfind(kitconv::testing::splitArgs(example)[1] + ": ", 0), 0u) << r.out;
                 EXPECT_LE(std::count(r.out.begin(), r.out.end(), '\n'), 5) << r.out;
             }
-        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0 ||
-                   example.rfind("play ", 0) == 0) {
+        } else if (example.rfind("--", 0) == 0 || example.rfind("check ", 0) == 0 || example.rfind("play ", 0) == 0) {
             EXPECT_FALSE(wrote);
             EXPECT_FALSE(r.out.empty());
         } else {

@@ -139,6 +139,20 @@ Rgba importer(double x, double y, int digit, Rgba fill) {
 Rgba v4import(double x, double y) { return importer(x, y, 4, rgb(150, 70, 140)); }
 Rgba v6import(double x, double y) { return importer(x, y, 6, rgb(200, 120, 30)); }
 
+// kitplay: a diamond of the game, cut in facets, over dirt.
+Rgba kitplay(double x, double y) {
+    const Rgba b = base(x, y, rgb(150, 100, 50));
+    if (b.a == 0) return b;
+    const double dx = x - 0.5, dy = y - 0.5;
+    const double d = std::fabs(dx) + std::fabs(dy);
+    if (d < 0.30) {
+        if (d > 0.26) return rgb(20, 60, 80);
+        if (dy < 0) return dx < 0 ? rgb(200, 250, 255) : rgb(110, 220, 240);
+        return dx < 0 ? rgb(60, 180, 210) : rgb(30, 130, 170);
+    }
+    return b;
+}
+
 std::vector<std::uint8_t> render(const Scene& scene, int size) {
     constexpr int kSamples = 4;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
@@ -198,8 +212,11 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path outDir = argv[1];
     const std::string prefix = argv[2];
-    const std::pair<const char*, Scene> programs[] = {
-        {"animed", animed}, {"spriteedit", spriteedit}, {"v4import", v4import}, {"v6import", v6import}};
+    const std::pair<const char*, Scene> programs[] = {{"animed", animed},
+                                                      {"spriteedit", spriteedit},
+                                                      {"v4import", v4import},
+                                                      {"v6import", v6import},
+                                                      {"kitplay", kitplay}};
     for (int i = 3; i < argc; ++i) {
         int size = 0;
         const std::string_view text = argv[i];

@@ -24,10 +24,10 @@ done
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 usr="$root/usr"
-for p in animed spriteedit v4import v6import kitconv; do
+for p in animed spriteedit v4import v6import kitplay kitconv; do
   [ -x "$usr/bin/$p" ] || fail "usr/bin/$p missing"
 done
-for p in animed spriteedit v4import v6import; do
+for p in animed spriteedit v4import v6import kitplay; do
   [ -f "$usr/share/applications/$prefix$p.desktop" ] || fail "desktop entry of $p missing"
   [ -f "$usr/share/metainfo/$prefix$p.metainfo.xml" ] || fail "metainfo of $p missing"
   for s in $sizes; do
@@ -41,7 +41,7 @@ for f in Emerald.iml Emerald.bam objectlist.txt levels.map Tiles16.bmp Tiles32.b
   [ -f "$usr/share/tilekit/demo/$f" ] || fail "demo file $f missing"
 done
 # Nothing but the kit's own files: no tests, benchmarks or generators.
-unexpected=$(cd "$usr/bin" && ls | grep -vxE 'animed|spriteedit|v4import|v6import|kitconv' || true)
+unexpected=$(cd "$usr/bin" && ls | grep -vxE 'animed|spriteedit|v4import|v6import|kitplay|kitconv' || true)
 [ -z "$unexpected" ] || fail "unexpected programs: $unexpected"
 
 "$usr/bin/kitconv" --help >"$scratch/help.txt" || fail "kitconv --help"

@@ -86,7 +86,8 @@ TEST(ManPages, TheWindowProgramsPagesNameTheOptionsAndArgumentsOfTheirHelp) {
     } programs[] = {{"animed", ANIMED_PATH},
                     {"spriteedit", SPRITEEDIT_PATH},
                     {"v4import", V4IMPORT_PATH},
-                    {"v6import", V6IMPORT_PATH}};
+                    {"v6import", V6IMPORT_PATH},
+                    {"kitplay", KITPLAY_PATH}};
     for (const auto& p : programs) {
         SCOPED_TRACE(p.name);
         const std::string help = output(p.path, "--help");

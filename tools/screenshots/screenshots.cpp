@@ -19,6 +19,8 @@
 #include "animed/app/main_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
+#include "play/ui/play_view.h"
+#include "play/ui/play_window.h"
 #include "spriteedit/main_window.h"
 #include "v4import/import_window.h"
 #include "v6import/v6_window.h"
@@ -171,6 +173,21 @@ int main(int argc, char** argv) {
         ok = click(window, "Button3") && click(window, "Button2") && ok;
         prompts.files.clear();
         ok = save(window, out + "/v6import.png") && ok;
+    }
+    {
+        // kitplay on the first demo level, caught in the middle of a tick: the fellow walking
+        // right into a diamond as it disappears.
+        play::PlayWindow window;
+        play::PlayOptions options;
+        options.levelFile = "levels.map";
+        options.library = "Emerald.iml";
+        options.moves = "DDRRRRRR.";
+        ok = window.open(options) && ok;
+        window.view()->setTileSize(24);
+        show(window, (window.view()->levelPixels() + QSize(4, 64)).boundedTo(kWindowSize));
+        for (int i = 0; i < 8; ++i) window.tickOnce();
+        window.view()->setFrame(3);
+        ok = save(window, out + "/kitplay.png") && ok;
     }
     std::filesystem::current_path(demo);
     return ok && prompts.problems == 0 ? 0 : 1;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/bd4_export_action.h"
+#include "animed/levels/ui/game_command.h"
 #include "common/core/error.h"
 #include "common/core/ini_file.h"
 
@@ -91,15 +93,10 @@ void setMessages(const std::filesystem::path& file, std::initializer_list<std::p
 
 }  // namespace
 
-QString runtimeProgram(const std::filesystem::path& startFolder) {
-    const std::filesystem::path local = startFolder / kRuntimeName;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(local, ec)) return QString::fromStdString(local.string());
-    return QString(kRuntimeName);
-}
+std::filesystem::path animedFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher,
-               QWidget* window) {
+void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window,
+               const std::filesystem::path& programFolder) {
     std::error_code ec;
     std::filesystem::current_path(startFolder, ec);  // a failure here is ignored
 
@@ -107,16 +104,16 @@ void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, ki
     const std::filesystem::path settings = startFolder / kRuntimeSettingsName;
     setMessages(settings, {{"Testing", "1"}, {"TestLevel", "0"}});
 
-    kit::Launcher::Request request;
-    request.program = runtimeProgram(startFolder);
-    request.folder = QString::fromStdString(startFolder.string());
-    request.wait = true;
+    const QString command = gameCommand(startFolder, startFolder / kAnimedSettingsName, programFolder);
+    const kit::Launcher::Request request = gameRequest(command, startFolder);
     std::optional<QString> failure;
     {
         RunBlock block(window);
+        const PlayingNote note(window, set.currentLevel());
         failure = launcher.start(request);
     }
-    if (failure) throw kit::Error(failure->toStdString());
+    if (failure)
+        throw kit::Error(QString("Cannot start %1: %2.\n%3").arg(command, *failure, kGameCommandHint).toStdString());
 
     setMessages(settings, {{"Testing", "0"}});
 }

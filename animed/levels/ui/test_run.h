@@ -13,15 +13,18 @@ constexpr const char* kRuntimeName = "Rivirav.exe";
 constexpr const char* kTestFileName = "test.tmp";
 constexpr const char* kRuntimeSettingsName = "Opt.bdi";
 
-// The runtime in the start folder when it is there, else its bare name for the search path.
-QString runtimeProgram(const std::filesystem::path& startFolder);
+// The folder of the running program.
+std::filesystem::path animedFolder();
 
 // The test run: back to the start folder (a failure there is ignored), the current level
 // into test.tmp, [Messages] Testing=1 and TestLevel=0 in Opt.bdi (every other line kept,
-// the file made when missing), the runtime started and waited for with `window` taking
-// no input meanwhile, then Testing=0. Throws kit::Error at the failing step: a runtime
-// that cannot be started leaves Testing at 1.
-void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window);
+// the file made when missing), the game command (see gameCommand; `programFolder` is
+// animed's own) started in the start folder and waited for, with `window` taking no input
+// meanwhile but repainting under a note that says what runs, then Testing=0. Throws
+// kit::Error at the failing step: a game that cannot be started leaves Testing at 1, and its
+// message names the command, the system's reason and where the command is set.
+void Testlevel(const std::filesystem::path& startFolder, const LevelSet& set, kit::Launcher& launcher, QWidget* window,
+               const std::filesystem::path& programFolder = animedFolder());
 
 // The request that opens a text file of the kit in an editor without waiting: notepad.exe
 // where there is one, else the desktop's own way to open a file (xdg-open).

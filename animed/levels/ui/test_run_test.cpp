@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStandardPaths>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/game_command.h"
 #include "animed/levels/ui/level_page_fixture.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/test_run.h"
@@ -88,11 +90,18 @@ TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
 TEST_F(TestRunTest, TheWindowTakesNoInputWhileTheRuntimeRuns) {
     prepareLevel7();
     bool enabledDuringRun = true;
-    launcher.onStart = [&](const kit::Launcher::Request&) { enabledDuringRun = page->window()->isEnabled(); };
+    QString note;
+    launcher.onStart = [&](const kit::Launcher::Request&) {
+        enabledDuringRun = page->window()->isEnabled();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "PlayingNote" && w->isVisible()) note = w->findChild<QLabel*>()->text();
+    };
     page->Testlevel();
     ASSERT_EQ(launcher.requests.size(), 1u);
+    EXPECT_EQ(note, "Playing level 7. Close the player to return.");
     const auto& r = launcher.requests[0];
-    EXPECT_EQ(r.program, "Rivirav.exe") << "not in the start folder: looked up on the search path";
+    EXPECT_EQ(r.program, QString::fromStdString((levels::animedFolder() / "kitplay").string()))
+        << "no Rivirav.exe anywhere: the kit's player beside animed";
     EXPECT_TRUE(r.arguments.isEmpty());
     EXPECT_TRUE(r.wait);
     EXPECT_FALSE(enabledDuringRun);
@@ -165,11 +174,13 @@ TEST_F(TestRunTest, InputQueuedDuringTheRunIsNotReplayedAfterIt) {
 
 TEST_F(TestRunTest, ARuntimeThatCannotStartLeavesTestingAtOne) {
     dir.write("Opt.bdi", kSettings);
+    dir.write("Animed.bdi", std::string("[Game]\nCommand=Rivirav.exe\n"));
     LevelPage p({prompts, real, library, strip, 255});
     p.setStartFolder(dir.path());
     p.LevelEdit();
     p.Testlevel();  // no Rivirav.exe here nor on the search path
-    EXPECT_EQ(prompts.errors(), QStringList{"File was not found"});
+    EXPECT_EQ(prompts.errors(), QStringList{"Cannot start Rivirav.exe: File was not found.\n"
+                                            "Set the game command in Animed.bdi, [Game] Command, or install kitplay."});
     EXPECT_EQ(kit::IniFile::parse(text(dir, "Opt.bdi")).get("Messages", "Testing", ""), "1");
     EXPECT_TRUE(p.isEnabled());
 }
@@ -263,6 +274,61 @@ TEST_F(TestRunTest, WithoutNotepadTheDesktopOpensTheFileAndAFailureNamesTheProgr
         EXPECT_STREQ(e.what(), "Cannot start notepad.exe: Permission denied");
     }
     EXPECT_EQ(launcher.requests.back().arguments, QStringList{"readme.txt"});
+}
+
+TEST_F(TestRunTest, TheGameCommandIsTheUsersElseTheRuntimeWhereItIsElseKitplay) {
+    kit::testing::TempDir bin;     // the search path
+    kit::testing::TempDir animed;  // animed's own folder
+    ScopedPath path(bin.path());
+    const auto settings = dir / "Animed.bdi";
+    auto command = [&] { return levels::gameCommand(dir.path(), settings, animed.path()).toStdString(); };
+    EXPECT_EQ(command(), "kitplay") << "nothing anywhere: kitplay on the search path";
+    writeProgram(animed, "kitplay");
+    EXPECT_EQ(command(), (animed / "kitplay").string());
+    writeProgram(bin, "Rivirav.exe");
+    EXPECT_EQ(command(), "Rivirav.exe") << "the runtime on the search path";
+    std::filesystem::remove(bin / "Rivirav.exe");
+    writeProgram(dir, "Rivirav.exe");
+    EXPECT_EQ(command(), "Rivirav.exe") << "the runtime in the start folder";
+    EXPECT_EQ(levels::gameRequest("Rivirav.exe", dir.path()).program,
+              QString::fromStdString((dir / "Rivirav.exe").string()));
+    dir.write("Animed.bdi", std::string("[Recent]\nFile1=a.map\n[Game]\nCommand= wine \"My Game.exe\" -w \n"));
+    EXPECT_EQ(command(), "wine \"My Game.exe\" -w") << "the user's own command line";
+    const kit::Launcher::Request r = levels::gameRequest(QString::fromStdString(command()), dir.path());
+    EXPECT_EQ(r.program, "wine");
+    EXPECT_EQ(r.arguments, (QStringList{"My Game.exe", "-w"}));
+    EXPECT_EQ(r.folder, QString::fromStdString(dir.path().string()));
+    EXPECT_TRUE(r.wait);
+    dir.write("Animed.bdi", std::string("[Game]\nCommand=\n"));
+    EXPECT_EQ(command(), "Rivirav.exe") << "an empty command is no command";
+}
+
+// The test button with the kit's own player: it plays test.tmp with the start folder's
+// pictures, and the editor takes input again once it has ended.
+TEST_F(TestRunTest, TheTestButtonPlaysTheLevelInKitplayAndTheEditorReturnsWhenItEnds) {
+    kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+    dir.write("Animed.bdi",
+              "[Game]\nCommand=\"" + std::string(KITPLAY_PATH) + "\" --moves RRDD --fast --exit --record played.txt\n");
+    LevelPage p({prompts, real, library, strip, 255});
+    p.setStartFolder(dir.path());
+    p.LevelEdit();
+    p.levelSet().setCurrentLevel(3);
+    auto& h = p.levelSet().header(3);
+    h.setWidth(6);
+    h.setHeight(4);
+    p.levelSet().cell(3, 1, 1) = 2;
+    QTest::mouseClick(p.findChild<QToolButton*>("BitBtn7"), Qt::LeftButton);
+    EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("; ").toStdString();
+    EXPECT_EQ(text(dir, "played.txt"), "RRDD\n") << "kitplay played the level of test.tmp";
+    EXPECT_EQ(kit::IniFile::parse(text(dir, "Opt.bdi")).get("Messages", "Testing", ""), "0");
+    EXPECT_TRUE(p.isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "PlayingNote" && w->isVisible()) << "the note is gone";
+
+    dir.write("Animed.bdi", std::string("[Game]\nCommand=no-such-game --fast\n"));
+    p.Testlevel();
+    EXPECT_EQ(prompts.errors(), QStringList{"Cannot start no-such-game --fast: File was not found.\n"
+                                            "Set the game command in Animed.bdi, [Game] Command, or install kitplay."});
 }
 
 // The window's Help > About runs About1Click.

@@ -29,6 +29,7 @@ std::vector<std::string> defaultFiles(const std::string& program) {
     if (program == "spriteedit") return {"Sprite.bdi"};
     if (program == "v4import") return {"obj"};
     if (program == "v6import") return {"Gfx-ECS", "Gfx-AGA"};
+    if (program == "kitplay") return {"test.tmp", "Emerald.iml", "Emerald.bam"};
     return {};
 }
 

@@ -29,7 +29,8 @@ Environment processEnvironment();
 std::filesystem::path currentExecutable();
 
 // The files a program opens by name in its working folder: animed's Emerald.iml,
-// Emerald.bam and objectlist.txt, spriteedit's Sprite.bdi, the importers' demo inputs.
+// Emerald.bam and objectlist.txt, spriteedit's Sprite.bdi, the importers' demo inputs,
+// kitplay's test.tmp and library.
 std::vector<std::string> defaultFiles(const std::string& program);
 
 // <prefix>/share/tilekit/demo when the executable lies in <prefix>/bin and that folder exists;

@@ -70,8 +70,9 @@ TEST(InstallLocation, FolderHoldingTheProgramsFilesIsKept) {
         const char* program;
         const char* file;
     };
-    for (const Case& c : {Case{"animed", "Emerald.bam"}, Case{"animed", "objectlist.txt"},
-                          Case{"spriteedit", "Sprite.bdi"}, Case{"v4import", "obj"}, Case{"v6import", "Gfx-AGA"}}) {
+    for (const Case& c :
+         {Case{"animed", "Emerald.bam"}, Case{"animed", "objectlist.txt"}, Case{"spriteedit", "Sprite.bdi"},
+          Case{"v4import", "obj"}, Case{"v6import", "Gfx-AGA"}, Case{"kitplay", "test.tmp"}}) {
         Machine m;
         const fs::path project = m.root / "project";
         fs::create_directories(project);

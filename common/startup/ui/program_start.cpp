@@ -109,12 +109,15 @@ CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(options.options);
-    if (options.takesFile) parser.addPositionalArgument("FILE", "the file to open (optional)", "[FILE]");
+    if (options.takesFile)
+        parser.addPositionalArgument(options.file.name, options.file.description, options.file.syntax);
+    for (const auto& a : options.moreArguments) parser.addPositionalArgument(a.name, a.description, a.syntax);
     parser.process(app);  // --help, --version and unknown options end the program here
 
     CommandLine line;
     if (options.takesFile && !parser.positionalArguments().isEmpty())
         line.file = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+    if (parser.positionalArguments().size() > 1) line.more = parser.positionalArguments().mid(1);
     for (const QCommandLineOption& option : options.options) {
         const QString name = option.names().first();
         if (parser.isSet(name)) line.values.insert(name, option.valueName().isEmpty() ? QString() : parser.value(name));

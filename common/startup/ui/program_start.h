@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "common/ui/prompts.h"
@@ -19,12 +20,20 @@ struct StartOptions {
     QString summary;                    // one line for --help
     bool takesFile = false;             // a FILE argument is accepted
     QList<QCommandLineOption> options;  // the program's own options
+    // Further optional arguments after FILE, shown in --help as they are named here.
+    struct Argument {
+        QString name, description, syntax;
+    };
+    QList<Argument> moreArguments{};
+    // How --help names and describes the FILE argument.
+    Argument file{"FILE", "the file to open (optional)", "[FILE]"};
 };
 
 struct CommandLine {
     std::optional<QString> file;    // absolute
     QMap<QString, QString> values;  // the program's own options that were given: name -> value
                                     // (empty for a flag)
+    QStringList more;               // the arguments after FILE, as given
 };
 
 // Called before the application is made: --help and --version print and end without a

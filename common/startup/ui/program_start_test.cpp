@@ -7,7 +7,7 @@
 // The desktop matches the window to its installed entry and shows the kit's icon; run from the
 // build, the icons drawn there are used.
 TEST(ProgramStart, NamesTheProgramToTheDesktop) {
-    for (const char* program : {"animed", "spriteedit", "v4import", "v6import"}) {
+    for (const char* program : {"animed", "spriteedit", "v4import", "v6import", "kitplay"}) {
         kit::startup::nameProgram(program);
         EXPECT_EQ(QApplication::applicationName(), program);
         EXPECT_EQ(QGuiApplication::desktopFileName(), QString("org.tilekit.") + program);
