@@ -19,6 +19,7 @@
 #include "animed/app/main_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
+#include "play/ui/play_window.h"
 #include "spriteedit/main_window.h"
 #include "v4import/import_window.h"
 #include "v6import/v6_window.h"
@@ -112,6 +113,10 @@ int main(int argc, char** argv) {
     {
         v6import::V6ImportWindow window(prompts);
         list("v6import", window);
+    }
+    {
+        play::PlayWindow window;
+        list("kitplay", window);
     }
     return 0;
 }
