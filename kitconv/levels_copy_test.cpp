@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
 
 #include "animed/levels/core/native_map.h"
+#include "common/core/file_io.h"
 #include "common/testing/temp_dir.h"
 #include "kitconv/run_kitconv.h"
 
@@ -81,4 +83,23 @@ TEST(KitconvLevelsCopy, ErrorsNameTheirCauseAndWriteNothing) {
         EXPECT_EQ(dir.read("in.map"), before);
         EXPECT_EQ(dir.read("text.map"), kit::Bytes({'#', ' ', 'B', 'o', 'u', 'l', 'd', 'e', 'r', 'o', 'i', 'd', '\n'}));
     }
+}
+
+// A map the user may not write is refused, as a plain write would be, and stays as it was.
+TEST(KitconvLevelsCopy, AMapTheUserMayNotWriteIsRefused) {
+    kit::testing::TempDir dir;
+    auto set = sampleSet();
+    Writelevel(dir / "in.map", *set);
+    const kit::Bytes before = dir.read("in.map");
+    const int code = kit::testing::asOrdinaryUser(dir.path(), [&] {
+        const kit::testing::ScopedCwd cwd(dir.path());
+        kit::saveFileAtomic("ro.map", before);
+        ::chmod("ro.map", 0444);
+        const auto run = kitconv::testing::run("levels-copy in.map ro.map 4 12");
+        if (run.status != 1) return 1;
+        if (run.err != "Cannot save ro.map: it is read-only; the previous file is unchanged\n") return 2;
+        return kit::readFile("ro.map") == before ? 0 : 3;
+    });
+    if (code == 77) GTEST_SKIP() << "needs an ordinary user";
+    EXPECT_EQ(code, 0);
 }

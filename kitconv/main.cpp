@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
         commandHelp(*command, std::cout);
         return 0;
     }
+    // What saves killed part way in an earlier run left in the working folder goes.
+    kit::removeStaleTemporaries(".");
     int status = 0;
     try {
         status = command->run(args);

@@ -134,3 +134,31 @@ TEST(SpriteEditRecovery, ACopyLeftByAnEndedProcessIsOfferedOnceAndRecovered) {
     EXPECT_EQ(encodeSheet(w.sheet()), encodeSheet(edited));
     EXPECT_TRUE(store.leftBehind("spriteedit").empty());
 }
+
+// A second copy of a sheet would replace the first one recovered: the window asks, and Cancel
+// keeps the second for the next start.
+TEST(SpriteEditRecovery, ASecondCopyAsksBeforeReplacingTheFirst) {
+    kit::testing::TempDir dir;
+    kit::testing::ScopedCwd cwd(dir.path());
+    const kit::RecoveryStore store;
+    SpriteSheet first = spriteedit::testing::patternSheet(16), second = first;
+    first.cells[3][5] = 77;
+    second.cells[3][5] = 78;
+    store.write({"spriteedit", "sheet", (dir / "a.bmp").string(), 100, kit::testing::endedProcess()},
+                encodeSheet(first));
+    store.write({"spriteedit", "sheet", (dir / "b.bmp").string(), 200, kit::testing::endedProcess()},
+                encodeSheet(second));
+    kit::testing::ScriptedPrompts prompts;
+    prompts.recoverChoices = {kit::RecoverChoice::Recover, kit::RecoverChoice::Recover};
+    prompts.saveChoices = {SaveChoice::Cancel};
+    {
+        MainWindow w(prompts);
+        EXPECT_EQ(prompts.saveQuestions(), QStringList{"Save changes to a.bmp before recovering another copy?"});
+        EXPECT_EQ(encodeSheet(w.sheet()), encodeSheet(first));
+        const auto left = store.leftBehind("spriteedit");
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].record.realPath, (dir / "b.bmp").string());
+        w.document().markClean();
+    }
+    for (const auto& entry : store.leftBehind("spriteedit")) kit::RecoveryStore::remove(entry);
+}

@@ -64,8 +64,10 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
             });
         },
         kit::RecoveryStore(), this);
+    recovery_->reportTo(prompts_);
     kit::offerRecovery(prompts_, "spriteedit",
-                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); }}});
+                       {{"sheet", [this](const kit::Bytes& data, const QString& path) { recover(data, path); },
+                         [this] { return document_; }, [this] { return saveSheetAs(); }}});
 }
 
 MainWindow::~MainWindow() = default;

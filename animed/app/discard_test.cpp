@@ -13,12 +13,14 @@
 #include "animed/library/ui/image_lib_page.h"
 
 #include "animed/levels/core/level_set.h"
+#include "animed/levels/core/native_map.h"
 #include "common/core/file_io.h"
 #include "common/core/recovery_store.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
+#include "common/ui/recovery_writer.h"
 #include "imagelib/image_library.h"
 
 namespace {
@@ -170,4 +172,97 @@ TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {
         EXPECT_TRUE(window.isWindowModified());
     }
     EXPECT_TRUE(store.leftBehind("animed").empty());
+}
+
+namespace {
+
+// A level set whose level 1 starts with `code`, as a window would have saved it.
+kit::Bytes levelsWith(int code) {
+    const auto set = std::make_unique<levels::LevelSet>();
+    set->cell(1, 0, 0) = static_cast<std::uint8_t>(code);
+    return levels::encodeLevelSet(*set);
+}
+
+int firstCell(const kit::Bytes& map) {
+    const auto set = std::make_unique<levels::LevelSet>();
+    levels::readNativeMap(map, "levels.map", *set);
+    return set->cell(1, 0, 0);
+}
+
+}  // namespace
+
+// Two windows on one level file were killed: both copies are kept, the first saved to its file
+// before the second is recovered into the window.
+TEST(DiscardingActions, TwoLevelCopiesLeftBehindAreBothKept) {
+    kit::testing::TempDir files;
+    const std::string map = (files / "levels.map").string();
+    const kit::RecoveryStore store;
+    store.write({"animed", "levels", map, 100, kit::testing::endedProcess()}, levelsWith(5));
+    store.write({"animed", "levels", map, 200, kit::testing::endedProcess()}, levelsWith(6));
+    kit::testing::ScriptedPrompts prompts;
+    prompts.recoverChoices = {kit::RecoverChoice::Recover, kit::RecoverChoice::Recover};
+    prompts.saveChoices = {SaveChoice::Save};
+    prompts.files.push_back(QString::fromStdString(map));  // Save's dialog
+    kit::testing::RecordingLauncher launcher;
+    kit::testing::TempDir dir;
+    kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+    const kit::testing::ScopedCwd cwd(dir.path());
+    {
+        MainWindow window(prompts, launcher);
+        EXPECT_EQ(prompts.saveQuestions(), QStringList{"Save changes to levels.map before recovering another copy?"});
+        EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
+        EXPECT_EQ(firstCell(kit::readFile(map)), 5);
+        LevelPage& page = *window.levelPage();
+        EXPECT_EQ(page.levelSet().cell(1, 0, 0), 6);
+        EXPECT_TRUE(page.document().isModified());
+        EXPECT_TRUE(store.leftBehind("animed").empty());
+        page.document().markClean();
+    }
+}
+
+// A damaged copy names the copy, not the level file, and Discard removes it.
+TEST(DiscardingActions, ADamagedLevelCopyNamesTheCopyAndCanBeDiscarded) {
+    kit::Bytes damaged = levelsWith(5);
+    damaged.resize(damaged.size() / 2);
+    const kit::RecoveryStore store;
+    store.write({"animed", "levels", "/maps/levels.map", 100, kit::testing::endedProcess()}, damaged);
+    kit::testing::ScriptedPrompts prompts;
+    prompts.recoverChoices = {kit::RecoverChoice::Recover, kit::RecoverChoice::Discard};
+    kit::testing::RecordingLauncher launcher;
+    kit::testing::TempDir dir;
+    kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+    const kit::testing::ScopedCwd cwd(dir.path());
+    {
+        MainWindow window(prompts, launcher);
+        ASSERT_EQ(prompts.asked.size(), 2u);
+        EXPECT_EQ(prompts.asked[1].kind, "damagedCopy");
+        EXPECT_TRUE(prompts.asked[1].text.startsWith("The recovered copy of levels.map (saved at "))
+            << prompts.asked[1].text.toStdString();
+        EXPECT_TRUE(prompts.asked[1].text.contains(") cannot be read: it ends before "))
+            << prompts.asked[1].text.toStdString();
+        EXPECT_FALSE(prompts.asked[1].text.contains("/maps/")) << prompts.asked[1].text.toStdString();
+        EXPECT_FALSE(window.levelPage()->document().isModified());
+    }
+    EXPECT_TRUE(store.leftBehind("animed").empty());
+}
+
+// Each page's document is copied under its own kind: the copies never overwrite each other.
+TEST(DiscardingActions, EachPagesCopyIsKeptUnderItsOwnKind) {
+    Window w;
+    ImageLibPage& library = *w.window->imageLibPage();
+    LevelPage& levelPage = *w.window->levelPage();
+    library.document().markChanged();
+    w.animation().map().records[5].imageSlots[9] = 1234;
+    w.animation().document().markChanged();
+    levelPage.levelSet().cell(1, 0, 0) = 7;
+    levelPage.document().markChanged();
+    for (kit::RecoveryWriter* writer : w.window->recoveryWriters()) writer->writeNow();
+    const kit::RecoveryStore store;
+    const std::string base = "animed-" + std::to_string(::getpid()) + "-";
+    EXPECT_EQ(kit::readFile(store.folder() / (base + "library.data")), library.snapshot()());
+    EXPECT_EQ(kit::readFile(store.folder() / (base + "animation.data")), w.animation().snapshot()());
+    EXPECT_EQ(firstCell(kit::readFile(store.folder() / (base + "levels.data"))), 7);
+    for (kit::DocumentState* document : {&library.document(), &w.animation().document(), &levelPage.document()})
+        document->markClean();
+    EXPECT_FALSE(std::filesystem::exists(store.folder() / (base + "library.data")));
 }

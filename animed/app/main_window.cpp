@@ -209,6 +209,7 @@ void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, ki
 void MainWindow::keepRecoveryCopy(const Joined& joined) {
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
+    recoveryWriters_.back()->reportTo(prompts_);
 }
 
 void MainWindow::keepRecoveryCopies() {
@@ -216,9 +217,12 @@ void MainWindow::keepRecoveryCopies() {
     for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); }}});
+        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); },
+          [this] { return &levelPage()->document(); }, [this] { return levelPage()->saveLevels(); }},
+         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); },
+          [this] { return &animationPage_->document(); }, [this] { return animationPage_->saveForDiscard(); }},
+         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); },
+          [this] { return &imageLibPage()->document(); }, [this] { return imageLibPage()->saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {

@@ -2,8 +2,9 @@
 //   recovery_harness edit FOLDER     edits the level set and the animation map, writes what Save
 //                                    would write to expected.map and expected.bam, waits for the
 //                                    recovery copies, says "ready" and runs until it is killed.
-//   recovery_harness recover FOLDER  starts as animed does, answers Recover, and writes the
-//                                    documents it then holds to recovered.map and recovered.bam.
+//   recovery_harness recover FOLDER  starts as animed does, answers Recover, writes the
+//                                    documents it then holds to recovered.map and recovered.bam,
+//                                    and closes the window, discarding them.
 #include <QApplication>
 #include <QThread>
 #include <cstdio>
@@ -75,7 +76,10 @@ int main(int argc, char** argv) {
         for (const auto& r : prompts.asked) std::printf("%s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         writeDocuments(w, "recovered.map", "recovered.bam");
         const bool modified = w.levelPage()->document().isModified() && w.animationPage()->document().isModified();
-        return modified ? 0 : 3;
+        // Until the window is closed, the recovered copies are kept as this process's own.
+        const bool kept = copiesWritten();
+        w.close();  // Discard at each question
+        return modified && kept ? 0 : 3;
     }
     return 2;
 }

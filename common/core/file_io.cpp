@@ -1,24 +1,24 @@
 #include "common/core/file_io.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <limits>
-#include <vector>
+#include <string_view>
 
 #include "common/core/error.h"
 #include "common/core/fresh_pages.h"
+#include "common/core/process_info.h"
 
 namespace kit {
 
 namespace testing {
 std::function<bool(const std::filesystem::path&)> failSave;
+std::function<void()> beforeRename;
 }
 
 Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
@@ -63,147 +63,112 @@ Bytes readFile(const std::filesystem::path& path) {
 
 namespace {
 
-[[noreturn]] void saveFailed(const std::string& name, int err, const std::string& tmp) {
-    if (!tmp.empty()) ::unlink(tmp.c_str());
-    throw Error("Cannot save " + name + ": " + std::strerror(err) + "; the previous file is unchanged");
-}
+namespace fs = std::filesystem;
 
-// The save works on names with the system's own calls: they are all it needs, and a
-// command that saves once then starts sooner.
+// A temporary is named ".NAME.saving-PID-N" beside its target, so that any later save can
+// tell a killed save's temporary from one being written now.
+constexpr std::string_view kSaving = ".saving-";
 
-// The folder part of a name as the system reads it: "a/b" gives "a", "/b" gives "/", and a
-// name without a folder gives "".
-std::string parentOf(const std::string& name) {
-    const auto slash = name.rfind('/');
-    if (slash == std::string::npos) return {};
-    std::size_t end = slash;
-    while (end > 0 && name[end - 1] == '/') --end;
-    return end == 0 ? std::string("/") : name.substr(0, end);
-}
-
-std::string folderOf(const std::string& file) {
-    const std::string dir = parentOf(file);
-    return dir.empty() ? std::string(".") : dir;
-}
-
-// `name` in folder `dir` ("" or ending in "/" taken as they are).
-std::string inFolder(const std::string& dir, const std::string& name) {
-    std::string out = dir;
-    if (!out.empty() && out.back() != '/') out += '/';
-    out += name;
-    return out;
-}
-
-std::string fileNameOf(const std::string& name) {
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
-// The text of a symbolic link; false when `name` is not one.
-bool linkText(const std::string& name, std::string& text) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
-    std::vector<char> buf(std::max<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, 256));
-    for (;;) {
-        const ssize_t n = ::readlink(name.c_str(), buf.data(), buf.size());
-        if (n < 0) return false;
-        if (static_cast<std::size_t>(n) < buf.size()) {
-            text.assign(buf.data(), static_cast<std::size_t>(n));
-            return true;
-        }
-        buf.resize(buf.size() * 2);
-    }
+[[noreturn]] void saveFailed(const std::string& name, int err, const std::string& reason = {}) {
+    throw SaveError("Cannot save " + name + ": " + (reason.empty() ? std::strerror(err) : reason) +
+                        "; the previous file is unchanged",
+                    err);
 }
 
 // The file a save writes: a symbolic link is followed to its target (through a chain of
 // links), so that the link stays a link and the target gets the content.
-std::string saveTarget(const std::string& path) {
-    std::string p = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        std::string to;
-        if (!linkText(p, to) || to.empty()) return p;
-        p = to[0] == '/' ? to : inFolder(parentOf(p), to);
+fs::path saveTarget(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec || to.empty()) break;
+        path = to.is_absolute() ? to : path.parent_path() / to;
     }
-    return p;
+    return path;
 }
 
-// Temporaries of file `fileName` in folder `dir` left by a save that was killed:
-// ".NAME.saving-PID-XXXXXX" of a process that no longer runs (a live one may be saving now).
-void removeStaleTemporaries(const std::string& dir, const std::string& fileName) {
-    const std::string prefix = "." + fileName + ".saving-";
-    DIR* folder = ::opendir(dir.c_str());
-    if (!folder) return;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const auto dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0) continue;
-        long pid = 0;
-        bool digits = true;
-        for (std::size_t i = 0; i < dash; ++i) {
-            if (rest[i] < '0' || rest[i] > '9' || pid > 100000000) {
-                digits = false;
-                break;
-            }
-            pid = pid * 10 + (rest[i] - '0');
-        }
-        if (!digits || pid <= 0) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        ::unlink(inFolder(dir, name).c_str());
-    }
-    ::closedir(folder);
+// The process that made a temporary of the name: its number, or 0 for any other name.
+std::int64_t temporaryOwner(const std::string& name) {
+    const auto at = name.rfind(kSaving);
+    if (name.size() < 2 || name[0] != '.' || at == std::string::npos || at < 2) return 0;
+    std::int64_t pid = 0;
+    const char* begin = name.data() + at + kSaving.size();
+    const auto [end, error] = std::from_chars(begin, name.data() + name.size(), pid);
+    if (error != std::errc() || end == begin || *begin == '-' || *end != '-' || end + 1 == name.data() + name.size())
+        return 0;
+    return pid;
 }
 
-mode_t modeFor(const std::string& target) {
-    // Keep the permissions an existing file had; a new one gets the usual 0666 less umask.
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Gives the temporary the first free name "STEM0", "STEM1", ...: `make` makes it under a
+// name and returns 0, or the errno that stopped it.
+std::string firstFreeName(const std::string& stem, const std::string& name,
+                          const std::function<int(const std::string&)>& make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = stem + std::to_string(attempt);
+        const int err = make(candidate);
+        if (err == 0) return candidate;
+        if (err != EEXIST) saveFailed(name, err);
+    }
+    saveFailed(name, EEXIST);
 }
 
 }  // namespace
 
-AtomicSave::AtomicSave(const std::filesystem::path& path) : name_(path.string()) {
-    target_ = saveTarget(name_);
-    const std::string dir = folderOf(target_);
-    const std::string fileName = fileNameOf(target_);
-    removeStaleTemporaries(dir, fileName);
-    const mode_t mode = modeFor(target_);
+void removeStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::int64_t pid = temporaryOwner(it->path().filename().string());
+        std::error_code ignored;
+        if (pid > 0 && !processRuns(pid)) fs::remove(it->path(), ignored);
+    }
+}
+
+AtomicSave::AtomicSave(const fs::path& path) : name_(path.string()), target_(saveTarget(path)) {
+    const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
+    removeStaleTemporaries(folder);
+    // A file the user may not write is not replaced behind the system's back, as a plain
+    // write would be refused. Root may write it, and does.
+    std::error_code ec;
+    const fs::file_status status = fs::status(target_, ec);
+    if (fs::exists(status)) {
+        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+            saveFailed(name_, errno, "it is read-only");
+        keepPermissions_ = true;
+        permissions_ = status.permissions();
+    }
+    stem_ = (folder / ("." + target_.filename().string() + std::string(kSaving) + std::to_string(::getpid()) + "-"))
+                .string();
 
     // An unnamed file in the target's folder, linked in only once it is whole: a save killed
     // on the way leaves nothing. Where the file system has no unnamed files, a named
     // temporary that carries the process number, so that a later save can tell it is stale.
+    // A new file gets the usual 0666 less the umask from the system.
 #ifdef O_TMPFILE
-    fd_ = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    unnamed_ = fd_ >= 0;
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 #endif
-    tmpl_ = dir + "/." + fileName + ".saving-" + std::to_string(::getpid()) + "-";
-    if (!unnamed_) {
-        const std::string pattern = tmpl_ + "XXXXXX";
-        std::vector<char> tmpName(pattern.begin(), pattern.end());
-        tmpName.push_back('\0');
-        fd_ = ::mkstemp(tmpName.data());
-        if (fd_ < 0) saveFailed(name_, errno, {});
-        tmp_ = tmpName.data();
+    if (fd_ < 0) {
+        tmp_ = firstFreeName(stem_, name_, [this](const std::string& candidate) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return fd_ < 0 ? errno : 0;
+        });
     }
-    ::fchmod(fd_, mode);
     inject_ = testing::failSave && testing::failSave(path);
 }
 
 AtomicSave::~AtomicSave() {
     if (fd_ >= 0) ::close(fd_);
-    if (!tmp_.empty()) ::unlink(tmp_.c_str());
+    std::error_code ec;
+    if (!tmp_.empty()) fs::remove(tmp_, ec);
 }
 
 void AtomicSave::fail(int err) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    const std::string tmp = tmp_;
+    std::error_code ec;
+    if (!tmp_.empty()) fs::remove(tmp_, ec);
     tmp_.clear();
-    saveFailed(name_, err, tmp);
+    saveFailed(name_, err);
 }
 
 void AtomicSave::write(const std::uint8_t* data, std::size_t size) {
@@ -225,25 +190,27 @@ void AtomicSave::commit() {
     if (fd_ < 0) fail(EBADF);
     if (inject_) fail(ENOSPC);
     if (::fsync(fd_) != 0) fail(errno);
-    if (unnamed_) {
+    if (tmp_.empty()) {
         // linkat cannot replace a file: the whole file gets a name beside the target, which
         // the rename then puts in its place.
         const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-        for (int attempt = 0; tmp_.empty() && attempt < 100; ++attempt) {
-            const std::string candidate = tmpl_ + std::to_string(attempt);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) tmp_ = candidate;
-            else if (errno != EEXIST) fail(errno);
-        }
-        if (tmp_.empty()) fail(EEXIST);
+        tmp_ = firstFreeName(stem_, name_, [&self](const std::string& candidate) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        });
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) fail(errno);
-    if (::rename(tmp_.c_str(), target_.c_str()) != 0) fail(errno);
+    std::error_code ec;
+    if (keepPermissions_) fs::permissions(tmp_, permissions_, fs::perm_options::replace, ec);
+    if (ec) fail(ec.value());
+    if (testing::beforeRename) testing::beforeRename();
+    fs::rename(tmp_, target_, ec);
+    if (ec) fail(ec.value());
     tmp_.clear();
 }
 
-void saveFileAtomic(const std::filesystem::path& path, const Bytes& data) {
+void saveFileAtomic(const fs::path& path, const Bytes& data) {
     AtomicSave save(path);
     save.write(data.data(), data.size());
     save.commit();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "common/core/error.h"
@@ -239,7 +240,8 @@ TEST(FileIo, AKilledSaveLeavesNoTemporaryAfterTheNextSave) {
     dir.write(".a.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));
     const std::string live = ".a.bin.saving-" + std::to_string(::getpid()) + "-Xy34Zw";
     dir.write(live, kit::Bytes(3, 9));
-    dir.write(".b.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));  // another file's
+    // Another file's: every save in the folder removes those of ended processes.
+    dir.write(".b.bin.saving-" + std::to_string(gone) + "-Ab12Cd", kit::Bytes(3, 9));
 
     // A save killed after its temporary was made and before it was whole.
     const pid_t child = ::fork();
@@ -259,11 +261,91 @@ TEST(FileIo, AKilledSaveLeavesNoTemporaryAfterTheNextSave) {
     if (unnamed >= 0) {
         ::close(unnamed);
         // Where the file system has unnamed files, the killed save left nothing at all (and
-        // removed the dead process's temporary on its way in).
-        EXPECT_EQ(namesIn(dir.path()).size(), 3u);
+        // removed the dead process's temporaries on its way in).
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{live, "a.bin"}));
     }
     kit::saveFileAtomic(dir / "a.bin", kit::Bytes{4});
     EXPECT_EQ(dir.read("a.bin"), (kit::Bytes{4}));
-    EXPECT_EQ(namesIn(dir.path()),
-              (std::vector<std::string>{live, ".b.bin.saving-" + std::to_string(gone) + "-Ab12Cd", "a.bin"}));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{live, "a.bin"}));
+}
+
+// Killed once its temporary is whole and named, the save leaves that temporary beside the old
+// file; the next save of any file in the folder removes it, as does a program as it starts.
+TEST(FileIo, ASaveKilledAtItsRenameLeavesATemporaryThatTheNextSaveInTheFolderRemoves) {
+    TempDir dir;
+    dir.write("a.bin", kit::Bytes{1, 2, 3});
+    auto killedSave = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            kit::testing::beforeRename = [] { ::raise(SIGKILL); };
+            kit::saveFileAtomic(dir / "a.bin", kit::Bytes(5000, 5));
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        return ".a.bin.saving-" + std::to_string(child) + "-0";
+    };
+    const std::string left = killedSave();
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{left, "a.bin"}));
+    EXPECT_EQ(dir.read(left), kit::Bytes(5000, 5));
+    EXPECT_EQ(dir.read("a.bin"), (kit::Bytes{1, 2, 3}));
+
+    kit::saveFileAtomic(dir / "b.bin", kit::Bytes{4});
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.bin", "b.bin"}));
+
+    const std::string again = killedSave();
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{again, "a.bin", "b.bin"}));
+    kit::removeStaleTemporaries(dir.path());
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"a.bin", "b.bin"}));
+    // Names that only look like a temporary stay.
+    for (const char* name : {".a.bin.saving-0-1", ".saving-1-1", ".a.bin.saving-12", ".a.bin.saving--1-x"})
+        dir.write(name, kit::Bytes{1});
+    kit::removeStaleTemporaries(dir.path());
+    EXPECT_EQ(namesIn(dir.path()).size(), 6u);
+}
+
+// A rename that fails (the target became a folder) takes its temporary with it.
+TEST(FileIo, AFailedRenameLeavesNoTemporary) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "a.bin");
+    dir.write("a.bin/inside", kit::Bytes{1});
+    try {
+        kit::saveFileAtomic(dir / "a.bin", kit::Bytes(100, 5));
+        FAIL();
+    } catch (const kit::SaveError& e) {
+        EXPECT_EQ(e.message(), "Cannot save " + (dir / "a.bin").string() + ": " + std::strerror(e.code()) +
+                                   "; the previous file is unchanged");
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"a.bin"});
+    EXPECT_EQ(namesIn(dir / "a.bin"), std::vector<std::string>{"inside"});
+}
+
+// A file the user may not write is not replaced, as a plain write would be refused; root may
+// write it, and its permissions stay.
+TEST(FileIo, ASaveOverAFileTheUserMayNotWriteIsRefused) {
+    TempDir dir;
+    const int code = kit::testing::asOrdinaryUser(dir.path(), [&] {
+        const kit::testing::ScopedCwd cwd(dir.path());
+        kit::saveFileAtomic("ro.map", kit::Bytes{1, 2});
+        ::chmod("ro.map", 0444);
+        try {
+            kit::saveFileAtomic("ro.map", kit::Bytes{3});
+            return 1;
+        } catch (const kit::Error& e) {
+            if (e.message() != "Cannot save ro.map: it is read-only; the previous file is unchanged") return 2;
+        }
+        if (kit::readFile("ro.map") != kit::Bytes{1, 2}) return 3;
+        if (namesIn(".") != std::vector<std::string>{"ro.map"}) return 4;
+        return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "needs an ordinary user";
+    EXPECT_EQ(code, 0);
+    if (::geteuid() == 0) {
+        kit::saveFileAtomic(dir / "ro.map", kit::Bytes{4});
+        EXPECT_EQ(dir.read("ro.map"), kit::Bytes{4});
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "ro.map").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+    }
 }

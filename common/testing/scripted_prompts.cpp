@@ -61,8 +61,11 @@ SaveChoice ScriptedPrompts::askSaveChanges(const QString& text) {
     return c;
 }
 
-RecoverChoice ScriptedPrompts::askRecover(const QString& text) {
-    asked.push_back({"recover", text, {}});
+RecoverChoice ScriptedPrompts::askRecover(const QString& text) { return recoverChoice("recover", text); }
+RecoverChoice ScriptedPrompts::askDamagedCopy(const QString& text) { return recoverChoice("damagedCopy", text); }
+
+RecoverChoice ScriptedPrompts::recoverChoice(const QString& kind, const QString& text) {
+    asked.push_back({kind, text, {}});
     if (recoverChoices.empty()) return RecoverChoice::Later;
     const RecoverChoice c = recoverChoices.front();
     recoverChoices.pop_front();
@@ -80,7 +83,7 @@ QStringList ScriptedPrompts::messages() const {
     QStringList out;
     for (const auto& r : asked)
         if (r.kind == "ask" || r.kind == "askInformation" || r.kind == "information" || r.kind == "plain" ||
-            r.kind == "warning" || r.kind == "error")
+            r.kind == "warning" || r.kind == "error" || r.kind == "damagedCopy")
             out << r.text;
     return out;
 }

@@ -17,7 +17,7 @@ class ScriptedPrompts : public Prompts {
 public:
     struct Record {
         // "ask", "askInformation", "information", "plain", "warning", "error", "open", "openMany",
-        // "save", "color", "saveChanges", "recover", "number"
+        // "save", "color", "saveChanges", "recover", "damagedCopy", "number"
         QString kind;
         QString text;  // message text, or the dialog's filter
         FileRequest request;
@@ -30,7 +30,8 @@ public:
     std::deque<std::optional<int>> numbers;  // askNumber's answers; none left: cancelled
     // Answers to "Save changes to NAME ...?"; unscripted, the changes are discarded.
     std::deque<SaveChoice> saveChoices;
-    // Answers to "... did not close properly ..."; unscripted, the changes are kept for later.
+    // Answers to "... did not close properly ..." and to "The recovered copy of NAME ... cannot
+    // be read ...", in the order asked; unscripted, the changes are kept for later.
     std::deque<RecoverChoice> recoverChoices;
     std::vector<Record> asked;
 
@@ -48,6 +49,7 @@ public:
     std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
     SaveChoice askSaveChanges(const QString& text) override;
     RecoverChoice askRecover(const QString& text) override;
+    RecoverChoice askDamagedCopy(const QString& text) override;
 
     // Texts of the message boxes shown (of every kind), in order.
     QStringList messages() const;
@@ -58,6 +60,7 @@ public:
 
 private:
     bool answer(const QString& kind, const QString& text);
+    RecoverChoice recoverChoice(const QString& kind, const QString& text);
     std::optional<QString> nextFile();
 };
 

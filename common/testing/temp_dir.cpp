@@ -1,5 +1,11 @@
 #include "common/testing/temp_dir.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -48,6 +54,56 @@ void copyDemoFolder(const std::filesystem::path& demoDir, const std::filesystem:
             std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+std::int64_t endedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+namespace {
+
+int inChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+}  // namespace
+
+int asOrdinaryUser(const std::filesystem::path& dir, const std::function<int()>& body) {
+    return inChild([&] {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::chown(dir.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                return 77;
+        }
+        return body();
+    });
+}
+
+int inReadOnlyFolder(const std::filesystem::path& dir, const std::function<void()>& fill,
+                     const std::function<int()>& body) {
+    return inChild([&] {
+        if (::geteuid() != 0) {
+            fill();
+            ::chmod(dir.c_str(), 0555);
+            const int code = body();
+            ::chmod(dir.c_str(), 0755);
+            return code;
+        }
+        // Root writes into any folder: a file system mounted read-only stands in.
+        if (::unshare(CLONE_NEWNS) != 0) return 77;
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+        if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") != 0) return 77;
+        fill();
+        if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 77;
+        return body();
+    });
 }
 
 }  // namespace kit::testing

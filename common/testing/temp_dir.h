@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/core/bytes.h"
@@ -37,5 +39,19 @@ private:
 
 // Copies every file of the demo folder into dir.
 void copyDemoFolder(const std::filesystem::path& demoDir, const std::filesystem::path& dir);
+
+// The number of a process that ran and has ended.
+std::int64_t endedProcess();
+
+// These run `body` in a child process and give back its exit code (100 when it did not exit);
+// 77 when the machine does not allow what they set up. Only for tests without threads.
+//
+// `body` as an ordinary user: as root, as "nobody" (65534), who is given `dir` first.
+int asOrdinaryUser(const std::filesystem::path& dir, const std::function<int()>& body);
+// `body` with `dir` read-only once `fill` has filled it: as root, on a small file system of
+// its own (a mount namespace) remounted read-only; otherwise with the folder's write
+// permission taken away.
+int inReadOnlyFolder(const std::filesystem::path& dir, const std::function<void()>& fill,
+                     const std::function<int()>& body);
 
 }  // namespace kit::testing

@@ -38,9 +38,10 @@ void DocumentState::update() {
 bool confirmDiscard(Prompts& prompts, const DocumentState& document, Discarding why,
                     const std::function<bool()>& save) {
     if (!document.isModified()) return true;
-    const QString text =
-        QString("Save changes to %1 before %2?")
-            .arg(document.displayName(), why == Discarding::Closing ? "closing" : "opening another file");
+    const char* action = why == Discarding::Closing   ? "closing"
+                         : why == Discarding::Opening ? "opening another file"
+                                                      : "recovering another copy";
+    const QString text = QString("Save changes to %1 before %2?").arg(document.displayName(), action);
     switch (prompts.askSaveChanges(text)) {
         case SaveChoice::Save: return save();
         case SaveChoice::Discard: return true;

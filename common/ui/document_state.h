@@ -43,10 +43,11 @@ private:
 };
 
 // Why a document would be thrown away.
-enum class Discarding { Closing, Opening };
+enum class Discarding { Closing, Opening, Recovering };
 
 // Before a modified document is closed or replaced: "Save changes to NAME before closing?"
-// (or "... before opening another file?") with Save, Discard and Cancel. Save runs `save`,
+// (or "... before opening another file?", "... before recovering another copy?") with Save,
+// Discard and Cancel. Save runs `save`,
 // which returns whether the document was saved. True when the caller may go on: the document
 // was not modified, was saved, or its changes were discarded.
 bool confirmDiscard(Prompts& prompts, const DocumentState& document, Discarding why, const std::function<bool()>& save);

@@ -37,6 +37,7 @@ public:
     }
     SaveChoice askSaveChanges(const QString& text) override { return inner_.askSaveChanges(text); }
     RecoverChoice askRecover(const QString& text) override { return inner_.askRecover(text); }
+    RecoverChoice askDamagedCopy(const QString& text) override { return inner_.askDamagedCopy(text); }
     void information(const QString& text) override { inner_.information(text); }
     void warning(const QString& text) override { inner_.warning(text); }
     void error(const QString& text) override;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "common/ui/file_icons.h"
+
 namespace kit {
 
 namespace {
@@ -16,6 +18,9 @@ QString appTitle() { return QApplication::applicationDisplayName(); }
 
 // A dialog set up from a request: folder, filters with the chosen one selected, file name.
 void prepare(QFileDialog& dialog, const Prompts::FileRequest& r) {
+    // The folder is shown once the dialog names its files without reading them.
+    dialog.setIconProvider(&NameOnlyIconProvider::shared());
+    if (!r.startFolder.isEmpty()) dialog.setDirectory(r.startFolder);
     const QStringList filters = QtPrompts::qtFilter(r.filter).split(";;", Qt::SkipEmptyParts);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -81,6 +86,18 @@ RecoverChoice QtPrompts::askRecover(const QString& text) {
     return RecoverChoice::Later;
 }
 
+RecoverChoice Prompts::askDamagedCopy(const QString&) { return RecoverChoice::Later; }
+
+RecoverChoice QtPrompts::askDamagedCopy(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, appTitle(), text, QMessageBox::NoButton, parent_);
+    QPushButton* discard = box.addButton("Discard", QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton("Later", QMessageBox::RejectRole);
+    box.setDefaultButton(later);
+    box.setEscapeButton(later);
+    box.exec();
+    return box.clickedButton() == discard ? RecoverChoice::Discard : RecoverChoice::Later;
+}
+
 void QtPrompts::information(const QString& text) { QMessageBox::information(parent_, appTitle(), text); }
 void QtPrompts::warning(const QString& text) { QMessageBox::warning(parent_, appTitle(), text); }
 void QtPrompts::error(const QString& text) { QMessageBox::critical(parent_, appTitle(), text); }
@@ -96,14 +113,14 @@ void QtPrompts::plain(const QString& text) {
 }
 
 std::optional<QString> QtPrompts::openFile(const FileRequest& r) {
-    QFileDialog dialog(parent_, r.title, r.startFolder);
+    QFileDialog dialog(parent_, r.title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     prepare(dialog, r);
     return firstSelected(dialog);
 }
 
 QStringList QtPrompts::openFiles(const FileRequest& r) {
-    QFileDialog dialog(parent_, r.title, r.startFolder);
+    QFileDialog dialog(parent_, r.title);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     prepare(dialog, r);
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -111,7 +128,7 @@ QStringList QtPrompts::openFiles(const FileRequest& r) {
 }
 
 std::optional<QString> QtPrompts::saveFile(const FileRequest& r) {
-    QFileDialog dialog(parent_, r.title, r.startFolder);
+    QFileDialog dialog(parent_, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);

@@ -55,6 +55,9 @@ public:
     // Recover / Discard / Later for changes a program left behind; a Prompts that cannot
     // ask keeps them for later.
     virtual RecoverChoice askRecover(const QString& text);
+    // Discard / Later for a recovery copy that cannot be read; a Prompts that cannot ask keeps
+    // it for later.
+    virtual RecoverChoice askDamagedCopy(const QString& text);
 };
 
 // Message boxes and file dialogs of Qt, parented to a window.
@@ -76,6 +79,7 @@ public:
     std::optional<int> askNumber(const QString& text, int minimum, int maximum, int initial) override;
     SaveChoice askSaveChanges(const QString& text) override;
     RecoverChoice askRecover(const QString& text) override;
+    RecoverChoice askDamagedCopy(const QString& text) override;
 
     // "Image Library (.iml)|*.iml|All Files|*.*" -> "Image Library (.iml) (*.iml);;All Files (*.*)"
     static QString qtFilter(const QString& filter);

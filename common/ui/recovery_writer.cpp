@@ -3,9 +3,13 @@
 #include <unistd.h>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <chrono>
+#include <set>
 
+#include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "common/ui/document_state.h"
 #include "common/ui/prompts.h"
@@ -47,6 +51,26 @@ void RecoveryWriter::modifiedChanged(bool modified) {
     }
 }
 
+void RecoveryWriter::collect(bool report) {
+    if (!pending_.valid() || busy()) return;
+    const std::string problem = pending_.get();
+    if (problem.empty()) {
+        reported_ = false;
+        return;
+    }
+    if (!report || reported_ || !prompts_ || !document_.isModified()) return;
+    reported_ = true;
+    const QString text = QString("Unsaved changes to %1 cannot be kept for recovery: %2.")
+                             .arg(document_.displayName(), QString::fromStdString(problem));
+    for (QObject* o = parent(); o; o = o->parent()) {
+        if (auto* window = qobject_cast<QMainWindow*>(o)) {
+            window->statusBar()->showMessage(text, 30000);
+            break;
+        }
+    }
+    prompts_->warning(text);
+}
+
 void RecoveryWriter::copy(QTimer& retry) {
     if (!document_.isModified()) return;
     // A copy still being written: this one follows shortly after.
@@ -54,18 +78,26 @@ void RecoveryWriter::copy(QTimer& retry) {
         retry.start();
         return;
     }
+    collect(true);
+    if (!document_.isModified()) return;  // saved while a failure was being told
     std::function<Bytes()> encode = snapshot_();
     const QString file =
         document_.fileName().isEmpty() ? QString() : QFileInfo(document_.fileName()).absoluteFilePath();
-    RecoveryRecord record{program_, kind_, file.toStdString(), QDateTime::currentSecsSinceEpoch(),
-                          static_cast<std::int64_t>(::getpid())};
+    const auto pid = static_cast<std::int64_t>(::getpid());
+    const RecoveryRecord record{
+        program_, kind_, file.toStdString(), QDateTime::currentSecsSinceEpoch(), pid, processIdentity(pid)};
     const RecoveryStore store = store_;
-    pending_ = std::async(std::launch::async, [encode = std::move(encode), record, store] {
+    pending_ = std::async(std::launch::async, [this, encode = std::move(encode), record, store] {
+        std::string problem;
         try {
             store.write(record, encode());
-        } catch (const std::exception&) {
-            // A copy that cannot be written is tried again at the next interval.
+        } catch (const std::exception& e) {
+            problem = messageOf(e);
         }
+        // The result is taken on the window's thread; a writer gone by then takes nothing.
+        QMetaObject::invokeMethod(
+            this, [this] { collect(true); }, Qt::QueuedConnection);
+        return problem;
     });
 }
 
@@ -73,6 +105,7 @@ void RecoveryWriter::discard() {
     first_.stop();
     periodic_.stop();
     if (pending_.valid()) pending_.wait();
+    collect(false);
     store_.remove(program_, kind_, static_cast<std::int64_t>(::getpid()));
 }
 
@@ -81,25 +114,70 @@ void RecoveryWriter::writeNow() {
     copy(first_);
     first_.stop();
     if (pending_.valid()) pending_.wait();
+    collect(true);
 }
+
+namespace {
+
+// The loaders name the document's file in their messages; what they read was the copy.
+QString copyProblem(const std::string& message, const QString& realPath) {
+    const std::string name = realPath.toStdString();
+    std::string reason = message;
+    if (reason.rfind(name + " ", 0) == 0) reason = "it " + reason.substr(name.size() + 1);
+    if (!reason.empty() && reason.back() != '.') reason += '.';
+    return QString::fromStdString(reason);
+}
+
+void dismiss(Prompts& prompts, const RecoveryStore& store, const RecoveryEntry& entry) {
+    runAction(prompts, [&] { store.dismiss(entry); });
+}
+
+}  // namespace
 
 void offerRecovery(Prompts& prompts, const std::string& program, const std::vector<RecoveryLoader>& loaders,
                    const RecoveryStore& store) {
-    for (const RecoveryEntry& entry : store.leftBehind(program)) {
+    const RecoveryScan found = store.scan(program);
+    for (const RecoveryEntry& entry : found.unreadable) {
+        prompts.warning(QString("The recovery record %1 cannot be read: %2. It is removed with its copy.")
+                            .arg(QString::fromStdString(entry.recordFile.filename().string()),
+                                 QString::fromStdString(entry.problem)));
+        dismiss(prompts, store, entry);
+    }
+    std::set<std::string> recovered;
+    for (const RecoveryEntry& entry : found.copies) {
         const RecoveryLoader* loader = nullptr;
         for (const RecoveryLoader& l : loaders)
             if (l.kind == entry.record.kind) loader = &l;
-        if (!loader) continue;
+        // Without its document, a second copy of a kind waits for a start that has room for it.
+        if (!loader || (!loader->document && recovered.count(entry.record.kind))) continue;
         const QString path = QString::fromStdString(entry.record.realPath);
         const QString name = path.isEmpty() ? QString("Untitled") : QFileInfo(path).fileName();
         const QString time = QDateTime::fromSecsSinceEpoch(entry.record.savedAt).toString("yyyy-MM-dd HH:mm:ss");
         const QString text = QString("%1 did not close properly. Recover the unsaved changes to %2 (saved at %3)?")
                                  .arg(QString::fromStdString(program), name, time);
         switch (prompts.askRecover(text)) {
-            case RecoverChoice::Recover:
-                if (runAction(prompts, [&] { loader->load(readFile(entry.data), path); })) RecoveryStore::remove(entry);
+            case RecoverChoice::Recover: {
+                // Changes the document holds are saved or given up first, as before any open.
+                const DocumentState* document = loader->document ? loader->document() : nullptr;
+                const std::function<bool()> save = loader->save ? loader->save : [] { return false; };
+                if (document && !confirmDiscard(prompts, *document, Discarding::Recovering, save)) break;
+                try {
+                    loader->load(readFile(entry.data), path);
+                } catch (const std::exception& e) {
+                    const QString problem = QString("The recovered copy of %1 (saved at %2) cannot be read: %3")
+                                                .arg(name, time, copyProblem(messageOf(e), path));
+                    if (prompts.askDamagedCopy(problem) == RecoverChoice::Discard) dismiss(prompts, store, entry);
+                    break;
+                }
+                recovered.insert(entry.record.kind);
+                // Kept as this process's copy until the document's own copy replaces it.
+                runAction(prompts, [&] {
+                    const auto pid = static_cast<std::int64_t>(::getpid());
+                    store.adopt(entry, pid, processIdentity(pid));
+                });
                 break;
-            case RecoverChoice::Discard: RecoveryStore::remove(entry); break;
+            }
+            case RecoverChoice::Discard: dismiss(prompts, store, entry); break;
             case RecoverChoice::Later: break;
         }
     }

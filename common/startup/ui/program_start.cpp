@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/core/error.h"
+#include "common/core/file_io.h"
 #include "common/startup/core/install_location.h"
 
 namespace kit::startup {
@@ -130,6 +131,8 @@ CommandLine startProgram(QApplication& app, const StartOptions& options, Prompts
     } catch (const std::exception& e) {
         prompts.warning(QString::fromStdString(messageOf(e)));
     }
+    // What saves killed part way in an earlier run left in the folder goes.
+    removeStaleTemporaries(".");
     return line;
 }
 
