@@ -80,8 +80,8 @@ void list(const char* title, QWidget& window) {
         const QString name = o->objectName();
         // Qt names the inner parts of its own widgets; those are not ours.
         if (name.isEmpty() || name.startsWith("qt_") || name.startsWith("_")) continue;
-        rows.push_back({name, o == &window ? QString() : namedParent(o, &window), o->metaObject()->className(),
-                        textOf(o)});
+        rows.push_back(
+            {name, o == &window ? QString() : namedParent(o, &window), o->metaObject()->className(), textOf(o)});
     }
     for (const Row& r : rows) {
         std::printf("%s\t%s\t%s\t%s\t%s\n", title, qPrintable(r.name), qPrintable(r.in), qPrintable(r.type),
