@@ -1,11 +1,16 @@
 #pragma once
-// Shared by the level page benchmarks: an object strip and prompts that never ask.
+// Shared by the level page benchmarks: an object strip, prompts that never ask, and a page's
+// view at a zoom.
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view.h"
 #include "common/ui/prompts.h"
 
 namespace bench_support {
@@ -33,5 +38,23 @@ public:
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     kit::SaveChoice askSaveChanges(const QString&) override { return kit::SaveChoice::Discard; }
 };
+
+// The zooms a user reaches from the page's first tile size of 21 (zoom-in doubles the view).
+// Larger tiles are not reached: 336 already shows under 4 x 2 cells of a 1280 x 720 page.
+inline constexpr int kZoomTiles[] = {21, 42, 84, 168, 336};
+
+// The page's 64 x 32 level drawn at `tile` pixels a cell. A view far larger than its box is
+// shown as a user sees it: the page on screen at 1280 x 720, the view scrolled.
+inline void showAtTile(LevelPage& page, int tile) {
+    if (tile > 64) {
+        page.resize(1280, 720);
+        page.show();
+        QApplication::processEvents();
+        page.findChild<QScrollArea*>("ScrollBox1")->setWidgetResizable(false);
+    }
+    page.view()->resize(64 * tile, 32 * tile);
+    page.computeTileSize();
+    page.Drawlevel();
+}
 
 }  // namespace bench_support

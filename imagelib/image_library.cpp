@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "common/core/error.h"
@@ -46,12 +45,7 @@ bool magicMatches(const std::array<std::uint8_t, 4>& m) {
 
 }  // namespace
 
-namespace {
-
-// With `file` (the bytes of data), the images keep their pixels where the file holds them;
-// without, they are copied into one block of their own.
-ImageLibrary readFrom(std::span<const std::uint8_t> data, const std::string& name,
-                      const std::shared_ptr<std::vector<std::uint8_t>>& file) {
+ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& name) {
     kit::ByteReader r(data, name);
     ImageLibrary lib;
     r.require(kLibraryHeaderSize, "the library header");
@@ -71,12 +65,6 @@ ImageLibrary readFrom(std::span<const std::uint8_t> data, const std::string& nam
     const auto count = static_cast<std::size_t>(lib.header.imageCount);
     if (count > r.remaining() / kImageHeaderSize) r.require(count * kImageHeaderSize, "its last image");
     lib.images.reserve(count);
-    // All pixels in one block: what is left of the file holds them, so its size bounds the block.
-    std::shared_ptr<std::vector<std::uint8_t>> allPixels = file;
-    if (!allPixels) {
-        allPixels = std::make_shared<std::vector<std::uint8_t>>();
-        allPixels->reserve(r.remaining() - count * kImageHeaderSize);
-    }
     for (std::size_t i = 0; i < count; ++i) {
         Image img;
         const auto h = r.view(kImageHeaderSize, "an image header");
@@ -98,30 +86,13 @@ ImageLibrary readFrom(std::span<const std::uint8_t> data, const std::string& nam
         if (size > r.remaining())
             r.require(r.remaining() + 1, ("the pixel block of image " + std::to_string(i)).c_str());
         const auto pixels = r.view(static_cast<std::size_t>(size), "a pixel block");
-        std::size_t at = 0;
-        if (file) {
-            at = static_cast<std::size_t>(pixels.data() - file->data());
-        } else {
-            at = allPixels->size();
-            allPixels->insert(allPixels->end(), pixels.begin(), pixels.end());
-        }
-        img.bits = ImageBits(allPixels, at, pixels.size());
+        img.bits.assign(pixels.begin(), pixels.end());
         lib.images.push_back(std::move(img));
     }
     return lib;
 }
 
-}  // namespace
-
-ImageLibrary readLibrary(std::span<const std::uint8_t> data, const std::string& name) {
-    return readFrom(data, name, nullptr);
-}
-
-ImageLibrary loadLibrary(const std::string& path) {
-    // The file's bytes become the images' block, so the pixels are not copied again.
-    auto file = std::make_shared<std::vector<std::uint8_t>>(kit::readFile(path));
-    return readFrom(*file, path, file);
-}
+ImageLibrary loadLibrary(const std::string& path) { return readLibrary(kit::readFile(path), path); }
 
 kit::Bytes writeLibrary(const ImageLibrary& library) {
     std::size_t total = kLibraryHeaderSize;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/core/bytes.h"
-#include "imagelib/image_bits.h"
 
 // The image library file (.iml): one 256-colour palette and an ordered list of named
 // 8-bit images. Little-endian, no compression, no trailer.
@@ -45,6 +44,9 @@ struct ImageHeader {
 // Bytes per pixel row: the width rounded up to a multiple of 4. In 64 bits, so that no
 // width a file can hold (up to 2^31 - 1) wraps round.
 constexpr std::int64_t rowStride(std::int64_t width) { return ((width * 8 + 31) / 32) * 4; }
+
+// An image's pixel bytes.
+using ImageBits = std::vector<std::uint8_t>;
 
 struct Image {
     ImageHeader header;

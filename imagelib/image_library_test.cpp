@@ -122,18 +122,15 @@ TEST(ImageLibrary, BadFilesFailClearly) {
     EXPECT_EQ(errorOf(readLibrary, setI32(4, 4), "t.iml"), "t.iml ends before an image header is complete");
 }
 
-TEST(ImageLibrary, ReadImagesShareOneBlockAndAChangeStaysInItsImage) {
+TEST(ImageLibrary, AChangeToAReadImageStaysInThatImage) {
     ImageLibrary lib = sample();
     lib.images.push_back(makeImage(2, 2, "c", std::vector<std::uint8_t>{5, 6, 7, 8}));
     const kit::Bytes bytes = writeLibrary(lib);
     ImageLibrary read = readLibrary(bytes, "t.iml");
     ASSERT_TRUE(read.images == lib.images);
-    const ImageLibrary& held = read;  // reading the pixels changes nothing
-    for (std::size_t i = 1; i < held.images.size(); ++i)
-        EXPECT_EQ(held.images[i].bits.data(), held.images[i - 1].bits.data() + held.images[i - 1].bits.size()) << i;
 
     const ImageLibrary copy = read;
-    read.images[3].bits[1] = 99;  // the image takes its own bytes first
+    read.images[3].bits[1] = 99;
     EXPECT_EQ(read.images[3].bits, (std::vector<std::uint8_t>{5, 99, 0, 0, 7, 8, 0, 0}));
     EXPECT_EQ(copy.images[3].bits, (std::vector<std::uint8_t>{5, 6, 0, 0, 7, 8, 0, 0}));
     EXPECT_EQ(read.images[0], lib.images[0]);

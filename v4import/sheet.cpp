@@ -9,7 +9,6 @@
 #include "v4import/interface_picture.h"
 #include "v4import/name_lines.h"
 #include "v4import/palettes.h"
-#include "v4import/plane_kernels.h"
 
 namespace v4 {
 
@@ -39,23 +38,6 @@ std::array<std::uint8_t, 16> sheetColours(int n) {
     return c;
 }
 
-// For every object with a cell above the interface picture, the sheet indices of its palette.
-struct CellColours {
-    static constexpr int kCells = (kInterfaceSheetRow + kObjectSide - 1) / kObjectSide * kSheetColumns;
-    std::array<std::uint8_t, 16> a = sheetColours(0), b = sheetColours(79);
-    std::array<const std::uint8_t*, kCells> of{};
-    CellColours() {
-        for (int n = 0; n < kCells; ++n) of[static_cast<std::size_t>(n)] = usesPaletteB(n) ? b.data() : a.data();
-    }
-    CellColours(const CellColours&) = delete;
-    CellColours& operator=(const CellColours&) = delete;
-};
-
-const CellColours& cellColours() {
-    static const CellColours colours;
-    return colours;
-}
-
 }  // namespace
 
 void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPixels> pixels) {
@@ -79,24 +61,13 @@ void drawObjectCell(Sheet& sheet, int n, std::span<const std::uint8_t, kObjectPi
 }
 
 Sheet buildSheet(const ObjectStore& objects) {
-    // Every pixel is written once: the cell rows above the interface picture (objects
-    // 0..objectCount, black cells after them) and then the picture. Cells that the picture covers
-    // whole are never drawn; cell row 31 only down to row 510.
-    Sheet sheet{Sheet::Unfilled{}};
-    const CellColours& colours = cellColours();
-    for (int top = 0, first = 0; top < kInterfaceSheetRow; top += kObjectSide, first += kSheetColumns) {
-        // Colours of the cells that show an object; the others stay null, black.
-        const std::uint8_t* cells[detail::kCellsPerRow];
-        const int shown = objects.objectCount() + 1 - first;
-        for (int c = 0; c < kSheetColumns; ++c)
-            cells[c] = c < shown ? colours.of[static_cast<std::size_t>(first + c)] : nullptr;
-        const int lines = std::min(kObjectSide, kInterfaceSheetRow - top);
-        // The store keeps every object's pixels, decoded or not, one after another.
-        detail::drawCellRow(objects.pixels(first).data(), cells, lines,
-                            sheet.pixels.data() + static_cast<std::size_t>(top) * kSheetWidth, kSheetWidth);
-    }
+    // Black, objects 0..objectCount in their cells (the store keeps every object's pixels,
+    // decoded or not), then the interface picture over the cells below row 511.
+    Sheet sheet;
+    for (int n = 0; n <= objects.objectCount(); ++n) drawObjectCell(sheet, n, objects.pixels(n));
     const std::vector<std::uint8_t>& ui = interfaceSheetPixels();
-    std::memcpy(sheet.pixels.data() + static_cast<std::size_t>(kInterfaceSheetRow) * kSheetWidth, ui.data(), ui.size());
+    std::copy(ui.begin(), ui.end(),
+              sheet.pixels.begin() + static_cast<std::ptrdiff_t>(kInterfaceSheetRow) * kSheetWidth);
     return sheet;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <new>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/core/bytes.h"
@@ -23,36 +20,11 @@ inline constexpr int kSheetColumns = 20;
 // Highest object number the sheet's controls select.
 inline constexpr int kLastSelectable = 527;
 
-// Leaves the bytes it allocates as they come, for buffers that are written in full before use.
-template <class T>
-struct UnfilledAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnfilledAllocator<U>;
-    };
-    UnfilledAllocator() = default;
-    template <class U>
-    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-
 struct Sheet {
-    using Pixels = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
-    struct Unfilled {};
-
     // A black sheet.
     Sheet() : pixels(kSheetWidth * kSheetHeight, 0) {}
-    // A sheet whose every pixel the caller writes.
-    explicit Sheet(Unfilled) : pixels(kSheetWidth * kSheetHeight) {}
 
-    Pixels pixels;
+    std::vector<std::uint8_t> pixels;
 
     std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kSheetWidth + x)]; }
 };

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,8 +11,7 @@
 #include "animed/levels/core/level_set.h"
 
 // Turning a map of foreign bytes, stored row by row, into a level's grid, which is stored
-// column by column. The cells are written a column at a time, so the grid is filled in
-// memory order; questions and the player's place are found by looking along the rows, the
+// column by column. Cells, questions and the player's place are all taken along the rows, the
 // order in which the formats define them.
 namespace importers::detail {
 
@@ -29,57 +27,15 @@ struct MapView {
 // Translates the cells of `map` that come before row-order position `limit` (all when limit
 // is columns x rows). True when a whole map held a byte the table does not know.
 inline bool translate(const MapView& map, const ByteCodeTable& table, levels::LevelGrid& grid, int limit) {
-    const int all = map.columns * map.rows;
-    if (limit >= all) {
-        std::int32_t unknown = 0;  // the marker is the only negative code
-        std::int32_t* cells = grid.cells.data();
-        int x = 0;
-        // Four columns at a time: one row's four bytes go to four neighbouring columns.
-        for (; x + 4 <= map.columns; x += 4) {
-            std::int32_t* column = cells + x * levels::kGridRows;
-            const std::uint8_t* p = map.bytes + x;
-            for (int y = 0; y < map.rows; ++y, p += map.rowStride) {
-                const std::int32_t a = table[p[0]], b = table[p[1]], c = table[p[2]], d = table[p[3]];
-                column[y] = a;
-                column[y + levels::kGridRows] = b;
-                column[y + 2 * levels::kGridRows] = c;
-                column[y + 3 * levels::kGridRows] = d;
-                unknown |= a | b | c | d;
-            }
+    const int all = map.columns * map.rows, n = std::min(limit, all);
+    bool unknown = false;
+    for (int y = 0; y * map.columns < n; ++y)
+        for (int x = 0; x < map.columns && y * map.columns + x < n; ++x) {
+            const std::int32_t code = table[map.at(x, y)];
+            grid.at(x, y) = code;
+            unknown = unknown || code == kUnknownMarker;
         }
-        for (; x < map.columns; ++x) {
-            std::int32_t* column = cells + x * levels::kGridRows;
-            const std::uint8_t* p = map.bytes + x;
-            for (int y = 0; y < map.rows; ++y, p += map.rowStride) {
-                const std::int32_t code = table[*p];
-                column[y] = code;
-                unknown |= code;
-            }
-        }
-        return unknown < 0;
-    }
-    for (int i = 0; i < limit; ++i) {
-        const int x = i % map.columns, y = i / map.columns;
-        grid.at(x, y) = table[map.at(x, y)];
-    }
-    return false;
-}
-
-// True when the map holds a byte the table does not know.
-inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) {
-    std::int32_t any = 0;  // the marker is the only negative code
-    for (int y = 0; y < map.rows; ++y) {
-        const std::uint8_t* row = map.bytes + static_cast<std::size_t>(y) * map.rowStride;
-        std::int32_t a = 0, b = 0;
-        int x = 0;
-        for (; x + 4 <= map.columns; x += 4) {
-            a |= table[row[x]] | table[row[x + 1]];
-            b |= table[row[x + 2]] | table[row[x + 3]];
-        }
-        for (; x < map.columns; ++x) a |= table[row[x]];
-        any |= a | b;
-    }
-    return any < 0;
+    return limit >= all && unknown;
 }
 
 // What a whole map does when it holds a byte the table does not know.
@@ -111,37 +67,21 @@ bool translateMap(const ByteCodeTable& table, const MapView& map, levels::LevelG
 
 // How often byte `b` stands among the first `n` bytes at `p`.
 inline std::size_t countByte(const std::uint8_t* p, std::size_t n, std::uint8_t b) {
-    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t pattern = 0x0101010101010101ULL * b;
-    std::size_t count = 0, i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        w ^= pattern;  // a zero byte where b stood
-        // The high bit of each byte that is zero, exactly (no carry between bytes).
-        const std::uint64_t zero = ~(((w & low7) + low7) | w | low7);
-        // One bit a byte summed into the top byte; at most 8, so nothing carries out of it.
-        count += static_cast<std::size_t>(((zero >> 7) * 0x0101010101010101ULL) >> 56);
-    }
-    for (; i < n; ++i) count += p[i] == b;
-    return count;
+    return static_cast<std::size_t>(std::count(p, p + n, b));
 }
 
 // The row-order position of the first byte the table does not know, or -1.
 inline int firstUnknown(const MapView& map, const ByteCodeTable& table, int from = 0) {
-    if (map.columns <= 0) return -1;
-    for (int y = from / map.columns; y < map.rows; ++y) {
-        const std::uint8_t* row = map.bytes + static_cast<std::size_t>(y) * map.rowStride;
-        const int first = y == from / map.columns ? from % map.columns : 0;
-        // The marker is the only negative code: a row without one is passed over in one go.
-        std::int32_t any = 0;
-        for (int x = first; x < map.columns; ++x) any |= table[row[x]];
-        if (any >= 0) continue;
-        for (int x = first; x < map.columns; ++x)
-            if (table[row[x]] == kUnknownMarker) return y * map.columns + x;
-    }
+    if (map.columns <= 0 || map.rows <= 0) return -1;
+    from = std::max(from, 0);
+    for (int y = from / map.columns; y < map.rows; ++y)
+        for (int x = y == from / map.columns ? from % map.columns : 0; x < map.columns; ++x)
+            if (table[map.at(x, y)] == kUnknownMarker) return y * map.columns + x;
     return -1;
 }
+
+// True when the map holds a byte the table does not know.
+inline bool anyUnknown(const MapView& map, const ByteCodeTable& table) { return firstUnknown(map, table) >= 0; }
 
 // The last cell holding `b` among the first `limit` in row order; false when there is none.
 inline bool lastCellHolding(const MapView& map, std::uint8_t b, int limit, int& column, int& row) {

@@ -1,6 +1,7 @@
 // The animation page's drawing: building the ObjectStrip for 255 codes, and the image
-// strip's repaint for a 556-image library, each beside one plain blit of an image of the
-// same size measured in the same run.
+// strip's repaint for a 556-image library (the demo library's size), each beside one plain
+// blit of an image of the same size measured in the same run.
+// Target: each, like every action of the page, within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -73,8 +74,8 @@ void BM_ObjectStrip(benchmark::State& state) {
     state.counters["ratio_to_blit"] = ours / blit;
 }
 
-// A repaint once the strip is rendered (target: at most 2 blits of 640 x 1280), and the
-// first render after a library load, reported on its own.
+// A repaint once the strip is rendered, and the first render after a library load, reported
+// on its own.
 void BM_ImageStripRepaint(benchmark::State& state, int tile) {
     const TDGCImageLib library = makeLibrary(tile);
     ImageStrip strip(library);
@@ -103,7 +104,7 @@ void BM_ImageStripRepaint(benchmark::State& state, int tile) {
     state.counters["blit_us"] = blit * 1e6;
     state.counters["first_render_us"] = firstRender * 1e6;
     state.counters["first_render_ratio"] = firstRender / blit;
-    state.counters["ratio_to_blit"] = ours / blit;  // target: at most 2
+    state.counters["ratio_to_blit"] = ours / blit;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Each foreign level reader over a file of the largest size it takes, beside a raw read of the
 // same bytes in the same iteration, so that the ratio holds on a busy machine.
+// Target: a file read into a level set in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,8 +48,6 @@ void BM_Reader(benchmark::State& state, const kit::Bytes& bytes, const Reader& r
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
     state.counters["raw_us"] = raw * 1e6 / static_cast<double>(state.iterations());
-    // Reported beside the raw read; the wait a user sees, a whole `kitconv levels`, has its
-    // target in kitconv_bench.
     state.counters["ratio_to_raw"] = ours / raw;
     std::filesystem::remove(path);
 }

@@ -1,8 +1,8 @@
 // The level check of one 64 x 32 level beside a full Drawlevel of the same level at tile 21
-// in the same run: the page checks the current level after every edit, so the check must
-// stay far below a redraw. Two levels: one as an author makes it (every cell an object, one
-// VerevaRerivu, an exit), and the worst there is, every cell a code that draws nothing, so
-// that every cell is named in a finding.
+// in the same run (the page checks the current level after every edit). Two levels: one as an
+// author makes it (every cell an object, one VerevaRerivu, an exit), and the worst there is,
+// every cell a code that draws nothing, so that every cell is named in a finding.
+// Target: a level checked in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,7 +64,7 @@ void BM_CheckLevel(benchmark::State& state) {
     const double check = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["drawlevel_us"] = draw * 1e6;
     state.counters["findings"] = double(findings);
-    state.counters["ratio_to_drawlevel"] = check / draw;  // target: at most 0.1
+    state.counters["ratio_to_drawlevel"] = check / draw;
 }
 
 }  // namespace

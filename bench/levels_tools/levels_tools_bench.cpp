@@ -1,7 +1,8 @@
-// The level tools on a whole 64 x 32 level at tile 21: a fill of every cell, a paste of a
+// The level tools on a whole 64 x 32 level at every zoom: a fill of every cell, a paste of a
 // 64 x 32 stamp, and a move of a 64 x 32 rectangle's preview, each beside drawing the same
 // 2,048 cells into the level view in the same run. The ratio says what the tool adds to the
-// drawing it cannot avoid (target: at most 2).
+// drawing it cannot avoid.
+// Target: each edit with its drawing (tool_us) within one frame, 16 ms, at every zoom.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,14 +25,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kTile = 21, kWidth = 64, kHeight = 32;
+constexpr int kWidth = 64, kHeight = 32;
 
 using bench_support::makeStrip;
 using bench_support::SilentPrompts;
 
-// A page showing a 64 x 32 level of object 1, without a VerevaRerivu.
+// A page showing a 64 x 32 level of object 1, without a VerevaRerivu, at `tile`.
 struct Bench {
-    Bench() : strip(makeStrip()) {
+    explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
         page->refillObjectPalette();
         auto& set = page->levelSet();
@@ -40,9 +41,7 @@ struct Bench {
         for (int c = 0; c < kWidth; ++c)
             for (int r = 0; r < kHeight; ++r) set.cell(1, c, r) = 1;
         page->LevelEdit();
-        page->view()->resize(kWidth * kTile, kHeight * kTile);
-        page->computeTileSize();
-        page->Drawlevel();
+        bench_support::showAtTile(*page, tile);
         page->undoStack()->setUndoLimit(50);
     }
     levels::ToolEvent at(int column, int row, Qt::MouseButton button = Qt::NoButton) const {
@@ -83,11 +82,11 @@ void compare(benchmark::State& state, Bench& b, const std::function<void(std::in
     }
     state.counters["tool_us"] = toolSeconds / double(rounds) * 1e6;
     state.counters["draw_2048_us"] = drawSeconds / double(rounds) * 1e6;
-    state.counters["ratio_to_draw"] = toolSeconds / drawSeconds;  // target: at most 2
+    state.counters["ratio_to_draw"] = toolSeconds / drawSeconds;
 }
 
 void BM_FillWholeLevel(benchmark::State& state) {
-    Bench b;
+    Bench b(static_cast<int>(state.range(0)));
     levels::LevelTools& tools = b.page->tools();
     tools.setCurrent(QStringLiteral("Fill"));
     // Objects 3 and 1 by turns, so every round changes every cell.
@@ -101,7 +100,7 @@ void BM_FillWholeLevel(benchmark::State& state) {
 }
 
 void BM_PasteStamp(benchmark::State& state) {
-    Bench b;
+    Bench b(static_cast<int>(state.range(0)));
     levels::LevelTools& tools = b.page->tools();
     tools.setCurrent(QStringLiteral("Select"));
     levels::CellStamp stamps[2];
@@ -119,7 +118,7 @@ void BM_PasteStamp(benchmark::State& state) {
 }
 
 void BM_RectanglePreview(benchmark::State& state) {
-    Bench b;
+    Bench b(static_cast<int>(state.range(0)));
     levels::LevelTools& tools = b.page->tools();
     tools.setCurrent(QStringLiteral("Rectangle"));
     b.page->ListBox1Click(3);
@@ -132,8 +131,12 @@ void BM_RectanglePreview(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FillWholeLevel)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PasteStamp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RectanglePreview)->Unit(benchmark::kMicrosecond);
+void zooms(benchmark::internal::Benchmark* b) {
+    for (const int tile : bench_support::kZoomTiles) b->Arg(tile);
+}
+
+BENCHMARK(BM_FillWholeLevel)->Apply(zooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PasteStamp)->Apply(zooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RectanglePreview)->Apply(zooms)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

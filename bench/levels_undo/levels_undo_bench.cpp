@@ -1,6 +1,7 @@
 // Undo of a paint stroke over 500 cells beside drawing those 500 cells into the level view,
-// measured in the same run. Undo puts back each cell's value and draws that cell; the ratio
-// says what the step itself adds (target: at most 2).
+// measured in the same run, at every zoom. Undo puts back each cell's value and draws that
+// cell; the ratio says what the step itself adds.
+// Target: an undo with its drawing (undo_us) within one frame, 16 ms, at every zoom.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,15 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kCells = 500;
-constexpr int kTile = 21;
 
 using bench_support::makeStrip;
 using bench_support::SilentPrompts;
 
-// A page showing a 64 x 32 level at tile 21, and one stroke over its first 500 cells
-// (column by column) painted with object 3.
+// A page showing a 64 x 32 level at `tile`, and one stroke over its first 500 cells (column
+// by column) painted with object 3.
 struct Bench {
-    Bench() : strip(makeStrip()) {
+    explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
         page->refillObjectPalette();
         auto& set = page->levelSet();
@@ -38,15 +38,13 @@ struct Bench {
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
         page->LevelEdit();
-        page->view()->resize(64 * kTile, 32 * kTile);
-        page->computeTileSize();
-        page->Drawlevel();
+        bench_support::showAtTile(*page, tile);
         page->ListBox1Click(3);
-        page->Mouse(Qt::NoButton, Qt::NoModifier, kTile / 2, kTile / 2);
+        page->Mouse(Qt::NoButton, Qt::NoModifier, tile / 2, tile / 2);
         page->Drawblock(Qt::LeftButton);
         for (int i = 0; i < kCells; ++i) {
             const int c = i / 32, r = i % 32;
-            page->Mouse(Qt::LeftButton, Qt::NoModifier, c * kTile + kTile / 2, r * kTile + kTile / 2);
+            page->Mouse(Qt::LeftButton, Qt::NoModifier, c * tile + tile / 2, r * tile + tile / 2);
         }
         page->endStroke();
     }
@@ -58,7 +56,7 @@ struct Bench {
 };
 
 void BM_UndoStroke(benchmark::State& state) {
-    Bench b;
+    Bench b(static_cast<int>(state.range(0)));
     QUndoStack* stack = b.page->undoStack();
     if (stack->count() != 1) {
         state.SkipWithError("the stroke is not one step");
@@ -89,11 +87,15 @@ void BM_UndoStroke(benchmark::State& state) {
     }
     state.counters["undo_us"] = undoSeconds / double(rounds) / 2 * 1e6;
     state.counters["draw_500_us"] = drawSeconds / double(rounds) / 2 * 1e6;
-    state.counters["ratio_to_draw"] = undoSeconds / drawSeconds;  // target: at most 2
+    state.counters["ratio_to_draw"] = undoSeconds / drawSeconds;
 }
 
 }  // namespace
 
-BENCHMARK(BM_UndoStroke)->Unit(benchmark::kMicrosecond);
+void zooms(benchmark::internal::Benchmark* b) {
+    for (const int tile : bench_support::kZoomTiles) b->Arg(tile);
+}
+
+BENCHMARK(BM_UndoStroke)->Apply(zooms)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

@@ -1,13 +1,14 @@
-// The level view: a full Drawlevel of a 64 x 32 level at tile sizes 21 and 32 beside one
-// blit of an image of the view's size, the same on a window of 1280 x 720 zoomed to tile
-// 336 (the view far larger than its box) beside one blit of the part in sight, and one
-// painted cell beside a full Drawlevel. Each figure is measured beside its baseline in the
-// same run; the memory the view holds for drawing is reported beside it.
+// The level view: a full Drawlevel of a 64 x 32 level at tile 32 and at every zoom from tile
+// 21 to 336 (above 64 on a window of 1280 x 720, the view far larger than its box) beside one
+// blit of the part drawn, and one painted cell at every zoom beside a full Drawlevel. Each
+// figure is measured beside its baseline in the same run and the ratio reported; the memory
+// the view holds for drawing is reported beside it.
+// Targets: a Drawlevel (a level drawn) under 50 ms; a painted cell (the repaint after an edit)
+// within one frame, 16 ms, at every zoom.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPainter>
-#include <QScrollArea>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -48,15 +49,7 @@ struct Bench {
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
         page->LevelEdit();
-        if (tile > 64) {
-            page->resize(1280, 720);
-            page->show();
-            QApplication::processEvents();
-            page->findChild<QScrollArea*>("ScrollBox1")->setWidgetResizable(false);
-        }
-        page->view()->resize(64 * tile, 32 * tile);
-        page->computeTileSize();
-        page->Drawlevel();
+        bench_support::showAtTile(*page, tile);
     }
     SilentPrompts prompts;
     kit::testing::RecordingLauncher launcher;
@@ -96,15 +89,18 @@ void BM_Drawlevel(benchmark::State& state) {
     }
     const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["blit_us"] = blit * 1e6;
-    state.counters["ratio_to_blit"] = full / blit;                            // target: at most 4
-    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;  // bound: 64 MiB
+    state.counters["drawlevel_ms"] = full * 1e3;
+    state.counters["ratio_to_blit"] = full / blit;
+    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;
     state.counters["rss_MB"] = residentMB();
 }
 
 void BM_PaintCell(benchmark::State& state) {
-    Bench b(21);
-    const double full = secondsPerCall([&] { b.page->Drawlevel(); }, 100);
-    b.page->Mouse(Qt::NoButton, Qt::NoModifier, 30 * 21 + 5, 12 * 21 + 5);
+    const int tile = static_cast<int>(state.range(0));
+    Bench b(tile);
+    const double full = secondsPerCall([&] { b.page->Drawlevel(); }, 20);
+    // A cell in sight at every zoom.
+    b.page->Mouse(Qt::NoButton, Qt::NoModifier, 2 * tile + tile / 2, tile + tile / 2);
     b.page->ListBox1Click(3);
     const auto t0 = Clock::now();
     std::int64_t n = 0;
@@ -114,13 +110,17 @@ void BM_PaintCell(benchmark::State& state) {
     }
     const double one = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["drawlevel_us"] = full * 1e6;
-    state.counters["ratio_to_drawlevel"] = one / full;  // target: at most 0.02
+    state.counters["ratio_to_drawlevel"] = one / full;
     state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Drawlevel)->Arg(21)->Arg(32)->Arg(336)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintCell)->Unit(benchmark::kMicrosecond);
+void zooms(benchmark::internal::Benchmark* b) {
+    for (const int tile : bench_support::kZoomTiles) b->Arg(tile);
+}
+
+BENCHMARK(BM_Drawlevel)->Arg(32)->Apply(zooms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintCell)->Apply(zooms)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

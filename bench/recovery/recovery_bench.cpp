@@ -2,6 +2,7 @@
 // thread: a copy of the set, which the background then encodes and writes. Beside it, in the
 // same iteration, the baseline of writing the copy on the window's thread (encode and atomic
 // save), which is what the pause would be without the background write.
+// Target: the pause, like any save of a level set, under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,7 +46,7 @@ void BM_RecoveryPause(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     state.counters["pause_us"] = pause * 1e6 / n;
     state.counters["blocking_write_us"] = blocking * 1e6 / n;
-    state.counters["ratio_to_blocking_write"] = pause / blocking;  // target: well under 1; pause a few ms at most
+    state.counters["ratio_to_blocking_write"] = pause / blocking;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

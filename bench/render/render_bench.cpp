@@ -1,6 +1,8 @@
 // kitconv render's drawing: all 100 levels of a full set of 64 x 32 levels at tile 16, each
 // beside a raw write of the same number of pixel bytes measured in the same run; the whole
 // index written as a PNG beside a raw save; the PNG settings side by side.
+// Target: a level drawn in under 50 ms. The whole `kitconv render --level all` has its target
+// in kitconv_bench.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,7 +79,7 @@ void BM_AllLevels(benchmark::State& state) {
     }
     const double ours = std::chrono::duration<double>(Clock::now() - t0).count() / double(rounds);
     state.counters["raw_write_ms"] = baseline * 1e3;
-    state.counters["ratio_to_raw_write"] = ours / baseline;  // target: at most 4
+    state.counters["ratio_to_raw_write"] = ours / baseline;
 }
 
 // The whole 10 x 10 index drawn a band at a time and written as a PNG file, beside an atomic
@@ -100,7 +102,7 @@ void BM_LevelIndexPng(benchmark::State& state) {
     }
     state.counters["png_MB"] = static_cast<double>(std::filesystem::file_size(out)) / 1e6;
     state.counters["raw_write_ms"] = base / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ratio_to_raw_write"] = ours / base;  // target: at most 5
+    state.counters["ratio_to_raw_write"] = ours / base;
     std::filesystem::remove(out);
     std::filesystem::remove(copy);
 }

@@ -1,5 +1,6 @@
-// Each benchmark times the operation and its baseline in the same loop and reports
-// ratio = operation time / baseline time, beside the target it should stay under.
+// Each benchmark times an action of the sprite editor on a full sheet and its baseline in the
+// same loop and reports ratio = action time / baseline time.
+// Target: every action within 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -35,8 +36,7 @@ double seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void compare(benchmark::State& state, double target, const std::function<void()>& op,
-             const std::function<void()>& baseline) {
+void compare(benchmark::State& state, const std::function<void()>& op, const std::function<void()>& baseline) {
     double opTotal = 0, baseTotal = 0;
     for (auto _ : state) {
         const double t = seconds(op);
@@ -45,7 +45,6 @@ void compare(benchmark::State& state, double target, const std::function<void()>
         state.SetIterationTime(t);
     }
     state.counters["ratio"] = baseTotal > 0 ? opTotal / baseTotal : 0;
-    state.counters["target"] = target;
 }
 
 void BM_LoadSheet(benchmark::State& state) {
@@ -55,7 +54,7 @@ void BM_LoadSheet(benchmark::State& state) {
     saveSheet(path, sampleSheet(cs));
     SpriteSheet sheet;  // the window's sheet, loaded again and again
     compare(
-        state, 3.0,
+        state,
         [&] {
             loadSheetInto(path, sheet);
             benchmark::DoNotOptimize(sheet.cells.data());
@@ -70,7 +69,7 @@ void BM_SaveSheet(benchmark::State& state) {
     const kit::Bytes bytes = encodeSheet(sheet);
     const std::string path = (dir / "s.bmp").string(), raw = (dir / "raw.bmp").string();
     compare(
-        state, 3.0, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
+        state, [&] { saveSheet(path, sheet); }, [&] { kit::saveFileAtomic(raw, bytes); });
 }
 
 // "Refresh All": the map brought up to date with the sheet and copied to the screen.
@@ -83,7 +82,7 @@ void BM_SpriteMapRedraw(benchmark::State& state) {
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
     compare(
-        state, 3.0,
+        state,
         [&] {
             renderer.render(backing, sheet, true);
             QPainter p(&screen);
@@ -104,7 +103,7 @@ void BM_SpriteMapRebuild(benchmark::State& state) {
     QImage same(640, 1280, QImage::Format_RGB32);
     same.fill(Qt::gray);
     compare(
-        state, 3.0,
+        state,
         [&] {
             renderer.invalidate();
             renderer.render(backing, sheet, true);
@@ -124,7 +123,7 @@ void BM_ShowCellZoom40(benchmark::State& state) {
     const QImage cell = cellPicture(sheet.cells[5], 32, colours);
     const QRect view(0, 0, 1312, 1312);
     compare(
-        state, 2.0,
+        state,
         [&] {
             const QImage shown = cellPicture(sheet.cells[5], 32, sheetColours(sheet));
             QPainter p(&screen);
@@ -151,7 +150,7 @@ void BM_UndoStroke(benchmark::State& state) {
     stroke.redo();  // as pushed: painted already
     const QList<QRgb> colours = sheetColours(sheet);
     compare(
-        state, 2.0,
+        state,
         [&] {
             stroke.undo();
             stroke.redo();

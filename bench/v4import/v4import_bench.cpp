@@ -1,6 +1,7 @@
 // Decoding the 528 objects of a V4 object file and building the 320 x 640 sheet, as a load
 // followed by "Contruct bitmap" does, beside a plain copy of the file's 67,584 bytes in the
-// same run. Target: ratio_to_copy at most 20.
+// same run.
+// Target: the sheet built in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/baselines.h"
@@ -10,7 +11,6 @@
 #include <cstring>
 
 #include "v4import/object_file.h"
-#include "v4import/plane_kernels.h"
 #include "v4import/sheet.h"
 
 namespace {

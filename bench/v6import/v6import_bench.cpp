@@ -1,6 +1,6 @@
 // Decoding the 779 sprites of an AGA graphics file and building the 320 x 1280 sheet, as
 // "Construct Bitmap" does, beside a plain copy of the file's 149,568 bytes in the same run.
-// Target: ratio_to_copy at most 20.
+// Target: the sheet built in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/baselines.h"

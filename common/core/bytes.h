@@ -59,15 +59,7 @@ public:
     void write(const std::uint8_t* p, std::size_t n) { out_.insert(out_.end(), p, p + n); }
     void write(std::span<const std::uint8_t> s) { write(s.data(), s.size()); }
     void zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }
-    // Appends n bytes (zero) and gives where they start, for a caller that fills a block in
-    // its own order; valid until the next append.
-    std::uint8_t* extend(std::size_t n) {
-        out_.resize(out_.size() + n);
-        return out_.data() + (out_.size() - n);
-    }
     std::size_t size() const { return out_.size(); }
-    // Empties the buffer and keeps its memory, for a writer that hands its bytes on in pieces.
-    void clear() { out_.clear(); }
 
     const Bytes& bytes() const { return out_; }
     Bytes take() { return std::move(out_); }

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
 
 #include "common/core/error.h"
-#include "common/core/fresh_pages.h"
 #include "common/core/process_info.h"
 
 namespace kit {
@@ -25,24 +25,14 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
     const std::string name = path.string();
     int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throwFileError("open", name, errno);
-    // Read straight into the result, sized by the file with one byte to spare, so that the end
-    // of the file is seen without growing it. A file the system gives no size (a pipe, most of
-    // /proc) grows as it is read.
-    struct stat st {};
-    std::size_t first = 64 * 1024;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        const auto size = static_cast<std::uint64_t>(st.st_size);
-        first = size < std::numeric_limits<std::size_t>::max() ? static_cast<std::size_t>(size) + 1 : limit;
-    }
-    first = std::min(first, limit);
     Bytes data;
-    data.reserve(first);
-    prefault(data.data(), first);
-    data.resize(first);
-    std::size_t used = 0;
-    while (used < limit) {
-        if (used == data.size()) data.resize(std::min(limit - used, std::max<std::size_t>(used, 64 * 1024)) + used);
-        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), limit)));
+    std::uint8_t buf[65536];
+    while (data.size() < limit) {
+        const std::size_t want = std::min(sizeof buf, limit - data.size());
+        const ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
@@ -50,10 +40,9 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
             throwFileError("read", name, err);
         }
         if (n == 0) break;
-        used += static_cast<std::size_t>(n);
+        data.insert(data.end(), buf, buf + n);
     }
     ::close(fd);
-    data.resize(used);
     return data;
 }
 

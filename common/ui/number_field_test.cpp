@@ -16,8 +16,8 @@ TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
         const char* typed;
         int expected;
     } cases[] = {
-        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5}, {0, 64, false, "70", 64},
-        {0, 64, false, "12", 12}, {0, 0, true, "zz", 0},   {0, 0, true, "-300", -300},
+        {0, 64, false, "abc", 0}, {5, 64, false, "x1", 5},    {0, 64, false, "70", 64},   {0, 64, false, "12", 12},
+        {0, 0, true, "zz", 0},    {0, 0, true, "-300", -300}, {-10, 10, false, "q", -10},
     };
     for (const auto& c : cases) {
         kit::NumberField f;
@@ -59,7 +59,7 @@ TEST(NumberField, ShowsPlainDigitsInEveryLocale) {
 
 namespace {
 
-// A field shown in a window of its own, not yet used.
+// A field shown in a window of its own.
 struct ShownField {
     explicit ShownField(int minimum = 0, int maximum = 255) : field(minimum, maximum, &window) {
         field.setGeometry(10, 10, 62, field.sizeHint().height());
@@ -74,7 +74,7 @@ QPoint upArrow(const kit::NumberField& f) { return {f.width() - 4, 3}; }
 
 }  // namespace
 
-TEST(NumberField, UntouchedHoldsAndClampsItsValueWithoutASpinBox) {
+TEST(NumberField, HoldsAndClampsItsValue) {
     kit::NumberField f(3, 64);
     int changes = 0, last = -1;
     QObject::connect(&f, &kit::NumberField::valueChanged, [&](int v) { ++changes, last = v; });
@@ -88,46 +88,16 @@ TEST(NumberField, UntouchedHoldsAndClampsItsValueWithoutASpinBox) {
     EXPECT_EQ(last, 8);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(f.textValue(), 8);
+    EXPECT_FALSE(f.isUnbounded());
     f.setUnbounded();
+    EXPECT_TRUE(f.isUnbounded());
     f.setValue(INT_MIN);
     EXPECT_EQ(f.value(), INT_MIN);
-    EXPECT_FALSE(f.sizeHint().isEmpty());
-    EXPECT_FALSE(f.hasSpinBox());
-    // Once made, the spin box starts from the field's state.
     EXPECT_EQ(f.editor()->text(), QString::number(INT_MIN));
-    EXPECT_EQ(f.spinBox()->minimum(), INT_MIN);
     EXPECT_EQ(changes, 3);
 }
 
-TEST(NumberField, UntouchedLooksAndSizesAsItsSpinBox) {
-    struct Case {
-        int min, max, value;
-        bool enabled;
-        int pointSize;  // 0: the window's font
-    } cases[] = {{0, 255, 40, true, 0},  {0, 8, 8, true, 0},
-                 {0, 8, 0, false, 0},    {INT_MIN, INT_MAX, -2147483647, true, 0},
-                 {0, 255, 40, true, 20}, {0, 255, 40, true, 0}};
-    for (const auto& c : cases) {
-        ShownField s(c.min, c.max);
-        if (c.pointSize) {
-            QFont big = s.field.font();
-            big.setPointSize(c.pointSize);
-            s.field.setFont(big);
-            s.field.resize(s.field.sizeHint());
-        }
-        s.field.setValue(c.value);
-        s.field.setEnabled(c.enabled);
-        const QSize hint = s.field.sizeHint();
-        const QSize minimumHint = s.field.minimumSizeHint();
-        const QImage light = s.field.grab().toImage();
-        s.field.spinBox();
-        EXPECT_EQ(s.field.sizeHint(), hint) << c.value;
-        EXPECT_EQ(s.field.minimumSizeHint(), minimumHint) << c.value;
-        EXPECT_EQ(s.field.grab().toImage(), light) << c.value;
-    }
-}
-
-TEST(NumberField, TheFirstKeyWheelOrClickMakesTheSpinBoxAndTakesEffectOnce) {
+TEST(NumberField, AKeyWheelOrClickStepsOnce) {
     const std::pair<const char*, std::function<void(kit::NumberField&)>> uses[] = {
         {"key", [](kit::NumberField& f) { QTest::keyClick(&f, Qt::Key_Up); }},
         {"wheel",
@@ -144,10 +114,8 @@ TEST(NumberField, TheFirstKeyWheelOrClickMakesTheSpinBoxAndTakesEffectOnce) {
         int changes = 0;
         QObject::connect(&s.field, &kit::NumberField::valueChanged, [&] { ++changes; });
         use(s.field);
-        EXPECT_TRUE(s.field.hasSpinBox()) << name;
         EXPECT_EQ(s.field.value(), 6) << name;
         EXPECT_EQ(changes, 1) << name;
-        // From then on the spin box does the work.
         use(s.field);
         EXPECT_EQ(s.field.value(), 7) << name;
         EXPECT_EQ(changes, 2) << name;
@@ -193,7 +161,6 @@ TEST(NumberField, AFieldDestroyedWhileEditedFinishesNothing) {
     QObject::connect(field, &kit::NumberField::editingFinished, [&] { ++finished; });
     field->setFocus();
     QTest::keyClicks(QApplication::focusWidget(), "7");
-    ASSERT_TRUE(field->hasSpinBox());
     delete field;
     EXPECT_EQ(finished, 0);
 }
@@ -208,18 +175,15 @@ TEST(NumberField, KeysTheSpinBoxLeavesReachTheParentOnce) {
     auto* field = new kit::NumberField(0, 9, &parent);
     int finished = 0;
     QObject::connect(field, &kit::NumberField::editingFinished, [&] { ++finished; });
-    QTest::keyClick(field, Qt::Key_Return);  // untouched: sent to the field
+    QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(parent.returns, 1);
     EXPECT_EQ(finished, 1);
-    QTest::keyClick(field->spinBox(), Qt::Key_Return);  // as when the spin box has the focus
+    QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(parent.returns, 2);
     EXPECT_EQ(finished, 2);
-    QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(parent.returns, 3);
-    EXPECT_EQ(finished, 3);
 }
 
-TEST(NumberField, UntouchedIsASpinBoxToAssistiveTools) {
+TEST(NumberField, IsASpinBoxToAssistiveToolsFromTheStart) {
     kit::NumberField f(0, 255);
     f.setAccessibleName("Count");
     f.setValue(40);
@@ -232,6 +196,4 @@ TEST(NumberField, UntouchedIsASpinBoxToAssistiveTools) {
     EXPECT_EQ(a->valueInterface()->maximumValue().toInt(), 255);
     a->valueInterface()->setCurrentValue(7);
     EXPECT_EQ(f.value(), 7);
-    EXPECT_FALSE(f.hasSpinBox());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.spinBox())->text(QAccessible::Name), "Count");
 }

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QWidget>
 
-#include "common/ui/number_field.h"
-
 namespace kit {
 
 UndoKey undoKeyOf(const QKeyEvent& e) {
@@ -52,15 +50,6 @@ void leaveUndoKeysToWindow(QWidget* field, std::function<bool(bool redo)> hasOwn
     // A number field hands its keys to the line edit inside.
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
         if (auto* edit = spin->findChild<QLineEdit*>()) edit->installEventFilter(filter);
-    // A light number field makes its spin box when first used.
-    if (auto* number = qobject_cast<NumberField*>(field)) {
-        auto watch = [filter, number] {
-            number->spinBox()->installEventFilter(filter);
-            number->editor()->installEventFilter(filter);
-        };
-        if (number->hasSpinBox()) watch();
-        else QObject::connect(number, &NumberField::spinBoxMade, filter, watch);
-    }
 }
 
 }  // namespace kit

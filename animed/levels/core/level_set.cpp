@@ -1,14 +1,7 @@
 #include "animed/levels/core/level_set.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
-
-#include "common/core/fresh_pages.h"
 
 namespace levels {
 
@@ -26,61 +19,21 @@ void checkCell(int column, int row) {
 
 }  // namespace
 
-// A level is bytes and numbers only: a block of zero bytes holds levels whose every byte and
-// cell is 0, and levels are copied byte for byte.
-static_assert(std::is_aggregate_v<Level> && std::is_trivially_copyable_v<Level> &&
-              std::is_trivially_destructible_v<Level>);
+LevelSet::LevelSet() : levels_(kLevelCount) { resetSizes(); }
 
-namespace {
-
-// Room for every level, zero (calloc makes the levels in it) or to be copied into; the pages
-// come from the system in one step.
-Level* allocateLevels(bool zero) {
-    constexpr std::size_t bytes = sizeof(Level) * kLevelCount;
-    void* block = zero ? std::calloc(kLevelCount, sizeof(Level)) : std::malloc(bytes);
-    if (!block) throw std::bad_alloc();
-    kit::prefault(block, bytes);
-    return static_cast<Level*>(block);
-}
-
-}  // namespace
-
-void LevelSet::FreeLevels::operator()(Level* levels) const noexcept { std::free(levels); }
-
-LevelSet::LevelSet() : levels_(allocateLevels(true)) { resetSizes(); }
-
-LevelSet::LevelSet(const LevelSet& other)
-    : levels_(allocateLevels(false)), sourceOffset_(other.sourceOffset_), currentLevel_(other.currentLevel_) {
-    std::uninitialized_copy_n(other.levels_.get(), kLevelCount, levels_.get());
-}
-
-LevelSet& LevelSet::operator=(const LevelSet& other) {
-    if (this != &other) {
-        std::copy_n(other.levels_.get(), kLevelCount, levels_.get());
-        sourceOffset_ = other.sourceOffset_;
-        currentLevel_ = other.currentLevel_;
-    }
-    return *this;
-}
-
-bool LevelSet::operator==(const LevelSet& other) const {
-    return currentLevel_ == other.currentLevel_ && sourceOffset_ == other.sourceOffset_ &&
-           std::equal(levels_.get(), levels_.get() + kLevelCount, other.levels_.get());
-}
-
-LevelHeader& LevelSet::header(int n) { return levels_[indexOf(n)].header; }
-const LevelHeader& LevelSet::header(int n) const { return levels_[indexOf(n)].header; }
-Level& LevelSet::level(int n) { return levels_[indexOf(n)]; }
-const Level& LevelSet::level(int n) const { return levels_[indexOf(n)]; }
+LevelHeader& LevelSet::header(int n) { return levels_.at(indexOf(n)).header; }
+const LevelHeader& LevelSet::header(int n) const { return levels_.at(indexOf(n)).header; }
+Level& LevelSet::level(int n) { return levels_.at(indexOf(n)); }
+const Level& LevelSet::level(int n) const { return levels_.at(indexOf(n)); }
 
 std::int32_t& LevelSet::cell(int n, int column, int row) {
     checkCell(column, row);
-    return levels_[indexOf(n)].grid.at(column, row);
+    return levels_.at(indexOf(n)).grid.at(column, row);
 }
 
 std::int32_t LevelSet::cell(int n, int column, int row) const {
     checkCell(column, row);
-    return levels_[indexOf(n)].grid.at(column, row);
+    return levels_.at(indexOf(n)).grid.at(column, row);
 }
 
 void LevelSet::setCurrentLevel(int n) {
@@ -92,17 +45,16 @@ std::int32_t LevelSet::sourceOffset(int n) const { return sourceOffset_[indexOf(
 void LevelSet::setSourceOffset(int n, std::int32_t offset) { sourceOffset_[indexOf(n)] = offset; }
 
 void LevelSet::normaliseSizes() {
-    for (int i = 0; i < kLevelCount; ++i) {
-        LevelHeader& h = levels_[static_cast<std::size_t>(i)].header;
-        if (h.width() == 0) h.setWidth(1);
-        if (h.height() == 0) h.setHeight(1);
+    for (auto& l : levels_) {
+        if (l.header.width() == 0) l.header.setWidth(1);
+        if (l.header.height() == 0) l.header.setHeight(1);
     }
 }
 
 void LevelSet::resetSizes() {
-    for (int i = 0; i < kLevelCount; ++i) {
-        levels_[static_cast<std::size_t>(i)].header.setWidth(1);
-        levels_[static_cast<std::size_t>(i)].header.setHeight(1);
+    for (auto& l : levels_) {
+        l.header.setWidth(1);
+        l.header.setHeight(1);
     }
 }
 

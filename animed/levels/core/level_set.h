@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 // The level set: 100 levels, each a 358-byte header and a grid of 65 x 33 cells of which
 // width x height are used. Cells hold 0 (empty), an object code 1..255, or the unknown
@@ -89,8 +89,6 @@ class LevelSet {
 public:
     // Every level 1 x 1, everything else 0, current level 1.
     LevelSet();
-    LevelSet(const LevelSet& other);
-    LevelSet& operator=(const LevelSet& other);
 
     // Level n is 1..100; column 0..64, row 0..32. Out-of-range arguments throw
     // std::out_of_range, so no caller can reach outside the grid.
@@ -111,16 +109,12 @@ public:
     // Every level becomes 1 x 1; nothing else changes.
     void resetSizes();
 
-    bool operator==(const LevelSet& other) const;
+    bool operator==(const LevelSet&) const = default;
 
 private:
-    struct FreeLevels {
-        void operator()(Level* levels) const noexcept;
-    };
-    // The levels (about 890 KB) in a block of their own, which a new set takes from the system
-    // already zero and in one step, and does not clear a second time. A moved set is copied,
-    // so no set is ever left without its levels.
-    std::unique_ptr<Level[], FreeLevels> levels_;
+    // The levels (about 890 KB) live on the heap, so a set may sit on the stack or in a
+    // command. A set moved from has no levels left: it may only be assigned or destroyed.
+    std::vector<Level> levels_;
     std::array<std::int32_t, kLevelCount> sourceOffset_{};
     int currentLevel_ = 1;
 };

@@ -68,3 +68,31 @@ TEST(ObjectList, TheFileLosesItsFirstLineAndTheBuiltInListNamesCodes1To228) {
     EXPECT_EQ(readObjectList(dir / "objectlist.txt"), (std::vector<std::string>{"Dirt", "VerevaRerivu", "", "Last"}));
     EXPECT_THROW(readObjectList(dir / "missing.txt"), kit::Error);
 }
+
+// Copies are whole and compare equal; a move hands the levels over without copying them.
+TEST(LevelSet, CopiesCompareEqualAndAMoveTakesTheLevelsAlong) {
+    LevelSet set;
+    set.header(3).setWidth(40);
+    set.cell(3, 10, 20) = 7;
+    set.setSourceOffset(3, 99);
+    set.setCurrentLevel(3);
+    const LevelSet copy = set;
+    EXPECT_EQ(copy, set);
+    EXPECT_EQ(copy.cell(3, 10, 20), 7);
+    EXPECT_NE(&copy.level(3), &set.level(3));
+    LevelSet other;
+    EXPECT_NE(other, set);
+    other = copy;
+    EXPECT_EQ(other, set);
+    other.cell(3, 10, 20) = 8;
+    EXPECT_NE(other, set);
+
+    const Level* levels = &set.level(3);
+    LevelSet moved = std::move(set);
+    EXPECT_EQ(&moved.level(3), levels);
+    EXPECT_EQ(moved, copy);
+    // The set moved from holds no levels; reaching one is refused, not a wild read.
+    EXPECT_THROW(set.level(3), std::out_of_range);  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    set = copy;
+    EXPECT_EQ(set, copy);
+}

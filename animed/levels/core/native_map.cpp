@@ -46,55 +46,17 @@ void checkWritable(const LevelHeader& h, int n) {
         throwTooLarge("Cannot write the levels", n, h.width(), h.height());
 }
 
-// The grid's cells, row by row, one byte each: the reverse of fillGrid. Four columns at a time,
-// each read in the grid's memory order, so that every row's four bytes are written together.
+// The grid's cells, row by row, one byte each: the reverse of fillGrid.
 void writeLevel(kit::ByteWriter& w, const Level& level) {
     w.write(level.header.bytes);
-    const int width = level.header.width();
-    const int height = level.header.height();
-    if (width <= 0 || height <= 0) return;
-    const auto stride = static_cast<std::size_t>(width);
-    std::uint8_t* cells = w.extend(stride * static_cast<std::size_t>(height));
-    const std::int32_t* grid = level.grid.cells.data();
-    int c = 0;
-    for (; c + 4 <= width; c += 4) {
-        const std::int32_t* column = grid + static_cast<std::size_t>(c) * kGridRows;
-        std::uint8_t* to = cells + c;
-        for (int r = 0; r < height; ++r, to += stride) {
-            to[0] = static_cast<std::uint8_t>(column[r]);
-            to[1] = static_cast<std::uint8_t>(column[r + kGridRows]);
-            to[2] = static_cast<std::uint8_t>(column[r + 2 * kGridRows]);
-            to[3] = static_cast<std::uint8_t>(column[r + 3 * kGridRows]);
-        }
-    }
-    for (; c < width; ++c) {
-        const std::int32_t* column = grid + static_cast<std::size_t>(c) * kGridRows;
-        std::uint8_t* to = cells + c;
-        for (int r = 0; r < height; ++r, to += stride) *to = static_cast<std::uint8_t>(column[r]);
-    }
+    for (int r = 0; r < level.header.height(); ++r)
+        for (int c = 0; c < level.header.width(); ++c) w.u8(static_cast<std::uint8_t>(level.grid.at(c, r)));
 }
 
-// Cell bytes, row by row, into the grid, which is stored column by column. This is the hot
-// part of opening a set: four columns at a time, each filled in memory order, reading each
-// row's four bytes together.
+// Cell bytes, row by row, into the grid.
 void fillGrid(const std::uint8_t* cells, int width, int height, LevelGrid& grid) {
-    const auto stride = static_cast<std::size_t>(width);
-    int c = 0;
-    for (; c + 4 <= width; c += 4) {
-        std::int32_t* column = &grid.at(c, 0);
-        const std::uint8_t* from = cells + c;
-        for (int r = 0; r < height; ++r, from += stride) {
-            column[r] = from[0];
-            column[r + kGridRows] = from[1];
-            column[r + 2 * kGridRows] = from[2];
-            column[r + 3 * kGridRows] = from[3];
-        }
-    }
-    for (; c < width; ++c) {
-        std::int32_t* column = &grid.at(c, 0);
-        const std::uint8_t* from = cells + c;
-        for (int r = 0; r < height; ++r, from += stride) column[r] = *from;
-    }
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) grid.at(c, r) = *cells++;
 }
 
 std::size_t recordSize(const LevelHeader& h) {
@@ -177,18 +139,11 @@ void readNativeMap(const std::filesystem::path& file, LevelSet& set) {
     readNativeMap(data, file.string(), set);
 }
 
-namespace {
-
-void checkAllWritable(const LevelSet& set) {
+kit::Bytes encodeLevelSet(LevelSet& set) {
     for (int n = 1; n <= kLevelCount; ++n) checkWritable(set.header(n), n);
-}
-
-// The largest record: a header and 64 x 32 cells.
-constexpr std::size_t kLargestRecord = kHeaderSize + static_cast<std::size_t>(kMaxWidth) * kMaxHeight;
-
-// The map's bytes into `w` in file order, `afterLevel()` called after each level's record.
-template <class AfterLevel>
-void writeSet(LevelSet& set, kit::ByteWriter& w, AfterLevel afterLevel) {
+    std::size_t total = kFirstRecord;
+    for (int n = 1; n <= kLevelCount; ++n) total += recordSize(set.header(n));
+    kit::ByteWriter w(total);
     writeHeader(w);
     for (int n = 1; n <= kLevelCount; ++n) {
         Level& level = set.level(n);
@@ -199,36 +154,11 @@ void writeSet(LevelSet& set, kit::ByteWriter& w, AfterLevel afterLevel) {
             if (b == kYamRandom) b = kYamUp;
         }
         writeLevel(w, level);
-        afterLevel();
     }
-}
-
-}  // namespace
-
-kit::Bytes encodeLevelSet(LevelSet& set) {
-    checkAllWritable(set);
-    std::size_t total = kFirstRecord;
-    for (int n = 1; n <= kLevelCount; ++n) total += recordSize(set.header(n));
-    kit::ByteWriter w(total);
-    writeSet(set, w, [] {});
     return w.take();
 }
 
-// The file is written a piece at a time from one small buffer, so that saving a set needs no
-// copy of the whole file in memory.
-void Writelevel(const std::filesystem::path& file, LevelSet& set) {
-    checkAllWritable(set);
-    constexpr std::size_t kPiece = 32 * 1024;
-    kit::AtomicSave save(file);
-    kit::ByteWriter w(kPiece + kLargestRecord);
-    writeSet(set, w, [&] {
-        if (w.size() < kPiece) return;
-        save.write(w.bytes().data(), w.size());
-        w.clear();
-    });
-    save.write(w.bytes().data(), w.size());
-    save.commit();
-}
+void Writelevel(const std::filesystem::path& file, LevelSet& set) { kit::saveFileAtomic(file, encodeLevelSet(set)); }
 
 kit::Bytes encodeTestLevel(const LevelSet& set) {
     const int n = set.currentLevel();

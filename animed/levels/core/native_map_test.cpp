@@ -66,7 +66,7 @@ TEST(NativeMap, RoundTripTurnsYamRandomIntoYamUpAndLeavesCellsOutsideTheSize) {
     auto expected = std::make_unique<LevelSet>(*set);
 
     Writelevel(dir / "levels.map", *set);
-    // The file, written in pieces, holds what the whole-set encoding gives.
+    // The file holds what the whole-set encoding gives.
     EXPECT_EQ(dir.read("levels.map"), encodeLevelSet(*set));
 
     // The conversion is made in the set itself.
