@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "animed/app/main_window.h"
+#include "animed/levels/core/level_set.h"
+#include "animed/levels/ui/level_check_dialog.h"
+#include "animed/library/ui/edit_lib_pal.h"
+#include "common/ui/guide_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
 #include "play/ui/play_window.h"
@@ -101,6 +105,18 @@ int main(int argc, char** argv) {
     {
         MainWindow window(prompts, launcher, MainWindow::Pages::AllOpen);
         list("animed", window);
+    }
+    {
+        LevelCheckDialog dialog(levels::LevelSet{});
+        list("animed-check", dialog);
+    }
+    {
+        TfrmEditLibPal dialog(prompts, imagelib::Palette{});
+        list("animed-palette", dialog);
+    }
+    {
+        kit::GuideWindow window(QString(), false, launcher, prompts);
+        list("guide", window);
     }
     {
         spriteedit::MainWindow window(prompts);
