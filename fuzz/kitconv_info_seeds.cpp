@@ -3,7 +3,7 @@
 #include "animed/levels/core/native_map.h"
 #include "fuzz/fuzz_support.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

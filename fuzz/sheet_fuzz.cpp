@@ -1,7 +1,7 @@
 // The sprite sheet loader, fresh and into a sheet that is already loaded.
 #include "common/core/error.h"
 #include "fuzz/fuzz_support.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static spriteedit::SpriteSheet kept;

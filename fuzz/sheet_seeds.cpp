@@ -1,6 +1,6 @@
 // Seeds of sheet_fuzz: sheets written by Save Bmp.
 #include "fuzz/fuzz_support.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

@@ -7,7 +7,7 @@
 #include "animed/library/core/editor_library.h"
 #include "common/core/error.h"
 #include "kitconv/commands.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
 #include "kitconv/run_kitconv.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 using library::testing::BmpLayout;
 using library::testing::makeBmp;

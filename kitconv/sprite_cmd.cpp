@@ -7,8 +7,8 @@
 #include "common/core/error.h"
 #include "imagelib/image_library.h"
 #include "kitconv/commands.h"
-#include "spriteedit/library_export.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/library_export.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/library_export.h"
-#include "spriteedit/sprite_sheet.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/library_export.h"
+#include "spriteedit/core/sprite_sheet.h"
+#include "spriteedit/core/test_sheets.h"
 #include "v6import/v6_importer.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/startup/ui/program_start.h"
 #include "common/ui/prompts.h"
-#include "spriteedit/main_window.h"
+#include "spriteedit/ui/main_window.h"
 
 int main(int argc, char** argv) {
     kit::startup::prepareCommandLine(argc, argv);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/testing/temp_dir.h"
-#include "spriteedit/library_export.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/library_export.h"
+#include "spriteedit/core/sprite_sheet.h"
 #include "v4import/interface_picture.h"
 #include "v4import/object_file.h"
 #include "v4import/palettes.h"

@@ -10,9 +10,10 @@
 
 #include "common/core/file_io.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/sheet_commands.h"
-#include "spriteedit/sheet_views.h"
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
+#include "spriteedit/ui/sheet_commands.h"
+#include "spriteedit/ui/sheet_document.h"
+#include "spriteedit/ui/sheet_views.h"
 
 using namespace spriteedit;
 
@@ -138,16 +139,15 @@ void BM_ShowCellZoom40(benchmark::State& state) {
 // Undo and redo of a stroke over a whole 32-pixel cell (1,024 pixels), beside drawing those
 // pixels twice through the palette.
 void BM_UndoStroke(benchmark::State& state) {
-    SpriteSheet sheet = sampleSheet(32);
+    SheetDocument document;
+    SpriteSheet& sheet = document.sheet();
+    sheet = sampleSheet(32);
     sheet.select(5);
-    PaintStrokeCommand stroke(sheet, 5, nullptr);
+    std::vector<kit::grid::Write> writes;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            std::uint8_t& v = at(sheet.working, x, y);
-            stroke.record(x, y, v, static_cast<std::uint8_t>(v + 1));
-            v = static_cast<std::uint8_t>(v + 1);
-        }
-    stroke.redo();  // as pushed: painted already
+        for (int x = 0; x < 32; ++x) writes.push_back({x, y, static_cast<std::uint8_t>(at(sheet.working, x, y) + 1)});
+    PaintCommand stroke(document, "Paint", writes, 1);
+    stroke.redo();  // as pushed
     const QList<QRgb> colours = sheetColours(sheet);
     compare(
         state,

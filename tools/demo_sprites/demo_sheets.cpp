@@ -1,6 +1,6 @@
 #include "demo_sheets.h"
 
-#include "spriteedit/library_export.h"
+#include "spriteedit/core/library_export.h"
 #include "tile_art.h"
 #include "v4import/interface_picture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "spriteedit/sprite_sheet.h"
+#include "spriteedit/core/sprite_sheet.h"
 
 // The demo sprite sheets: our tile art in cells 1..228, animation frames in cells 300..323
 // (the little fellow walking left 300..307 and right 308..315, a diamond sparkling 316..323)

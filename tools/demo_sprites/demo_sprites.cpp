@@ -5,7 +5,7 @@
 
 #include "demo_sheets.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/library_export.h"
+#include "spriteedit/core/library_export.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

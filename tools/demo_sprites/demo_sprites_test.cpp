@@ -5,7 +5,7 @@
 #include "common/core/file_io.h"
 #include "demo_sheets.h"
 #include "imagelib/image_library.h"
-#include "spriteedit/library_export.h"
+#include "spriteedit/core/library_export.h"
 #include "tile_art.h"
 
 TEST(DemoArt, EveryNamedObjectHasAPictureOfItsOwn) {

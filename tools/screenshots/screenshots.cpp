@@ -21,7 +21,7 @@
 #include "common/ui/prompts.h"
 #include "play/ui/play_view.h"
 #include "play/ui/play_window.h"
-#include "spriteedit/main_window.h"
+#include "spriteedit/ui/main_window.h"
 #include "v4import/import_window.h"
 #include "v6import/v6_window.h"
 
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
         spriteedit::MainWindow window(prompts);
         show(window);
         prompts.files = {"Tiles16.bmp"};
-        window.LoadVesperMap();
+        window.openSheet();
         prompts.files.clear();
         // A sprite of the first row, zoomed as one paints it.
         if (auto* list = window.findChild<QListWidget*>("ListBox1")) list->setCurrentRow(3);

@@ -24,7 +24,7 @@
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
 #include "play/ui/play_window.h"
-#include "spriteedit/main_window.h"
+#include "spriteedit/ui/main_window.h"
 #include "v4import/import_window.h"
 #include "v6import/v6_window.h"
 

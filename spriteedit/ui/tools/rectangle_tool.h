@@ -3,18 +3,21 @@
 
 namespace spriteedit {
 
-// "Rectangle": the outline of the rectangle with the press and the release as corners; with
-// Shift held it is filled.
+// "Rectangle": the filled rectangle with the press and the release as corners; with Shift
+// held only its outline, as the level editor's Rectangle.
 class RectangleTool : public ShapeTool {
 public:
+    using ShapeTool::ShapeTool;
     QString name() const override { return "Rectangle"; }
     QString objectName() const override { return "Rectangle1"; }
     QKeySequence shortcut() const override { return QKeySequence(Qt::Key_R); }
     QIcon icon() const override;
 
 protected:
-    void draw(CellBuffer& cell, int cellSize, QPoint from, QPoint to, std::uint8_t colour,
-              Qt::KeyboardModifiers modifiers) const override;
+    std::vector<kit::grid::Point> shape(kit::grid::Point from, kit::grid::Point to, kit::grid::Size bounds,
+                                        Qt::KeyboardModifiers modifiers) const override {
+        return kit::grid::rectangle(from, to, modifiers.testFlag(Qt::ShiftModifier), bounds);
+    }
 };
 
 }  // namespace spriteedit

@@ -2,34 +2,55 @@
 
 namespace spriteedit {
 
-CellBuffer ShapeTool::shaped(const ToolHost& host, QPoint to, Qt::KeyboardModifiers modifiers) const {
-    CellBuffer cell = host.sheet().working;
-    draw(cell, host.sheet().cellSize, *start_, to, host.colour(), modifiers);
-    return cell;
+std::vector<kit::grid::Write> paintWrites(const std::vector<kit::grid::Point>& points, std::uint8_t colour) {
+    std::vector<kit::grid::Write> out;
+    out.reserve(points.size());
+    for (const kit::grid::Point p : points) out.push_back({p.x, p.y, colour});
+    return out;
 }
 
-void ShapeTool::press(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) {
-    start_ = pixel;
-    move(host, pixel, modifiers);
+std::vector<kit::grid::Write> ShapeTool::writes() const {
+    return paintWrites(shape(*start_, end_, host_.bounds(), modifiers_), host_.colour());
 }
 
-void ShapeTool::move(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) {
+void ShapeTool::press(const ToolEvent& e) {
+    start_ = end_ = e.at;
+    modifiers_ = e.modifiers;
+    host_.previewChanged();
+}
+
+void ShapeTool::move(const ToolEvent& e) {
     if (!start_) return;
-    preview_ = shaped(host, pixel, modifiers);
-    host.showPreview(&preview_);
+    end_ = e.at;
+    modifiers_ = e.modifiers;
+    host_.previewChanged();
 }
 
-void ShapeTool::release(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) {
+void ShapeTool::release(const ToolEvent& e) {
     if (!start_) return;
-    const CellBuffer after = shaped(host, pixel, modifiers);
+    end_ = e.at;
+    modifiers_ = e.modifiers;
+    const auto made = writes();
     start_.reset();
-    host.commit(name(), after);
+    host_.commit(name(), made, kit::tools::ToolHost::Step::New);
+    host_.previewChanged();
 }
 
-void ShapeTool::cancel(ToolHost& host) {
+bool ShapeTool::key(int key) {
+    if (key != Qt::Key_Escape || !start_) return false;
+    cancel();
+    return true;
+}
+
+ToolPreview ShapeTool::preview() const {
+    if (!start_) return {};
+    return {writes(), {}};
+}
+
+void ShapeTool::cancel() {
     if (!start_) return;
     start_.reset();
-    host.showPreview(nullptr);
+    host_.previewChanged();
 }
 
 }  // namespace spriteedit

@@ -5,27 +5,33 @@
 
 namespace spriteedit {
 
-// A shape dragged out from the press to the mouse: drawn as a preview over the working copy
-// while the button is held, made as one undo step at the release.
-class ShapeTool : public SpriteTool {
+// A shape dragged out from the press to the mouse: shown as a preview over the working copy
+// while the button is held, made as one undo step at the release; Esc drops it.
+class ShapeTool : public Tool {
 public:
-    void press(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) override;
-    void move(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) override;
-    void release(ToolHost& host, QPoint pixel, Qt::KeyboardModifiers modifiers) override;
-    void cancel(ToolHost& host) override;
+    explicit ShapeTool(SpriteToolHost& host) : host_(host) {}
+
+    void press(const ToolEvent& e) override;
+    void move(const ToolEvent& e) override;
+    void release(const ToolEvent& e) override;
+    bool key(int key) override;
+    ToolPreview preview() const override;
+    void cancel() override;
 
     bool dragging() const { return start_.has_value(); }
 
 protected:
-    // Draws the shape from `from` to `to` into cell.
-    virtual void draw(CellBuffer& cell, int cellSize, QPoint from, QPoint to, std::uint8_t colour,
-                      Qt::KeyboardModifiers modifiers) const = 0;
+    // The shape's pixels from `from` to `to` inside the cell.
+    virtual std::vector<kit::grid::Point> shape(kit::grid::Point from, kit::grid::Point to, kit::grid::Size bounds,
+                                                Qt::KeyboardModifiers modifiers) const = 0;
 
 private:
-    CellBuffer shaped(const ToolHost& host, QPoint to, Qt::KeyboardModifiers modifiers) const;
+    std::vector<kit::grid::Write> writes() const;
 
-    std::optional<QPoint> start_;
-    CellBuffer preview_{};
+    SpriteToolHost& host_;
+    std::optional<kit::grid::Point> start_;
+    kit::grid::Point end_;
+    Qt::KeyboardModifiers modifiers_ = Qt::NoModifier;
 };
 
 }  // namespace spriteedit

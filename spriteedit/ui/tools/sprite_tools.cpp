@@ -1,7 +1,6 @@
 #include "spriteedit/ui/tools/sprite_tools.h"
 
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <string_view>
 
@@ -22,14 +21,15 @@ QString tipFor(const QString& name, const QKeySequence& shortcut) {
 
 }  // namespace
 
-SpriteTools::SpriteTools(SpriteSheet& sheet, QUndoStack& undoStack, PictureBox& zoomView, Window window,
-                         QObject* parent)
-    : QObject(parent), sheet_(sheet), undoStack_(undoStack), zoomView_(zoomView), window_(std::move(window)) {
-    tools_.push_back(std::make_unique<PencilTool>());
-    tools_.push_back(std::make_unique<FillTool>());
-    tools_.push_back(std::make_unique<LineTool>());
-    tools_.push_back(std::make_unique<RectangleTool>());
-    zoomView_.installEventFilter(this);
+SpriteTools::SpriteTools(SheetDocument& document, CellView& view, Window window, QObject* parent)
+    : QObject(parent), document_(document), view_(view), window_(std::move(window)) {
+    tools_.push_back(std::make_unique<PencilTool>(*this));
+    tools_.push_back(std::make_unique<FillTool>(*this));
+    tools_.push_back(std::make_unique<LineTool>(*this));
+    tools_.push_back(std::make_unique<RectangleTool>(*this));
+    // Another sheet or cell under the tool ends its drag.
+    connect(&document_, &SheetDocument::sheetReplaced, this, [this] { cancel(); });
+    connect(&document_, &SheetDocument::cellSelected, this, [this] { cancel(); });
 }
 
 SpriteTools::~SpriteTools() = default;
@@ -54,7 +54,7 @@ void SpriteTools::install(QMainWindow& mainWindow, QMenu& toolsMenu) {
     toolGroup_->setExclusive(true);
     QAction* first = toolsMenu.actions().value(0);
     for (std::size_t i = 0; i < tools_.size(); ++i) {
-        const SpriteTool& tool = *tools_[i];
+        const Tool& tool = *tools_[i];
         auto* a = new QAction(tool.icon(), tool.name(), this);
         a->setCheckable(true);
         a->setChecked(static_cast<int>(i) == current_);
@@ -103,55 +103,43 @@ void SpriteTools::install(QMainWindow& mainWindow, QMenu& toolsMenu) {
     }
 }
 
-void SpriteTools::select(const SpriteTool& tool) {
+void SpriteTools::select(const Tool& tool) {
     for (std::size_t i = 0; i < tools_.size(); ++i) {
         if (tools_[i].get() != &tool) continue;
         cancel();
-        window_.endStroke();
         current_ = static_cast<int>(i);
         if (i < toolActions_.size()) toolActions_[i]->setChecked(true);
     }
 }
 
-void SpriteTools::press(QPoint pixel) { current().press(*this, pixel, modifiers_); }
-void SpriteTools::move(QPoint pixel) { current().move(*this, pixel, modifiers_); }
-void SpriteTools::release(QPoint pixel) { current().release(*this, pixel, modifiers_); }
-void SpriteTools::cancel() { current().cancel(*this); }
+void SpriteTools::press(const ToolEvent& e) { current().press(e); }
+void SpriteTools::move(const ToolEvent& e) { current().move(e); }
+void SpriteTools::release(const ToolEvent& e) { current().release(e); }
+bool SpriteTools::key(int key) { return current().key(key); }
+void SpriteTools::cancel() { current().cancel(); }
 
+const CellBuffer& SpriteTools::cell() const { return document_.sheet().working; }
+int SpriteTools::cellSize() const { return document_.sheet().cellSize; }
 std::uint8_t SpriteTools::colour() const { return static_cast<std::uint8_t>(window_.colour()); }
 
-void SpriteTools::showPreview(const CellBuffer* cell) {
-    if (!cell) {
-        window_.showWorking();
-        return;
-    }
-    zoomView_.setPicture(cellPicture(*cell, sheet_.cellSize, sheetColours(sheet_)));
-}
+void SpriteTools::previewChanged() { view_.showPreview(current().preview()); }
 
-void SpriteTools::commit(const QString& name, const CellBuffer& after) {
-    window_.endStroke();  // a stroke still held down is a step of its own, before this one
-    CellBuffer& working = sheet_.working;
-    if (sheet_.loaded && sheet_.previousCell && after != working) {
-        auto step = std::make_unique<PaintStrokeCommand>(sheet_, *sheet_.previousCell, window_.changed);
-        step->setText(name);
-        for (int i = 0; i < kBufferSide * kBufferSide; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (working[k] != after[k]) step->record(i % kBufferSide, i / kBufferSide, working[k], after[k]);
-        }
-        working = after;
-        undoStack_.push(step.release());  // changes nothing more: the working copy is made already
-    } else {
-        working = after;  // nothing changed, or no sheet yet: no step
-    }
+bool SpriteTools::commit(const QString& name, const std::vector<kit::grid::Write>& writes, Step step) {
+    if (step == Step::New) ++stroke_;
+    // A joined part merges into the step of the same stroke on top.
+    if (!document_.paint(name, writes, stroke_)) return false;
     window_.modified();
-    window_.showWorking();
+    return true;
 }
 
 void SpriteTools::runCellCommand(const QString& name, const std::function<void(CellBuffer&, int)>& op) {
     cancel();
-    CellBuffer after = sheet_.working;
-    op(after, sheet_.cellSize);
-    commit(name, after);
+    CellBuffer after = cell();
+    op(after, cellSize());
+    std::vector<kit::grid::Write> writes;
+    for (int y = 0; y < cellSize(); ++y)
+        for (int x = 0; x < cellSize(); ++x) writes.push_back({x, y, at(after, x, y)});
+    commit(name, writes, Step::New);
 }
 
 void SpriteTools::flipHorizontally() {
@@ -171,14 +159,6 @@ void SpriteTools::rotateCounterClockwise() {
 void SpriteTools::shift(int dx, int dy) {
     const char* way = dx < 0 ? "Left" : dx > 0 ? "Right" : dy < 0 ? "Up" : "Down";
     runCellCommand(QString("Shift %1").arg(way), [dx, dy](CellBuffer& c, int size) { shiftCell(c, size, dx, dy); });
-}
-
-bool SpriteTools::eventFilter(QObject* watched, QEvent* e) {
-    // The press, moves and release reach the tools through the window, without their modifiers.
-    if (watched == &zoomView_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                                  e->type() == QEvent::MouseButtonRelease))
-        modifiers_ = static_cast<QMouseEvent*>(e)->modifiers();
-    return QObject::eventFilter(watched, e);
 }
 
 }  // namespace spriteedit

@@ -15,10 +15,12 @@
 
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
-#include "spriteedit/main_window.h"
-#include "spriteedit/test_sheets.h"
+#include "spriteedit/core/test_sheets.h"
+#include "spriteedit/ui/main_window.h"
+#include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
+using namespace spriteedit::testing;
 
 namespace {
 
@@ -49,9 +51,10 @@ public:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));  // the shortcuts act in the active window
         prompts_.files.push_back(QString::fromStdString((dir_ / "sheet.bmp").string()));
-        w.LoadVesperMap();
+        w.openSheet();
+        setZoom(w, 0);
         select(kCell);
-        w.Image1MouseDown(QPoint((kColour / 32) * 12, (kColour % 32) * 8));
+        choosePaletteEntry(w, QPoint((kColour / 32) * 12, (kColour % 32) * 8));
     }
 
     template <class T>
@@ -119,7 +122,7 @@ struct Case {
     Expected expected;
 };
 
-void clearCell(ToolWindow& t) { t.w.ClearBtnClick(); }
+void clearCell(ToolWindow& t) { clickButton(t.w, "ClearBtn"); }
 void checkerboard(ToolWindow& t) {
     for (int y = 0; y < kBufferSide; ++y)
         for (int x = 0; x < kBufferSide; ++x) at(t.w.sheet().working, x, y) = (x + y) % 2 ? 1 : 2;
@@ -131,9 +134,15 @@ const std::vector<Case>& cases() {
          [](ToolWindow& t, int) {
              t.drag({{1, 1}, {2, 1}, {2, 3}});
          },
+         // The move from (2, 1) to (2, 3) skips (2, 2): the stroke joins them with a line.
          [](const CellBuffer& b, int, int x, int y) {
-             return (y == 1 && (x == 1 || x == 2)) || (x == 2 && y == 3) ? kColour : at(b, x, y);
+             return (y == 1 && (x == 1 || x == 2)) || (x == 2 && y >= 1 && y <= 3) ? kColour : at(b, x, y);
          }},
+        {"pencil dragged quickly along a diagonal and out of the cell", "Pencil1", nullptr,
+         [](ToolWindow& t, int size) {
+             t.drag({{0, 0}, {3, 3}, {size + 4, size + 4}});
+         },
+         [](const CellBuffer& b, int, int x, int y) { return x == y ? kColour : at(b, x, y); }},
         {"fill of a one-colour cell from its corner", "Fill1", clearCell,
          [](ToolWindow& t, int size) {
              t.drag({{size - 1, size - 1}});
@@ -154,18 +163,18 @@ const std::vector<Case>& cases() {
              t.drag({{1, 2}, {size + 7, 2}});
          },
          [](const CellBuffer& b, int, int x, int y) { return y == 2 && x >= 1 ? kColour : at(b, x, y); }},
-        {"rectangle", "Rectangle1", nullptr,
+        {"rectangle with Shift, outlined", "Rectangle1", nullptr,
          [](ToolWindow& t, int size) {
-             t.drag({{size - 2, size - 1}, {1, 2}});
+             t.drag({{size - 2, size - 1}, {1, 2}}, Qt::ShiftModifier);
          },
          [](const CellBuffer& b, int size, int x, int y) {
              const bool inside = x >= 1 && x <= size - 2 && y >= 2;
              const bool edge = x == 1 || x == size - 2 || y == 2 || y == size - 1;
              return inside && edge ? kColour : at(b, x, y);
          }},
-        {"rectangle with Shift, filled", "Rectangle1", nullptr,
+        {"rectangle, filled", "Rectangle1", nullptr,
          [](ToolWindow& t, int size) {
-             t.drag({{1, 2}, {size - 2, size - 1}}, Qt::ShiftModifier);
+             t.drag({{1, 2}, {size - 2, size - 1}});
          },
          [](const CellBuffer& b, int size, int x, int y) {
              return x >= 1 && x <= size - 2 && y >= 2 ? kColour : at(b, x, y);
@@ -224,7 +233,7 @@ TEST(SpriteTools, EachToolAndCommandIsOneStepOnTheSelectedCellOnly) {
                 EXPECT_EQ(t.w.sheet().working, after);
                 t.select(kOther);
                 EXPECT_EQ(encodeSheet(t.w.sheet()), t.fileWith(after));
-                t.w.RefreshAllClick();
+                clickButton(t.w, "RefreshAllBtn");
                 QImage map;
                 SpriteSheet expectedSheet = t.file_;
                 expectedSheet.cells[kCell] = after;
@@ -289,16 +298,16 @@ TEST(SpriteTools, ShapesArePreviewedUntilTheRelease) {
             at(filled, x, y) = kColour;
             if (x == 2 || x == 5 || y == 2 || y == 4) at(outline, x, y) = kColour;
         }
-    EXPECT_EQ(view->picture(), cellPicture(outline, 16, colours));
+    EXPECT_EQ(view->picture(), cellPicture(filled, 16, colours));
     EXPECT_EQ(t.w.sheet().working, before);
     mouse(t.view(), QEvent::MouseMove, QPoint(5, 4), Qt::ShiftModifier);
-    EXPECT_EQ(view->picture(), cellPicture(filled, 16, colours));
+    EXPECT_EQ(view->picture(), cellPicture(outline, 16, colours));
     EXPECT_EQ(t.w.undoStack()->count(), 0);
     EXPECT_EQ(t.w.sheet().working, before);
 
     // Ctrl+Z in the middle of the drag drops it, as it ends a stroke, and undoes the step
     // before; the release then makes nothing.
-    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(5, 4), Qt::ShiftModifier);
+    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(5, 4));
     ASSERT_EQ(t.w.sheet().working, filled);
     ASSERT_EQ(t.w.undoStack()->count(), 1);
     mouse(t.view(), QEvent::MouseButtonPress, QPoint(9, 9));
@@ -326,7 +335,7 @@ TEST(SpriteTools, PickModeTakesTheColourWhateverTheTool) {
     ToolWindow t(16);
     const CellBuffer before = t.w.sheet().working;
     t.run("Fill1", Trigger::Menu);
-    t.w.Button4Click();
+    clickButton(t.w, "Button4");
     t.drag({{3, 4}});
     EXPECT_EQ(t.w.currentColour(), at(before, 3, 4));
     EXPECT_FALSE(t.w.pickMode());
@@ -336,12 +345,12 @@ TEST(SpriteTools, PickModeTakesTheColourWhateverTheTool) {
 
 TEST(SpriteTools, EditsThatChangeNothingAreNoSteps) {
     ToolWindow t(16);
-    t.w.ClearBtnClick();  // one colour: every flip, turn and shift leaves it as it is
+    clickButton(t.w, "ClearBtn");  // one colour: every flip, turn and shift leaves it as it is
     const int steps = t.w.undoStack()->count();
     for (const char* command : {"FlipHorizontally1", "FlipVertically1", "RotateClockwise1", "RotateCounterClockwise1",
                                 "ShiftLeft1", "ShiftRight1", "ShiftUp1", "ShiftDown1"})
         t.run(command, Trigger::Menu);
-    t.w.Image1MouseDown(QPoint(0, 0));  // colour 0, the colour the cell already has
+    choosePaletteEntry(t.w, QPoint(0, 0));  // colour 0, the colour the cell already has
     t.run("Fill1", Trigger::Menu);
     t.drag({{4, 4}});
     EXPECT_EQ(t.w.undoStack()->count(), steps);
@@ -351,7 +360,7 @@ TEST(SpriteTools, EditsThatChangeNothingAreNoSteps) {
 // The one-key shortcuts are letters typed into a text field that has the focus.
 TEST(SpriteTools, LettersTypedIntoAFieldChooseNoTool) {
     ToolWindow t(16);
-    t.w.Options1Click();
+    triggerAction(t.w, "Options1");
     auto* field = t.child<QLineEdit>("BitmapDirEdit");
     field->setFocus();
     field->clear();
@@ -377,4 +386,22 @@ TEST(SpriteTools, CtrlArrowsShiftTheCellWhereverTheFocusIs) {
     }
     EXPECT_EQ(t.w.undoStack()->count(), 12);
     EXPECT_EQ(t.w.undoStack()->text(11), "Shift Down");
+}
+
+// Esc drops a shape being dragged out: the view shows the working copy again and the release
+// makes nothing.
+TEST(SpriteTools, EscDropsTheShapeBeingDragged) {
+    ToolWindow t(16);
+    const CellBuffer before = t.w.sheet().working;
+    t.run("Line1", Trigger::Shortcut);
+    mouse(t.view(), QEvent::MouseButtonPress, QPoint(1, 1));
+    mouse(t.view(), QEvent::MouseMove, QPoint(9, 4));
+    EXPECT_NE(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    t.w.setFocus();
+    QTest::keyClick(&t.w, Qt::Key_Escape);
+    EXPECT_EQ(t.child<PictureBox>("Paintbox1")->picture(), cellPicture(before, 16, sheetColours(t.w.sheet())));
+    mouse(t.view(), QEvent::MouseButtonRelease, QPoint(9, 4));
+    EXPECT_EQ(t.w.sheet().working, before);
+    EXPECT_EQ(t.w.undoStack()->count(), 0);
+    EXPECT_TRUE(t.w.isVisible());
 }
