@@ -1,5 +1,5 @@
 // The animation map reader, as the editor loads a .bam.
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "common/core/error.h"
 #include "fuzz/fuzz_support.h"
 

@@ -1,5 +1,5 @@
 // Seeds of bam_fuzz: animation maps written by the .bam writer.
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "fuzz/fuzz_support.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const library::Bitmap8 bmp = library::ReadBitmap8(std::span<const std::uint8_t>(data, size), "fuzz.bmp");
+        const library::Bitmap8 bmp = library::readBitmap8(std::span<const std::uint8_t>(data, size), "fuzz.bmp");
         library::EditorLibrary lib;
-        library::ResetLibrary(lib);
-        library::AddImage(lib, bmp, "fuzz", {size % 2 == 0, 0});
+        library::resetLibrary(lib);
+        library::addImage(lib, bmp, "fuzz", {size % 2 == 0, 0});
     } catch (const kit::Error&) {
     }
     return 0;

@@ -1,5 +1,5 @@
 // Seeds of kitconv_info_fuzz: one small file of every kind kitconv info knows.
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "animed/levels/core/native_map.h"
 #include "fuzz/fuzz_support.h"
 #include "imagelib/image_library.h"

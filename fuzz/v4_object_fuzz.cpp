@@ -1,6 +1,6 @@
 // The V4 object file reader.
 #include "fuzz/fuzz_support.h"
-#include "v4import/object_file.h"
+#include "v4import/core/object_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static v4::ObjectStore store;  // kept between inputs, as the window keeps it between files

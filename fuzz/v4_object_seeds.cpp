@@ -1,6 +1,6 @@
 // Seeds of v4_object_fuzz: object files from the object encoder.
 #include "fuzz/fuzz_support.h"
-#include "v4import/object_file.h"
+#include "v4import/core/object_file.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

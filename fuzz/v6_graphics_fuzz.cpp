@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "fuzz/fuzz_support.h"
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static v6import::V6Importer imp;

@@ -1,6 +1,6 @@
 // Seeds of v6_graphics_fuzz: sprites from the plane encoder, in both layouts.
 #include "fuzz/fuzz_support.h"
-#include "v6import/v6_graphics.h"
+#include "v6import/core/v6_graphics.h"
 
 int main(int argc, char** argv) {
     const auto dir = kitfuzz::seedDir(argc, argv);

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "imagelib/image_library.h"
 #include "kitconv/commands.h"
 #include "kitconv/info_summary.h"

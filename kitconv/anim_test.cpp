@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "common/testing/temp_dir.h"
 #include "imagelib/image_library.h"
 #include "imagelib/test_libraries.h"

@@ -32,16 +32,16 @@ int runLibrary(const std::vector<std::string>& args) {
     if (files.empty()) throw kit::Error(kUsage);
 
     library::EditorLibrary lib;
-    library::ResetLibrary(lib);
-    if (!from.empty()) lib = library::LoadEditorLibrary(from);
+    library::resetLibrary(lib);
+    if (!from.empty()) lib = library::loadEditorLibrary(from);
     // A batch turns value 0 of every bitmap into the transparent 0; a single add matches
     // it by its colour like any other value.
     const library::Transparency transparency{batch, 0};
     for (std::size_t i = 1; i < files.size(); ++i) {
-        const library::Bitmap8 bmp = library::LoadBitmap8(files[i]);
-        library::AddImage(lib, bmp, library::ImageNameFromPath(files[i]), transparency);
+        const library::Bitmap8 bmp = library::loadBitmap8(files[i]);
+        library::addImage(lib, bmp, library::imageNameFromPath(files[i]), transparency);
     }
-    library::SaveEditorLibrary(files[0], lib);
+    library::saveEditorLibrary(files[0], lib);
     return 0;
 }
 
@@ -57,13 +57,13 @@ std::optional<nlohmann::ordered_json> bitmapInfo(const kit::Bytes& data, const s
     // then says what is wrong with it.
     std::optional<library::Bitmap8> read;
     try {
-        read = library::ReadBitmap8(data, path);
+        read = library::readBitmap8(data, path);
     } catch (const kit::Error&) {
         return std::nullopt;
     }
     const library::Bitmap8& bmp = *read;
     std::set<std::uint8_t> values;
-    const std::size_t stride = static_cast<std::size_t>(library::RowStride(bmp.width()));
+    const std::size_t stride = static_cast<std::size_t>(library::rowStride(bmp.width()));
     for (int y = 0; y < bmp.rows(); ++y)
         for (int x = 0; x < bmp.width(); ++x)
             values.insert(bmp.bits[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)]);

@@ -10,7 +10,7 @@
 #include "spriteedit/core/library_export.h"
 #include "spriteedit/core/sprite_sheet.h"
 #include "spriteedit/core/test_sheets.h"
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 // "Contruct bitmap" and "Save bitmap" do.
 #include "common/core/error.h"
 #include "kitconv/commands.h"
-#include "v4import/object_file.h"
-#include "v4import/sheet.h"
+#include "v4import/core/object_file.h"
+#include "v4import/core/sheet.h"
 
 namespace {
 
 int runV4(const std::vector<std::string>& args) {
     if (args.size() != 2) throw kit::Error("usage: kitconv v4 OBJ OUT.bmp");
     v4::ObjectStore objects;
-    objects.Loadobj(args[0]);
+    objects.loadFile(args[0]);
     v4::saveSheet(v4::buildSheet(objects), args[1]);
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "common/testing/temp_dir.h"
 #include "kitconv/run_kitconv.h"
-#include "v4import/object_file.h"
-#include "v4import/sheet.h"
+#include "v4import/core/object_file.h"
+#include "v4import/core/sheet.h"
 
 namespace {
 

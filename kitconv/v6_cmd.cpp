@@ -2,7 +2,7 @@
 // as v6import's "Construct Bitmap" then "Save Bitmap" do after "Open ECS" (or "Open AGA").
 #include "common/core/error.h"
 #include "kitconv/commands.h"
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 namespace {
 

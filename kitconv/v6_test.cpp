@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/testing/temp_dir.h"
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 using namespace v6import;
 

@@ -2,7 +2,7 @@
 
 #include "common/startup/ui/program_start.h"
 #include "common/ui/prompts.h"
-#include "v4import/import_window.h"
+#include "v4import/ui/import_window.h"
 
 int main(int argc, char** argv) {
     kit::startup::prepareCommandLine(argc, argv);

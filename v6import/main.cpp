@@ -2,7 +2,7 @@
 
 #include "common/startup/ui/program_start.h"
 #include "common/ui/prompts.h"
-#include "v6import/v6_window.h"
+#include "v6import/ui/v6_window.h"
 
 int main(int argc, char** argv) {
     kit::startup::prepareCommandLine(argc, argv);

@@ -7,7 +7,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/library/ui/image_lib_page.h"
@@ -47,7 +47,7 @@ struct Window {
         field->editor()->selectAll();
         QTest::keyClicks(field->editor(), text);
     }
-    int slot12() { return animation().map().records[1].imageSlots[12]; }
+    int slot12() { return animation().document().map().records[1].imageSlots[12]; }
 };
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {
         ASSERT_EQ(page.editorLibrary().images.size(), 1u);
         EXPECT_EQ(page.editorLibrary().images[0].header.name(), "Rock");
         EXPECT_EQ(page.libraryFileName(), "/libs/Rocks.iml");
-        EXPECT_TRUE(page.document().isModified());
+        EXPECT_TRUE(page.document().state().isModified());
         EXPECT_TRUE(window.isWindowModified());
     }
     EXPECT_TRUE(store.leftBehind("animed").empty());
@@ -251,18 +251,19 @@ TEST(DiscardingActions, EachPagesCopyIsKeptUnderItsOwnKind) {
     Window w;
     ImageLibPage& library = *w.window->imageLibPage();
     LevelPage& levelPage = *w.window->levelPage();
-    library.document().markChanged();
-    w.animation().map().records[5].imageSlots[9] = 1234;
-    w.animation().document().markChanged();
+    library.document().state().markChanged();
+    w.animation().document().map().records[5].imageSlots[9] = 1234;
+    w.animation().document().state().markChanged();
     levelPage.levelSet().cell(1, 0, 0) = 7;
     levelPage.document().markChanged();
     for (kit::RecoveryWriter* writer : w.window->recoveryWriters()) writer->writeNow();
     const kit::RecoveryStore store;
     const std::string base = "animed-" + std::to_string(::getpid()) + "-";
-    EXPECT_EQ(kit::readFile(store.folder() / (base + "library.data")), library.snapshot()());
-    EXPECT_EQ(kit::readFile(store.folder() / (base + "animation.data")), w.animation().snapshot()());
+    EXPECT_EQ(kit::readFile(store.folder() / (base + "library.data")), library.document().snapshot()());
+    EXPECT_EQ(kit::readFile(store.folder() / (base + "animation.data")), w.animation().document().snapshot()());
     EXPECT_EQ(firstCell(kit::readFile(store.folder() / (base + "levels.data"))), 7);
-    for (kit::DocumentState* document : {&library.document(), &w.animation().document(), &levelPage.document()})
+    for (kit::DocumentState* document :
+         {&library.document().state(), &w.animation().document().state(), &levelPage.document()})
         document->markClean();
     EXPECT_FALSE(std::filesystem::exists(store.folder() / (base + "library.data")));
 }

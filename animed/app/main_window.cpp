@@ -11,15 +11,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_file_commands.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/open_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
 #include "animed/levels/ui/level_page.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "common/ui/document_state.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
@@ -87,15 +89,17 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
 
     // The level page follows the animation set-up once it is made; until then the steps are
     // noted, and run when it is.
-    animationPage_->setSetupInitialisations([this] {
+    anim::AnimationDocument& animation = animationPage_->document();
+    connect(&animation, &anim::AnimationDocument::settingUp, this, [this](bool withLevelInitialisations) {
+        if (!withLevelInitialisations) return;
         started_.levelSetup = true;
         if (levelPage_) levelPage_->setupInitialisations();
     });
-    animationPage_->setRefillObjectPalette([this] {
+    connect(&animation, &anim::AnimationDocument::objectsReset, this, [this] {
         started_.palette = true;
         if (levelPage_) levelPage_->refillObjectPalette();
     });
-    animationPage_->setRedrawLevelView([this] {
+    connect(&animation, &anim::AnimationDocument::libraryOpened, this, [this] {
         if (levelPage_) levelPage_->Drawlevel();
     });
     animationPage_->setObjectNames(levels::builtinObjectNames());
@@ -103,7 +107,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
-    joinDocument(animationPage_->document(), "animation", [this] { return animationPage_->snapshot(); });
+    // The documents of the animation page and the library page keep their own recovery copies.
+    joinDocument(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
@@ -131,21 +136,21 @@ ImageLibPage* MainWindow::imageLibPage() {
 }
 
 void MainWindow::buildLevelPage() {
-    levelPage_ = new LevelPage(LevelPage::Deps{prompts_, launcher_, *library_, animationPage_->objectStrip(),
-                                               animationPage_->lastObjectCode()},
-                               nullptr);
+    const anim::AnimationDocument& animation = animationPage_->document();
+    levelPage_ = new LevelPage(
+        LevelPage::Deps{prompts_, launcher_, *library_, animation.objectStrip(), animation.lastObjectCode()}, nullptr);
     if (levelHolder_) {
         coverContent(levelHolder_, levelPage_);
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
     // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
-    connect(animationPage_, &AnimationPage::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
+    connect(&animation, &anim::AnimationDocument::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
     // The palette draws each code's editor image and Image2 its home image, from the map.
-    auto slotOf = [this](int code, int slot) {
+    auto slotOf = [&animation](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
         return static_cast<int>(
-            animationPage_->map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
+            animation.map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
     levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
                                [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
@@ -173,8 +178,9 @@ void MainWindow::buildImageLibPage() {
         pages_->addTab(imageLibPage_, "ImageLib Editor");
     }
     undoGroup_->addStack(imageLibPage_->undoStack());
-    joinDocument(imageLibPage_->document(), "library", [this] { return imageLibPage_->snapshot(); });
-    if (started_.libraryReset) kit::runAction(prompts_, [this] { imageLibPage_->ResetLibrary(); });
+    library::LibraryDocument& document = imageLibPage_->document();
+    joinDocument(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
+    if (started_.libraryReset) kit::runAction(prompts_, [&document] { document.reset(); });
 }
 
 bool MainWindow::anyModified() const {
@@ -185,12 +191,12 @@ bool MainWindow::anyModified() const {
 bool MainWindow::confirmClose() {
     using kit::Discarding;
     // A page never made holds nothing to save.
-    return kit::confirmDiscard(prompts_, animationPage_->document(), Discarding::Closing,
-                               [this] { return animationPage_->saveForDiscard(); }) &&
+    return kit::confirmDiscard(prompts_, animationPage_->document().state(), Discarding::Closing,
+                               [this] { return animationPage_->files().saveForDiscard(); }) &&
            (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
                                                [this] { return levelPage_->saveLevels(); })) &&
-           (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document(), Discarding::Closing,
-                                                  [this] { return imageLibPage_->saveForDiscard(); }));
+           (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document().state(), Discarding::Closing,
+                                                  [this] { return imageLibPage_->files().saveForDiscard(); }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -200,13 +206,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot) {
+void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
+                              std::function<kit::RecoveryWriter*()> keepCopy) {
     connect(&document, &kit::DocumentState::modifiedChanged, this, [this] { setWindowModified(anyModified()); });
-    documents_.push_back({&document, kind, std::move(snapshot)});
+    documents_.push_back({&document, kind, std::move(snapshot), std::move(keepCopy)});
     if (started_.recovery) keepRecoveryCopy(documents_.back());
 }
 
 void MainWindow::keepRecoveryCopy(const Joined& joined) {
+    if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
     recoveryWriters_.push_back(
         new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
     recoveryWriters_.back()->reportTo(prompts_);
@@ -219,10 +227,14 @@ void MainWindow::keepRecoveryCopies() {
         prompts_, "animed",
         {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); },
           [this] { return &levelPage()->document(); }, [this] { return levelPage()->saveLevels(); }},
-         {"animation", [this](const kit::Bytes& data, const QString& path) { animationPage_->recover(data, path); },
-          [this] { return &animationPage_->document(); }, [this] { return animationPage_->saveForDiscard(); }},
-         {"library", [this](const kit::Bytes& data, const QString& path) { imageLibPage()->recover(data, path); },
-          [this] { return &imageLibPage()->document(); }, [this] { return imageLibPage()->saveForDiscard(); }}});
+         {"animation",
+          [this](const kit::Bytes& data, const QString& path) { animationPage_->document().recover(data, path); },
+          [this] { return &animationPage_->document().state(); },
+          [this] { return animationPage_->files().saveForDiscard(); }},
+         {"library",
+          [this](const kit::Bytes& data, const QString& path) { imageLibPage()->document().recover(data, path); },
+          [this] { return &imageLibPage()->document().state(); },
+          [this] { return imageLibPage()->files().saveForDiscard(); }}});
 }
 
 void MainWindow::buildMenus() {
@@ -236,9 +248,9 @@ void MainWindow::buildMenus() {
     connect(newMap, &QAction::triggered, this, [this] {
         kit::runAction(prompts_, [this] {
             if (front() == Front::Library) {
-                imageLibPage_->NewSpriteAnimationLib1Click();
+                imageLibPage_->files().newLibrary();
             } else {
-                animationPage_->New1Click();
+                animationPage_->files().newMap();
             }
         });
     });
@@ -262,7 +274,7 @@ void MainWindow::buildMenus() {
     description->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(description, &QAction::triggered, this, [this] {
         pages_->setCurrentWidget(animationPage_);
-        animationPage_->ShowPropClick();
+        animationPage_->showDescription();
     });
 
     QMenu* images = bar->addMenu("Images");
@@ -270,7 +282,7 @@ void MainWindow::buildMenus() {
     QAction* load = images->addAction("Load Image Library");
     load->setObjectName("LoadImageLibrary1");
     connect(load, &QAction::triggered, this,
-            [this] { kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); }); });
+            [this] { kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); }); });
 
     if (allPages_) {
         // Level, Tools and the Edit menu's cell items act on the Level Editor: only while it is open.
@@ -342,9 +354,9 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->LevelEdit();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->OpenImageLib1Click(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
         } else {
-            kit::runAction(prompts_, [this] { animationPage_->LoadImageLibrary1Click(); });
+            kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
         }
     };
     c.save.run = [this] {
@@ -352,9 +364,9 @@ void MainWindow::buildFileCommands(QMenu* file) {
         if (page == Front::Levels) {
             levelPage_->SaveLevelsClick();
         } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->SaveSpriteAnimationLib1Click(); });
+            kit::runAction(prompts_, [this] { imageLibPage_->files().saveLibrary(); });
         } else {
-            kit::runAction(prompts_, [this] { animationPage_->SaveAnimMap(); });
+            kit::runAction(prompts_, [this] { animationPage_->files().save(); });
         }
     };
     // Only the level set's save asks for a name each time.
@@ -384,10 +396,10 @@ void MainWindow::FormCreate() {
             levelPage_->setStartFolder(started_.folder);
         }
         setWindowState(windowState() | Qt::WindowMaximized);
-        animationPage_->Setup();
+        animationPage_->document().setUp();
         animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
         started_.libraryReset = true;
-        if (imageLibPage_) imageLibPage_->ResetLibrary();
+        if (imageLibPage_) imageLibPage_->document().reset();
         started_.levelOpen = true;
         if (levelPage_) levelPage_->LevelEdit();
     });

@@ -98,8 +98,10 @@ private:
         kit::DocumentState* document;
         const char* kind;
         kit::RecoveryWriter::Snapshot snapshot;
+        std::function<kit::RecoveryWriter*()> keepCopy;  // a document that keeps its own copy
     };
-    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot);
+    void joinDocument(kit::DocumentState& document, const char* kind, kit::RecoveryWriter::Snapshot snapshot,
+                      std::function<kit::RecoveryWriter*()> keepCopy = {});
     void keepRecoveryCopy(const Joined& joined);
 
     std::unique_ptr<kit::OpenPrompts> openPrompts_;  // every page asks through these

@@ -22,15 +22,15 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
-#include "animed/animation/animation_page.h"
-#include "animed/animation/description_panel.h"
+#include "animed/animation/ui/animation_page.h"
+#include "animed/animation/ui/description_panel.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/yam_editor.h"
-#include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
@@ -129,14 +129,14 @@ TEST_P(AnyPages, StartsOnTheDemoFolder) {
 
     // Object 1 of the demo map: home and editor image 1.
     AnimationPage* page = w.animationPage();
-    EXPECT_EQ(page->currentObject(), 1);
+    EXPECT_EQ(page->document().currentObject(), 1);
     EXPECT_EQ(s.child<QLabel>("ObjectNumberLabel")->text(), "1");
     EXPECT_EQ(s.child<kit::NumberField>("SlotEdit0")->value(), 1);
     EXPECT_EQ(s.child<kit::NumberField>("SlotEdit65")->value(), 1);
-    EXPECT_GE(page->imageCount(), 500);
+    EXPECT_GE(page->document().imageCount(), 500);
     EXPECT_EQ(w.library().TileWidth(), 16);
     // The fellow walks left in action 1.
-    EXPECT_EQ(page->map().records[2].imageSlots[1], 300);
+    EXPECT_EQ(page->document().map().records[2].imageSlots[1], 300);
 
     // The object list comes from objectlist.txt, its first line dropped.
     auto* list = s.child<QListWidget>("ListBox2");
@@ -198,7 +198,7 @@ TEST(MainWindow, MenusReachTheAnimationPage) {
     EXPECT_FALSE(s.window->animationPage()->descriptionPanel()->isHidden());
 
     s.child<QAction>("New1")->trigger();
-    EXPECT_EQ(s.window->animationPage()->map().records[2].imageSlots[1], 0);
+    EXPECT_EQ(s.window->animationPage()->document().map().records[2].imageSlots[1], 0);
     EXPECT_EQ(s.child<QAction>("LoadImageLibrary1")->text(), "Load Image Library");
     s.child<QAction>("LoadImageLibrary1")->trigger();  // cancelled
     EXPECT_EQ(s.prompts.asked.back().kind, "open");
@@ -225,7 +225,7 @@ TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
         ASSERT_EQ(s.prompts.errors().size(), 1);
         EXPECT_NE(s.prompts.errors()[0].indexOf("objectlist.txt"), -1);
         EXPECT_EQ(s.child<QListWidget>("ListBox2")->count(), static_cast<int>(levels::builtinObjectNames().size()));
-        EXPECT_EQ(s.window->animationPage()->map().records[2].imageSlots[1], 300);  // Setup ran
+        EXPECT_EQ(s.window->animationPage()->document().map().records[2].imageSlots[1], 300);  // Setup ran
     }
 }
 
@@ -504,7 +504,7 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
         for (int r = 0; r < h.height(); ++r)
             for (int c = 0; c < h.width(); ++c) {
                 const int v = level.grid.at(c, r);
-                if (v <= 0 || v >= anim->lastObjectCode()) continue;
+                if (v <= 0 || v >= anim->document().lastObjectCode()) continue;
                 if (page->view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t)) ++differing;
             }
         for (int p = 1; p <= 4; ++p)
@@ -516,12 +516,12 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
                 }
         return differing;
     };
-    const QImage before = anim->objectStrip().copy();
+    const QImage before = anim->document().objectStrip().copy();
     ASSERT_EQ(drawnFrom(before), 0);
 
     s.child<QAction>("New1")->trigger();
     QApplication::processEvents();
-    const QImage cleared = anim->objectStrip().copy();
+    const QImage cleared = anim->document().objectStrip().copy();
     ASSERT_NE(cleared, before);
     ASSERT_GT(drawnFrom(before), 0) << "New left every picture as it was";
     EXPECT_EQ(drawnFrom(cleared), 0);
@@ -529,7 +529,7 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
     // The animation page's Open reads Emerald.iml and Emerald.bam again.
     QTest::mouseClick(s.child<QPushButton>("OpenButton"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(anim->objectStrip(), before);
+    EXPECT_EQ(anim->document().objectStrip(), before);
     EXPECT_EQ(drawnFrom(before), 0);
     EXPECT_TRUE(s.prompts.errors().isEmpty()) << s.prompts.errors().join('\n').toStdString();
 }
@@ -569,19 +569,19 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
 
     // The animation page: Fill is one step, undone and redone by every key.
     AnimationPage* anim = w.animationPage();
-    const auto slotsBefore = anim->map().records[1].imageSlots;
+    const auto slotsBefore = anim->document().map().records[1].imageSlots;
     QTest::mouseClick(s.child<QPushButton>("FillButton"), Qt::LeftButton);
-    const auto slotsAfter = anim->map().records[1].imageSlots;
+    const auto slotsAfter = anim->document().map().records[1].imageSlots;
     ASSERT_NE(slotsAfter, slotsBefore);
     EXPECT_EQ(undo->text(), "Undo Fill");
     pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(anim->map().records[1].imageSlots, slotsBefore);
+    EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsBefore);
     EXPECT_EQ(redo->text(), "Redo Fill");
     pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+    EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter);
     pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
     pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+    EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter);
 
     // A paint stroke on the level page: its own step, whatever the build.
     LevelPage* level = w.levelPage();
@@ -602,7 +602,7 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
         EXPECT_EQ(undo->text(), "Undo Paint");
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(level->levelSet().cell(1, 0, 0), cellBefore);
-        EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
+        EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
         pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
         s.prompts.answers = {true};
@@ -656,7 +656,7 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
             EXPECT_EQ(undo->text(), "Undo");
             pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
-            EXPECT_EQ(anim->map().records[1].imageSlots, slotsAfter);
+            EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter);
         }
     }
     w.pages()->setCurrentIndex(0);

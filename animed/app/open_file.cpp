@@ -4,7 +4,8 @@
 #include <QTabWidget>
 #include <exception>
 
-#include "animed/animation/animation_page.h"
+#include "animed/animation/ui/animation_file_commands.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
 #include "common/core/ini_file.h"
@@ -48,6 +49,5 @@ void openInAnimed(MainWindow& window, kit::OpenPrompts& prompts, const QString& 
     QString library = file;
     if (suffix == "bam") library = info.path() + "/" + info.completeBaseName() + ".iml";
     window.pages()->setCurrentWidget(window.animationPage());
-    prompts.openWith(library,
-                     [&] { kit::runAction(prompts, [&] { window.animationPage()->LoadImageLibrary1Click(); }); });
+    prompts.openWith(library, [&] { kit::runAction(prompts, [&] { window.animationPage()->files().openLibrary(); }); });
 }

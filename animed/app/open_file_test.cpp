@@ -13,7 +13,7 @@
 
 #include "animed/app/main_window.h"
 #include "animed/levels/ui/level_page.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "animed/animation/animation_map.h"
-#include "animed/animation/animation_page.h"
+#include "animed/animation/core/animation_map.h"
+#include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page.h"
@@ -35,7 +35,7 @@ bool copiesWritten() {
 void writeDocuments(MainWindow& w, const char* mapName, const char* bamName) {
     levels::LevelSet set = w.levelPage()->levelSet();
     kit::saveFileAtomic(mapName, levels::encodeLevelSet(set));
-    kit::saveFileAtomic(bamName, w.animationPage()->snapshot()());
+    kit::saveFileAtomic(bamName, w.animationPage()->document().snapshot()());
 }
 
 }  // namespace
@@ -58,10 +58,10 @@ int main(int argc, char** argv) {
         for (int c = 0; c < 40; ++c) set.cell(7, c, (c * 7) % 22) = (c * 13) % 255;
         set.cell(100, 0, 0) = 3;
         page.document().markChanged();
-        anim::AnimationMap& map = w.animationPage()->map();
+        anim::AnimationMap& map = w.animationPage()->document().map();
         map.records[5].imageSlots[9] = 1234;
         map.records[200].loopCount[3] = 77;
-        w.animationPage()->document().markChanged();
+        w.animationPage()->document().state().markChanged();
         writeDocuments(w, "expected.map", "expected.bam");
         for (int i = 0; i < 1000 && !copiesWritten(); ++i) {
             QApplication::processEvents();
@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     if (mode == "recover") {
         for (const auto& r : prompts.asked) std::printf("%s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         writeDocuments(w, "recovered.map", "recovered.bam");
-        const bool modified = w.levelPage()->document().isModified() && w.animationPage()->document().isModified();
+        const bool modified =
+            w.levelPage()->document().isModified() && w.animationPage()->document().state().isModified();
         // Until the window is closed, the recovered copies are kept as this process's own.
         const bool kept = copiesWritten();
         w.close();  // Discard at each question

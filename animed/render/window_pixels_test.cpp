@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/animation/object_strip.h"
+#include "animed/animation/ui/object_strip.h"
 #include "animed/levels/core/level_file.h"
 #include "animed/levels/ui/level_view.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/object_sources.h"
 #include "common/core/file_io.h"

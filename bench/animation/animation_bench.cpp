@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "animed/animation/animation_map.h"
-#include "animed/animation/image_strip.h"
-#include "animed/animation/object_strip.h"
-#include "animed/library/DGCILib.h"
+#include "animed/animation/core/animation_map.h"
+#include "animed/animation/ui/image_strip.h"
+#include "animed/animation/ui/object_strip.h"
+#include "animed/library/ui/drawable_library.h"
 #include "imagelib/image_library.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "animed/levels/core/level_check.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
 #include "common/testing/scripted_prompts.h"

@@ -17,7 +17,7 @@
 #include "animed/levels/ui/level_view.h"
 #include "animed/levels/ui/tools/level_tools.h"
 #include "animed/levels/ui/tools/select_tool.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
 #include "common/testing/scripted_prompts.h"

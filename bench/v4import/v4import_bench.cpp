@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "v4import/object_file.h"
-#include "v4import/sheet.h"
+#include "v4import/core/object_file.h"
+#include "v4import/core/sheet.h"
 
 namespace {
 

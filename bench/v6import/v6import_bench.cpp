@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "v6import/v6_importer.h"
+#include "v6import/core/v6_importer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "animed/levels/core/level_set.h"
 #include "imagelib/image_library.h"
 

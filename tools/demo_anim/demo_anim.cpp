@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "animed/levels/core/object_list.h"
 #include "common/core/file_io.h"
 #include "demo_anim_content.h"

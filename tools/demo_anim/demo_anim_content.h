@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 
 namespace demo {
 

@@ -66,7 +66,7 @@ TEST(DemoFiles, BoulderoidLevelsAndBitmapsAreTaken) {
     EXPECT_EQ(set->header(2).height(), 7);
     EXPECT_EQ(set->cell(2, 1, 1), kVerevaRerivu);
     for (const char* name : {"a.bmp", "b.bmp"}) {
-        const library::Bitmap8 b = library::ReadBitmap8(sample(name), name);
+        const library::Bitmap8 b = library::readBitmap8(sample(name), name);
         EXPECT_EQ(b.width(), 16) << name;
         EXPECT_EQ(b.rows(), 16) << name;
     }

@@ -2,7 +2,7 @@
 
 #include "spriteedit/core/library_export.h"
 #include "tile_art.h"
-#include "v4import/interface_picture.h"
+#include "v4import/core/interface_picture.h"
 
 namespace demo {
 

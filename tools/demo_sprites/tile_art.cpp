@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "v4import/pixel_font.h"
+#include "v4import/core/pixel_font.h"
 
 namespace demo {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "common/core/file_io.h"
-#include "v4import/interface_picture.h"
-#include "v4import/name_lines.h"
-#include "v4import/object_file.h"
+#include "v4import/core/interface_picture.h"
+#include "v4import/core/name_lines.h"
+#include "v4import/core/object_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "common/core/file_io.h"
-#include "v6import/v6_graphics.h"
+#include "v6import/core/v6_graphics.h"
 
 using namespace v6import;
 

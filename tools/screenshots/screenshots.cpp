@@ -22,8 +22,8 @@
 #include "play/ui/play_view.h"
 #include "play/ui/play_window.h"
 #include "spriteedit/ui/main_window.h"
-#include "v4import/import_window.h"
-#include "v6import/v6_window.h"
+#include "v4import/ui/import_window.h"
+#include "v6import/ui/v6_window.h"
 
 namespace {
 

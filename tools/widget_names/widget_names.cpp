@@ -19,14 +19,14 @@
 #include "animed/app/main_window.h"
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/ui/level_check_dialog.h"
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_palette_dialog.h"
 #include "common/ui/guide_window.h"
 #include "common/ui/launcher.h"
 #include "common/ui/prompts.h"
 #include "play/ui/play_window.h"
 #include "spriteedit/ui/main_window.h"
-#include "v4import/import_window.h"
-#include "v6import/v6_window.h"
+#include "v4import/ui/import_window.h"
+#include "v6import/ui/v6_window.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         list("animed-check", dialog);
     }
     {
-        TfrmEditLibPal dialog(prompts, imagelib::Palette{});
+        LibraryPaletteDialog dialog(prompts, imagelib::Palette{});
         list("animed-palette", dialog);
     }
     {

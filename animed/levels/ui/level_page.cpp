@@ -44,7 +44,7 @@
 #include "animed/levels/ui/unknown_code_question.h"
 #include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "common/core/error.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"

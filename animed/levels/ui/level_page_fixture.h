@@ -13,7 +13,7 @@
 
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/number_field.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "animed/library/DGCILib.h"
+#include "animed/library/ui/drawable_library.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 
 }  // namespace
 
-Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name) {
+Bitmap8 readBitmap8(std::span<const std::uint8_t> data, const std::string& name) {
     if (data.size() < 2 || data[0] != 'B' || data[1] != 'M') throw kit::Error(name + ": Not a valid bitmap file");
     kit::ByteReader r(data, name);
     r.skip(10, "the file header");
@@ -64,7 +64,7 @@ Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name)
     if (h.width <= 0 || h.height == 0 || h.height == std::numeric_limits<std::int32_t>::min())
         throw kit::Error(name + " has no usable size (" + std::to_string(h.width) + " x " + std::to_string(h.height) +
                          " pixels)");
-    const std::uint64_t stride = static_cast<std::uint64_t>(RowStride(h.width));
+    const std::uint64_t stride = static_cast<std::uint64_t>(rowStride(h.width));
     const std::uint64_t rows =
         static_cast<std::uint64_t>(h.height < 0 ? -std::int64_t{h.height} : std::int64_t{h.height});
     const std::uint64_t count = stride * rows;  // at most about 2^62
@@ -78,18 +78,18 @@ Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name)
     r.read(bmp.bits.data(), bmp.bits.size(), "the pixel data");
 
     if (h.height > 0) {
-        FlipRows(bmp.bits.data(), static_cast<std::size_t>(stride), static_cast<std::size_t>(rows));
+        flipRows(bmp.bits.data(), static_cast<std::size_t>(stride), static_cast<std::size_t>(rows));
         h.height = -h.height;
     }
     return bmp;
 }
 
-Bitmap8 LoadBitmap8(const std::string& path) {
+Bitmap8 loadBitmap8(const std::string& path) {
     const kit::Bytes data = kit::readFile(path);
-    return ReadBitmap8(data, path);
+    return readBitmap8(data, path);
 }
 
-void FlipRows(std::uint8_t* bits, std::size_t stride, std::size_t height) {
+void flipRows(std::uint8_t* bits, std::size_t stride, std::size_t height) {
     if (stride == 0 || height < 2) return;
     std::vector<std::uint8_t> row(stride);
     for (std::size_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {

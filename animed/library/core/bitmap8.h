@@ -39,7 +39,7 @@ struct BitmapInfo {
 
 struct Bitmap8 {
     BitmapInfo info;                 // height always negative (top-down) once loaded
-    std::vector<std::uint8_t> bits;  // RowStride(width) * |height| bytes, top row first
+    std::vector<std::uint8_t> bits;  // rowStride(width) * |height| bytes, top row first
     int colorsRead = 0;              // colour-table entries taken from the file
 
     int width() const { return info.header.width; }
@@ -48,14 +48,14 @@ struct Bitmap8 {
 };
 
 // Bytes per pixel row of an 8-bit image: the width rounded up to a multiple of 4.
-constexpr std::int64_t RowStride(std::int64_t width) { return ((width * 8 + 31) / 32) * 4; }
+constexpr std::int64_t rowStride(std::int64_t width) { return ((width * 8 + 31) / 32) * 4; }
 
 // Reads a bitmap from its bytes; `name` is the file's name in messages. Throws kit::Error
 // with the user's text; nothing is allocated from a size before the bytes are known to be there.
-Bitmap8 ReadBitmap8(std::span<const std::uint8_t> data, const std::string& name);
-Bitmap8 LoadBitmap8(const std::string& path);
+Bitmap8 readBitmap8(std::span<const std::uint8_t> data, const std::string& name);
+Bitmap8 loadBitmap8(const std::string& path);
 
 // Reverses the order of `height` rows of `stride` bytes in place.
-void FlipRows(std::uint8_t* bits, std::size_t stride, std::size_t height);
+void flipRows(std::uint8_t* bits, std::size_t stride, std::size_t height);
 
 }  // namespace library

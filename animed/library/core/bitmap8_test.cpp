@@ -10,7 +10,7 @@
 #include "common/testing/temp_dir.h"
 
 using library::Bitmap8;
-using library::ReadBitmap8;
+using library::readBitmap8;
 using library::testing::BmpLayout;
 using library::testing::makeBmp;
 using library::testing::rgb;
@@ -31,18 +31,18 @@ BmpLayout small(int height = 2) {
 }  // namespace
 
 TEST(RowStride, RoundsTheWidthUpToFourBytes) {
-    EXPECT_EQ(library::RowStride(0), 0);
-    EXPECT_EQ(library::RowStride(1), 4);
-    EXPECT_EQ(library::RowStride(4), 4);
-    EXPECT_EQ(library::RowStride(5), 8);
-    EXPECT_EQ(library::RowStride(6), 8);
-    EXPECT_EQ(library::RowStride(std::numeric_limits<std::int32_t>::max()), 2147483648LL);
+    EXPECT_EQ(library::rowStride(0), 0);
+    EXPECT_EQ(library::rowStride(1), 4);
+    EXPECT_EQ(library::rowStride(4), 4);
+    EXPECT_EQ(library::rowStride(5), 8);
+    EXPECT_EQ(library::rowStride(6), 8);
+    EXPECT_EQ(library::rowStride(std::numeric_limits<std::int32_t>::max()), 2147483648LL);
 }
 
 TEST(LoadBitmap8, BottomUpAndTopDownGiveTheSameTopDownBuffer) {
     for (int height : {2, -2}) {
         SCOPED_TRACE(height);
-        const Bitmap8 b = ReadBitmap8(makeBmp(small(height)), "pic.bmp");
+        const Bitmap8 b = readBitmap8(makeBmp(small(height)), "pic.bmp");
         EXPECT_EQ(b.width(), 3);
         EXPECT_EQ(b.info.header.height, -2);
         EXPECT_EQ(b.byteCount(), 8u);
@@ -64,7 +64,7 @@ TEST(LoadBitmap8, ColourTableFollowsTheHeaderAndPixelsTheOffset) {
         for (int i = 0; i < 16; ++i)
             s.colors.push_back(rgb(static_cast<std::uint8_t>(i * 16 + 1), static_cast<std::uint8_t>(255 - i), 7));
         s.gap = 37;  // pixel data away from the colour table
-        const Bitmap8 b = ReadBitmap8(makeBmp(s), "pic.bmp");
+        const Bitmap8 b = readBitmap8(makeBmp(s), "pic.bmp");
         EXPECT_EQ(b.colorsRead, 16);
         for (int i = 0; i < 16; ++i) {
             EXPECT_EQ(b.info.colors[static_cast<std::size_t>(i)].red, i * 16 + 1);
@@ -116,7 +116,7 @@ TEST(LoadBitmap8, RefusesWhatItCannotRead) {
         {prefix(20), "pic.bmp ends before the bitmap header is complete"},
         {prefix(60), "pic.bmp ends before the colour table is complete"},
     };
-    for (const auto& [data, message] : cases) EXPECT_EQ(kit::testing::errorOf(ReadBitmap8, data, "pic.bmp"), message);
+    for (const auto& [data, message] : cases) EXPECT_EQ(kit::testing::errorOf(readBitmap8, data, "pic.bmp"), message);
 }
 
 TEST(LoadBitmap8, HugeSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated) {
@@ -126,26 +126,26 @@ TEST(LoadBitmap8, HugeSizesAreCheckedAgainstTheFileBeforeAnythingIsAllocated) {
     for (std::size_t i : {18u, 19u, 20u}) data[i] = 0xFF;
     data[21] = 0x7F;
     data[22] = 0x01, data[23] = 0x00, data[24] = 0x00, data[25] = 0x80;
-    EXPECT_EQ(kit::testing::errorOf(ReadBitmap8, data, "pic.bmp"), "pic.bmp ends before the pixel data is complete");
+    EXPECT_EQ(kit::testing::errorOf(readBitmap8, data, "pic.bmp"), "pic.bmp ends before the pixel data is complete");
 }
 
 TEST(LoadBitmap8, NamesTheFileThatCannotBeOpened) {
     kit::testing::TempDir dir;
     const std::string path = (dir / "missing.bmp").string();
     try {
-        library::LoadBitmap8(path);
+        library::loadBitmap8(path);
         FAIL();
     } catch (const kit::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open " + path + ": No such file or directory");
     }
     dir.write("ok.bmp", makeBmp(small()));
-    EXPECT_EQ(library::LoadBitmap8((dir / "ok.bmp").string()).bits.size(), 8u);
+    EXPECT_EQ(library::loadBitmap8((dir / "ok.bmp").string()).bits.size(), 8u);
 }
 
 TEST(FlipRows, ReversesRows) {
     std::vector<std::uint8_t> b{1, 1, 2, 2, 3, 3};
-    library::FlipRows(b.data(), 2, 3);
+    library::flipRows(b.data(), 2, 3);
     EXPECT_EQ(b, (std::vector<std::uint8_t>{3, 3, 2, 2, 1, 1}));
-    library::FlipRows(b.data(), 2, 1);
+    library::flipRows(b.data(), 2, 1);
     EXPECT_EQ(b, (std::vector<std::uint8_t>{3, 3, 2, 2, 1, 1}));
 }

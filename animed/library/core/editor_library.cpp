@@ -55,16 +55,16 @@ std::string latin1FromUtf8(const std::string& s) {
 
 }  // namespace
 
-void ResetLibrary(EditorLibrary& lib) {
+void resetLibrary(EditorLibrary& lib) {
     lib.images.clear();
     lib.header.magic = {'I', 'L', '1', '0'};
     lib.header.imageCount = 0;
     lib.header.reserved = 0;
-    ResetPalette(lib.header.palette, true);
+    resetPalette(lib.header.palette, true);
     lib.header.palette[0].used = 1;
 }
 
-EditorLibrary ReadEditorLibrary(std::span<const std::uint8_t> data, const std::string& name) {
+EditorLibrary readEditorLibrary(std::span<const std::uint8_t> data, const std::string& name) {
     if (data.size() >= 4 && !isLibraryMagic(data)) throw kit::Error("Invalid Image Library");
     if (data.size() >= 8) {
         kit::ByteReader r(data, name);
@@ -76,12 +76,12 @@ EditorLibrary ReadEditorLibrary(std::span<const std::uint8_t> data, const std::s
     return lib;
 }
 
-EditorLibrary LoadEditorLibrary(const std::string& path) {
+EditorLibrary loadEditorLibrary(const std::string& path) {
     const kit::Bytes data = kit::readFile(path);
-    return ReadEditorLibrary(data, path);
+    return readEditorLibrary(data, path);
 }
 
-std::string ImageNameFromPath(const std::string& path) {
+std::string imageNameFromPath(const std::string& path) {
     // The extension is everything from the last dot of the file name, also when the name
     // starts with it (".bmp" has the empty name).
     std::string file = std::filesystem::path(path).filename().string();
@@ -91,12 +91,12 @@ std::string ImageNameFromPath(const std::string& path) {
     return name;
 }
 
-int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name, Transparency transparency,
-             const std::function<void(int row)>& rowDone) {
+imagelib::Image convertBitmap(imagelib::Palette& palette, const Bitmap8& bitmap, const std::string& name,
+                              Transparency transparency, const std::function<void(int row)>& rowDone) {
     const int width = bitmap.width();
     const int rows = bitmap.rows();
     if (width > kMaxImageWidth) throw kit::Error(name + " is too wide for an image library");
-    const std::size_t stride = static_cast<std::size_t>(RowStride(width));
+    const std::size_t stride = static_cast<std::size_t>(rowStride(width));
     if (width < 0 || rows < 0 || bitmap.bits.size() < stride * static_cast<std::size_t>(rows))
         throw kit::Error(name + " holds fewer pixels than its size");
 
@@ -124,20 +124,26 @@ int AddImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name,
             auto& m = mapped[v];
             if (!m) {
                 const RgbQuad& c = bitmap.info.colors[v];
-                m = static_cast<std::uint8_t>(FindOrAddColor(lib.header.palette, c.red, c.green, c.blue).index);
+                m = static_cast<std::uint8_t>(findOrAddColor(palette, c.red, c.green, c.blue).index);
             }
             dst[x] = *m;
         }
         if (rowDone) rowDone(y);
     }
+    return img;
+}
+
+int addImage(EditorLibrary& lib, const Bitmap8& bitmap, const std::string& name, Transparency transparency,
+             const std::function<void(int row)>& rowDone) {
+    imagelib::Image img = convertBitmap(lib.header.palette, bitmap, name, transparency, rowDone);
     lib.images.push_back(std::move(img));
     lib.header.imageCount = lib.count();
     return lib.count() - 1;
 }
 
-bool RemoveImage(EditorLibrary& lib, int index) { return TakeImage(lib, index).has_value(); }
+bool removeImage(EditorLibrary& lib, int index) { return takeImage(lib, index).has_value(); }
 
-std::optional<imagelib::Image> TakeImage(EditorLibrary& lib, int index) {
+std::optional<imagelib::Image> takeImage(EditorLibrary& lib, int index) {
     if (index < 0 || index >= lib.count()) return std::nullopt;
     imagelib::Image taken = std::move(lib.images[static_cast<std::size_t>(index)]);
     lib.images.erase(lib.images.begin() + index);
@@ -145,13 +151,13 @@ std::optional<imagelib::Image> TakeImage(EditorLibrary& lib, int index) {
     return taken;
 }
 
-bool InsertImage(EditorLibrary& lib, int index, imagelib::Image image) {
+bool insertImage(EditorLibrary& lib, int index, imagelib::Image image) {
     if (index < 0 || index > lib.count()) return false;
     lib.images.insert(lib.images.begin() + index, std::move(image));
     lib.header.imageCount = lib.count();
     return true;
 }
 
-void SaveEditorLibrary(const std::string& path, const EditorLibrary& lib) { imagelib::saveLibrary(path, lib); }
+void saveEditorLibrary(const std::string& path, const EditorLibrary& lib) { imagelib::saveLibrary(path, lib); }
 
 }  // namespace library

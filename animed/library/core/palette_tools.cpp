@@ -11,7 +11,7 @@ const std::array<SystemColor, 20> kSystemColors{{
     {251, 255, 255, 0},   {252, 0, 0, 255},     {253, 255, 0, 255},   {254, 0, 255, 255}, {255, 255, 255, 255},
 }};
 
-ColorMatch FindOrAddColor(imagelib::Palette& palette, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+ColorMatch findOrAddColor(imagelib::Palette& palette, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     int firstFree = 0;
     for (int i = 1; i < 256; ++i) {
         const auto& e = palette[static_cast<std::size_t>(i)];
@@ -38,7 +38,7 @@ ColorMatch FindOrAddColor(imagelib::Palette& palette, std::uint8_t red, std::uin
     return {best, kColorNearest};
 }
 
-void ResetPalette(imagelib::Palette& palette, bool withSystemColors) {
+void resetPalette(imagelib::Palette& palette, bool withSystemColors) {
     palette.fill(imagelib::PaletteEntry{});
     if (!withSystemColors) return;
     for (const SystemColor& c : kSystemColors) palette[static_cast<std::size_t>(c.index)] = {c.red, c.green, c.blue, 1};

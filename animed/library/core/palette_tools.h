@@ -18,7 +18,7 @@ struct ColorMatch {
 // An equal colour among the used entries 1..255, else the first free entry (which takes
 // the colour and is marked used), else the nearest used entry by the sum of the three
 // channel differences, the lowest index among equals. Entry 0 is never searched.
-ColorMatch FindOrAddColor(imagelib::Palette& palette, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+ColorMatch findOrAddColor(imagelib::Palette& palette, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 struct SystemColor {
     int index;
@@ -28,6 +28,6 @@ struct SystemColor {
 extern const std::array<SystemColor, 20> kSystemColors;
 
 // All 1024 bytes zero; with system colours, entries 0..9 and 246..255 take them, used.
-void ResetPalette(imagelib::Palette& palette, bool withSystemColors);
+void resetPalette(imagelib::Palette& palette, bool withSystemColors);
 
 }  // namespace library

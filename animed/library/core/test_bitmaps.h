@@ -28,7 +28,7 @@ inline RgbQuad rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return RgbQ
 inline kit::Bytes makeBmp(const BmpLayout& s) {
     const std::uint32_t entries = s.colorsUsed == 0 ? 256 : s.colorsUsed;
     const std::uint32_t rows = static_cast<std::uint32_t>(std::abs(s.height));
-    const std::uint32_t stride = static_cast<std::uint32_t>(RowStride(s.width));
+    const std::uint32_t stride = static_cast<std::uint32_t>(rowStride(s.width));
     const std::uint32_t offset = 14 + s.headerSize + entries * 4 + s.gap;
     kit::ByteWriter w;
     w.u8('B');

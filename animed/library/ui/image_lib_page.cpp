@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,9 +16,13 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "animed/library/DGCILib.h"
 #include "animed/library/core/palette_tools.h"
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/batch_add.h"
+#include "animed/library/ui/drawable_library.h"
+#include "animed/library/ui/library_file_commands.h"
+#include "animed/library/ui/library_palette_dialog.h"
+#include "animed/library/ui/library_tool_icons.h"
+#include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/picture_button.h"
 #include "common/ui/prompts.h"
@@ -30,8 +33,6 @@ namespace {
 
 const char* const kOpenBitmapFilter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
 const char* const kBatchFilter = "Windows Bitmap Files|*.bmp";
-const char* const kLibraryFilter = "Image Library|*.iml";
-const char* const kOpenLibraryFilter = "Image Library|*.iml|All Files|*.*";
 
 // Runs `f` on leaving the scope, whichever way.
 template <class F>
@@ -41,38 +42,6 @@ struct Finally {
 };
 template <class F>
 Finally(F) -> Finally<F>;
-
-// Small pictures of our own for the tool buttons.
-QIcon paletteIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const QColor colours[4] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-    for (int i = 0; i < 4; ++i) p.fillRect(1 + (i % 2) * 7, 1 + (i / 2) * 7, 6, 6, colours[i]);
-    return QIcon(pm);
-}
-
-QIcon openIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(96, 64, 0));
-    p.setBrush(QColor(240, 200, 80));
-    p.drawRect(1, 5, 13, 9);
-    p.drawRect(1, 3, 5, 2);
-    return QIcon(pm);
-}
-
-QIcon bitmapPaletteIcon() {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(1, 1, 13, 13);
-    for (int i = 0; i < 9; ++i) p.fillRect(3 + (i % 3) * 4, 3 + (i / 3) * 4, 3, 3, QColor::fromHsv(i * 40, 200, 230));
-    return QIcon(pm);
-}
 
 // Tells of each mouse press on a widget before the widget itself handles it.
 class PressWatcher : public QObject {
@@ -100,42 +69,15 @@ QList<QRgb> ownColours(const library::Bitmap8& bmp) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- picture area
-
-LibraryPicture::LibraryPicture(QWidget* parent) : QWidget(parent), backing_(kWidth, kHeight, QImage::Format_RGB32) {
-    setFixedSize(kWidth, kHeight);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    backing_.fill(Qt::white);
-}
-
-void LibraryPicture::draw(const QImage& picture, bool stretch, bool overDrawing) {
-    QPainter p(&backing_);
-    if (!overDrawing) {
-        p.fillRect(backing_.rect(), Qt::white);
-        p.fillRect(backing_.rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
-    }
-    if (!picture.isNull()) {
-        if (stretch) p.drawImage(backing_.rect(), picture);  // nearest pixel: no smoothing is asked for
-        else p.drawImage(0, 0, picture);
-    }
-    p.end();
-    update();
-}
-
-void LibraryPicture::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    p.drawImage(e->rect(), backing_, e->rect());
-}
-
 // ---------------------------------------------------------------- page
 
-ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
+ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent)
+    : QWidget(parent),
+      prompts_(prompts),
+      document_(new library::LibraryDocument(this)),
+      files_(std::make_unique<library::LibraryFileCommands>(prompts, *document_)) {
     setObjectName("ImageLibPage");
-    dialogRunner_ = [](TfrmEditLibPal& dialog) { return dialog.exec(); };
-    undo_ = new QUndoStack(this);
-    undo_->setObjectName("LibraryUndoStack");
-    undo_->setUndoLimit(1000);
-    document_ = new kit::DocumentState(undo_, this);
+    dialogRunner_ = [](LibraryPaletteDialog& dialog) { return dialog.exec(); };
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -169,14 +111,15 @@ ImageLibPage::ImageLibPage(kit::Prompts& prompts, QWidget* parent) : QWidget(par
     outer->addWidget(status);
 
     buildMenus();
-    ResetLibrary();
+    connect(document_, &library::LibraryDocument::stepDone, this,
+            [this](const library::LibraryStep& step) { showStep(step); });
+    connect(document_, &library::LibraryDocument::libraryReplaced, this, [this] { showLibrary(); });
+    connect(imagesBox_, &QListWidget::currentRowChanged, document_, &library::LibraryDocument::setCurrentImage);
+    document_->reset();
     repaintPicture();
 }
 
-ImageLibPage::~ImageLibPage() {
-    // The steps refer to the library; they go first, while it is still whole.
-    delete undo_;
-}
+ImageLibPage::~ImageLibPage() = default;
 
 QWidget* ImageLibPage::buildToolBar() {
     auto* bar = new QFrame(this);
@@ -193,10 +136,10 @@ QWidget* ImageLibPage::buildToolBar() {
         l->addWidget(b);
         return b;
     };
-    QToolButton* editPalette = button("ToolButton1", "Edit Image Library Palette", paletteIcon());
-    connect(editPalette, &QToolButton::clicked, this, [this] { act([this] { EditPalette1Click(); }); });
-    button("ToolButton2", "Open Bitmap Image", openIcon());
-    bitmapPaletteButton_ = button("ToolButton3", "Edit Bitmap Palette", bitmapPaletteIcon());
+    QToolButton* paletteButton = button("ToolButton1", "Edit Image Library Palette", library::paletteIcon());
+    connect(paletteButton, &QToolButton::clicked, this, [this] { act([this] { editPalette(); }); });
+    button("ToolButton2", "Open Bitmap Image", library::openIcon());
+    bitmapPaletteButton_ = button("ToolButton3", "Edit Bitmap Palette", library::bitmapPaletteIcon());
     bitmapPaletteButton_->setEnabled(false);
     l->addStretch(1);
     return bar;
@@ -218,12 +161,12 @@ QWidget* ImageLibPage::buildImageColumn() {
     l->addWidget(imagesBox_, 1);
     connect(imagesBox_, &QListWidget::currentRowChanged, this, [this](int row) {
         rowChangedByPress_ = true;
-        if (!selecting_ && row >= 0) act([this] { ImagesboxClick(); });
+        if (!selecting_ && row >= 0) act([this] { showSelectedImage(); });
     });
     // A click on the line already selected changes no row, yet runs the selection steps too.
     imagesBox_->viewport()->installEventFilter(new PressWatcher(imagesBox_, [this] { rowChangedByPress_ = false; }));
     connect(imagesBox_, &QListWidget::clicked, this, [this](const QModelIndex&) {
-        if (!rowChangedByPress_ && !selecting_) act([this] { ImagesboxClick(); });
+        if (!rowChangedByPress_ && !selecting_) act([this] { showSelectedImage(); });
     });
     addButton_ = new QPushButton("&Add Image", column);
     addButton_->setObjectName("btnAddImage");
@@ -231,8 +174,8 @@ QWidget* ImageLibPage::buildImageColumn() {
     removeButton_->setObjectName("btnRemoveImage");
     l->addWidget(addButton_);
     l->addWidget(removeButton_);
-    connect(addButton_, &QPushButton::clicked, this, [this] { act([this] { btnAddImageClick(); }); });
-    connect(removeButton_, &QPushButton::clicked, this, [this] { act([this] { btnRemoveImageClick(); }); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { act([this] { addLoadedBitmap(); }); });
+    connect(removeButton_, &QPushButton::clicked, this, [this] { act([this] { removeSelectedImage(); }); });
     progress_ = new QProgressBar(column);
     progress_->setObjectName("ProgressBar1");
     progress_->setTextVisible(false);
@@ -260,26 +203,26 @@ void ImageLibPage::buildMenus() {
     };
 
     QMenu* file = menu("&File", "LibFile1");
-    item(file, "&New Sprite && Animation Lib", "NewSpriteAnimationLib1", [this] { NewSpriteAnimationLib1Click(); });
+    item(file, "&New Sprite && Animation Lib", "NewSpriteAnimationLib1", [this] { files_->newLibrary(); });
     item(
-        file, "Open &Image Lib", "OpenImageLib1", [this] { OpenImageLib1Click(); }, QKeySequence(Qt::Key_F5));
+        file, "Open &Image Lib", "OpenImageLib1", [this] { files_->openLibrary(); }, QKeySequence(Qt::Key_F5));
     item(file, "Open Sprite && &Animation Lib", "OpenSpriteAnimationLib1", {}, QKeySequence(Qt::Key_F3));
     item(
-        file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { SaveSpriteAnimationLib1Click(); },
+        file, "&Save Sprite && Animation Lib", "SaveSpriteAnimationLib1", [this] { files_->saveLibrary(); },
         QKeySequence(Qt::Key_F2));
     file->addSeparator();
     item(file, "E&xit", "Exit1", {});
 
     QMenu* lib = menu("&Library", "Library1");
-    item(lib, "&Edit Palette...", "EditPalette1", [this] { EditPalette1Click(); });
-    item(lib, "Black Palette", "BlackPalette1", [this] { BlackPalette1Click(); });
+    item(lib, "&Edit Palette...", "EditPalette1", [this] { editPalette(); });
+    item(lib, "Black Palette", "BlackPalette1", [this] { clearPalette(); });
     lib->addSeparator();
-    addAction_ = item(lib, "&Add Image", "mnuAddImage", [this] { btnAddImageClick(); });
-    removeAction_ = item(lib, "&Remove Image", "mnuRemoveImage", [this] { btnRemoveImageClick(); });
+    addAction_ = item(lib, "&Add Image", "mnuAddImage", [this] { addLoadedBitmap(); });
+    removeAction_ = item(lib, "&Remove Image", "mnuRemoveImage", [this] { removeSelectedImage(); });
 
     QMenu* bitmap = menu("&Bitmap", "Bitmap1");
-    item(bitmap, "&Open...", "mnuOpenBitmap", [this] { mnuOpenBitmapClick(); });
-    item(bitmap, "&Batch Add...", "BatchAdd1", [this] { BatchAdd1Click(); });
+    item(bitmap, "&Open...", "mnuOpenBitmap", [this] { openBitmapFile(); });
+    item(bitmap, "&Batch Add...", "BatchAdd1", [this] { batchAdd(); });
     bitmap->addSeparator();
     bitmapPaletteAction_ = item(bitmap, "&Edit Palette...", "mnuEditBitmapPalette", {});
 
@@ -345,16 +288,13 @@ void ImageLibPage::selectRow(int row) {
 void ImageLibPage::fillList() {
     selecting_ = true;
     imagesBox_->clear();
-    for (const auto& img : lib_.images) imagesBox_->addItem(QString::fromLatin1(img.header.name()));
+    for (const auto& img : document_->library().images) imagesBox_->addItem(QString::fromLatin1(img.header.name()));
     selecting_ = false;
 }
 
 // ---------------------------------------------------------------- the library
 
-void ImageLibPage::ResetLibrary() {
-    // The steps point into the library by place, so they go with it.
-    undo_->clear();
-    library::ResetLibrary(lib_);
+void ImageLibPage::showLibrary() {
     fillList();
     setRemoveEnabled(false);
     if (displayIsLibraryImage_) {
@@ -364,81 +304,19 @@ void ImageLibPage::ResetLibrary() {
     }
 }
 
-void ImageLibPage::OpenImageLib1Click() {
-    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Opening, [this] { return saveForDiscard(); }))
-        return;
-    kit::Prompts::FileRequest request;
-    request.filter = kOpenLibraryFilter;
-    request.defaultSuffix = "iml";
-    const auto chosen = prompts_.openFile(request);
-    if (!chosen) return;
-    // Read and checked as a whole first: a file that fails leaves the page's library as it was.
-    library::EditorLibrary loaded = library::LoadEditorLibrary(chosen->toStdString());
-    ResetLibrary();
-    lib_ = std::move(loaded);
-    fillList();
-    libraryFileName_ = *chosen;
-    document_->setFileName(libraryFileName_);
-    document_->markClean();
-}
-
-void ImageLibPage::NewSpriteAnimationLib1Click() {
-    if (!kit::confirmDiscard(prompts_, *document_, kit::Discarding::Closing, [this] { return saveForDiscard(); }))
-        return;
-    ResetLibrary();
-    libraryFileName_.clear();
-    document_->setFileName({});
-    document_->markClean();
-}
-
-std::function<std::vector<std::uint8_t>()> ImageLibPage::snapshot() const {
-    auto copy = std::make_shared<library::EditorLibrary>(lib_);
-    return [copy] { return imagelib::writeLibrary(*copy); };
-}
-
-void ImageLibPage::recover(const std::vector<std::uint8_t>& content, const QString& realPath) {
-    library::EditorLibrary loaded = library::ReadEditorLibrary(content, realPath.toStdString());
-    ResetLibrary();
-    lib_ = std::move(loaded);
-    fillList();
-    libraryFileName_ = realPath;
-    document_->setFileName(realPath);
-    document_->markChanged();
-}
-
-bool ImageLibPage::saveForDiscard() {
-    const bool ok = kit::runAction(prompts_, [this] { SaveSpriteAnimationLib1Click(); });
-    return ok && !document_->isModified();
-}
-
-void ImageLibPage::SaveSpriteAnimationLib1Click() {
-    QString path = libraryFileName_;
-    if (path.isEmpty()) {
-        kit::Prompts::FileRequest request;
-        request.filter = kLibraryFilter;
-        request.defaultSuffix = "iml";
-        const auto chosen = prompts_.saveFile(request);
-        if (!chosen) return;
-        path = *chosen;
-    }
-    library::SaveEditorLibrary(path.toStdString(), lib_);
-    libraryFileName_ = path;
-    document_->setFileName(libraryFileName_);
-    document_->markClean();
-}
-
-void ImageLibPage::ImagesboxClick() {
+void ImageLibPage::showSelectedImage() {
     const int row = imagesBox_->currentRow();
-    if (row >= 0) ShowImage(row);
+    if (row >= 0) showImage(row);
 }
 
-void ImageLibPage::ShowImage(int index) {
-    if (index < 0 || index >= lib_.count()) return;
+void ImageLibPage::showImage(int index) {
+    const library::EditorLibrary& lib = document_->library();
+    if (index < 0 || index >= lib.count()) return;
     discardLoadedBitmap();
-    const imagelib::Image& img = lib_.images[static_cast<std::size_t>(index)];
+    const imagelib::Image& img = lib.images[static_cast<std::size_t>(index)];
     QList<QRgb> table(256, qRgb(0, 0, 0));
-    PaletteToColorTable(lib_.header.palette, table);
-    display_ = MakeBitmap(table, img.bits.data(), img.width(), img.height());
+    paletteToColorTable(lib.header.palette, table);
+    display_ = makeBitmap(table, img.bits.data(), img.width(), img.height());
     displayIsLibraryImage_ = true;
     setStatus(QString("W=%1").arg(img.width()), QString("H=%1").arg(img.height()),
               QString::fromLatin1(img.header.name()));
@@ -448,16 +326,16 @@ void ImageLibPage::ShowImage(int index) {
 
 // ---------------------------------------------------------------- picture and bitmaps
 
-void ImageLibPage::mnuStretchClick() { stretchAction_->toggle(); }
+void ImageLibPage::toggleStretch() { stretchAction_->toggle(); }
 
-void ImageLibPage::openBitmap(const QString& path) {
-    loaded_ = library::LoadBitmap8(path.toStdString());
+void ImageLibPage::loadBitmap(const QString& path) {
+    loaded_ = library::loadBitmap8(path.toStdString());
     loadedPath_ = path;
-    display_ = MakeBitmap(ownColours(*loaded_), loaded_->bits.data(), loaded_->width(), loaded_->rows());
+    display_ = makeBitmap(ownColours(*loaded_), loaded_->bits.data(), loaded_->width(), loaded_->rows());
     displayIsLibraryImage_ = false;
 }
 
-void ImageLibPage::mnuOpenBitmapClick() {
+void ImageLibPage::openBitmapFile() {
     kit::Prompts::FileRequest request;
     request.title = "Open Bitmap";
     request.filter = kOpenBitmapFilter;
@@ -470,36 +348,27 @@ void ImageLibPage::mnuOpenBitmapClick() {
     clearDisplay();
     setStatus({}, {}, {});  // a bitmap that fails leaves nothing of the last one in sight
     repaintPicture();
-    openBitmap(*chosen);
+    loadBitmap(*chosen);
     setAddEnabled(true);
     setBitmapPaletteEnabled(true);
     repaintPicture();
     setStatus(QString("W=%1").arg(loaded_->width()), QString("H=%1").arg(loaded_->rows()), *chosen);
 }
 
-void ImageLibPage::AddImage() {
-    if (!loaded_) return;
-    const std::string name = library::ImageNameFromPath(loadedPath_.toStdString());
+imagelib::Image ImageLibPage::convertLoadedBitmap(imagelib::Palette& palette) {
+    const std::string name = library::imageNameFromPath(loadedPath_.toStdString());
     const int rows = loaded_->rows();
     progress_->setRange(0, rows & 0xFFFF);
     progress_->setValue(0);
     Finally resetProgress{[this] { progress_->setValue(0); }};
-    const imagelib::Palette before = lib_.header.palette;
-    const int index = library::AddImage(lib_, *loaded_, name, transparency_, [this, rows](int row) {
-        if (row + 1 <= (rows & 0xFFFF)) progress_->setValue(row + 1);
+    // The bar is drawn at most 30 times a second, and at the end, not once a row.
+    library::ProgressPace pace;
+    return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows, &pace](int row) {
+        if (row + 1 <= (rows & 0xFFFF) && (pace.due() || row + 1 == rows)) progress_->setValue(row + 1);
     });
-    // Within a batch the batch's own step is the parent and owns this one.
-    auto* step = new library::AddImageCommand(lib_, index, library::DiffPalettes(before, lib_.header.palette),
-                                              stepShown(), batch_);
-    if (!batch_) undo_->push(step);
-    imagesBox_->addItem(QString::fromLatin1(lib_.images.back().header.name()));
-    selectRow(index);
-    setRemoveEnabled(true);
-    discardLoadedBitmap();
-    if (!batchMode_) ShowImage(index);
 }
 
-void ImageLibPage::btnAddImageClick() {
+void ImageLibPage::addLoadedBitmap() {
     batchMode_ = false;
     if (!loaded_) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -508,103 +377,137 @@ void ImageLibPage::btnAddImageClick() {
         setAddEnabled(false);
         setBitmapPaletteEnabled(false);
     }};
-    AddImage();
+    imagelib::Palette palette = document_->library().header.palette;
+    imagelib::Image image = convertLoadedBitmap(palette);
+    // The bitmap goes before the step shows the new image.
+    discardLoadedBitmap();
+    edit([&] { document_->addImage(std::move(image), palette); });
 }
 
-void ImageLibPage::btnRemoveImageClick() {
+void ImageLibPage::removeSelectedImage() {
     setRemoveEnabled(false);
-    const int row = imagesBox_->currentRow();
-    std::optional<imagelib::Image> removed = library::TakeImage(lib_, row);
-    if (!removed) return;
-    undo_->push(new library::RemoveImageCommand(lib_, row, std::move(*removed), stepShown()));
-    selecting_ = true;
-    delete imagesBox_->takeItem(row);
-    imagesBox_->setCurrentRow(-1);
-    selecting_ = false;
-    clearDisplay();
-    repaintPicture();
-    setStatus({}, {}, {});
+    edit([this] { document_->removeImage(imagesBox_->currentRow()); });
 }
 
-void ImageLibPage::BatchAdd1Click() {
-    batchMode_ = true;
-    // One step for the whole batch, holding the images added before a failing file too.
-    std::unique_ptr<QUndoCommand> batch = std::make_unique<library::BatchAddCommand>();
-    batch_ = batch.get();
-    Finally after{[this, &batch] {
-        batchMode_ = false;
-        batch_ = nullptr;
-        if (batch->childCount() > 0) undo_->push(batch.release());
-    }};
+void ImageLibPage::batchAdd() {
     kit::Prompts::FileRequest request;
     request.filter = kBatchFilter;
     request.defaultSuffix = "bmp";
     request.fileName = "*.bmp";
+    batchMode_ = true;
     const QStringList files = prompts_.openFiles(request);
-    if (files.isEmpty()) return;
-    repaintPicture();
-    for (const QString& file : files) {
-        discardLoadedBitmap();
-        setBitmapPaletteEnabled(false);
-        openBitmap(file);
-        repaintPicture();  // drawn over the last one: batch mode does not hatch
-        setStatus(QString("W=%1").arg(loaded_->width()), QString("H=%1").arg(loaded_->rows()), file);
-        transparency_ = {true, 0};
-        AddImage();
+    if (files.isEmpty()) {
+        batchMode_ = false;
+        return;
     }
+    repaintPicture();
+    discardLoadedBitmap();
+    setBitmapPaletteEnabled(false);
+
+    // The library takes the bitmaps as one step at the end: all of them, or those before a
+    // file that fails; a Cancel leaves it as it was.
+    std::vector<library::LibraryDocument::Added> added;
+    bool cancelled = false;
+    Finally after{[&] {
+        if (!cancelled) edit([&] { document_->addImages(std::move(added)); });
+        progress_->setValue(0);
+        batchMode_ = false;
+    }};
+    library::BatchAdd batch({this, progress_, [this](const library::Bitmap8& bitmap, const QString& file) {
+                                 showBatchBitmap(bitmap, file);
+                             }});
+    cancelled = !batch.read(files, document_->library().header.palette, added);
+}
+
+// The bitmap the batch is at, drawn over the last one (batch mode does not hatch).
+void ImageLibPage::showBatchBitmap(const library::Bitmap8& bitmap, const QString& file) {
+    display_ = makeBitmap(ownColours(bitmap), bitmap.bits.data(), bitmap.width(), bitmap.rows());
+    displayIsLibraryImage_ = false;
+    repaintPicture();
+    setStatus(QString("W=%1").arg(bitmap.width()), QString("H=%1").arg(bitmap.rows()), file);
 }
 
 // ---------------------------------------------------------------- the palette
 
-void ImageLibPage::EditPalette1Click() {
-    TfrmEditLibPal dialog(prompts_, lib_.header.palette, this);
+void ImageLibPage::editPalette() {
+    LibraryPaletteDialog dialog(prompts_, document_->library().header.palette, this);
     if (dialogRunner_(dialog) != QDialog::Accepted) return;
-    library::PaletteChanges changes = library::DiffPalettes(lib_.header.palette, dialog.palette());
-    lib_.header.palette = dialog.palette();
-    if (!changes.empty()) undo_->push(new library::EditPaletteCommand(lib_, std::move(changes), stepShown()));
-    if (displayIsLibraryImage_ && imagesBox_->currentRow() >= 0) ShowImage(imagesBox_->currentRow());
+    edit([&] { document_->setPalette(dialog.palette()); });
 }
 
-void ImageLibPage::BlackPalette1Click() {
-    if (!prompts_.askYesNo("Clear the Palette")) return;
-    const imagelib::Palette before = lib_.header.palette;
-    library::ResetPalette(lib_.header.palette, false);
-    library::PaletteChanges changes = library::DiffPalettes(before, lib_.header.palette);
-    if (!changes.empty()) undo_->push(new library::ClearPaletteCommand(lib_, std::move(changes), stepShown()));
-    // The image on show takes the new colours at once.
-    if (displayIsLibraryImage_ && imagesBox_->currentRow() >= 0) ShowImage(imagesBox_->currentRow());
+void ImageLibPage::clearPalette() {
+    if (prompts_.askYesNo("Clear the Palette")) edit([this] { document_->clearPalette(); });
 }
 
-// ---------------------------------------------------------------- undo and redo
+// ---------------------------------------------------------------- what the steps changed
 
-library::StepShown ImageLibPage::stepShown() {
-    return [this](const library::LibraryStep& step) { showStep(step); };
+void ImageLibPage::edit(const std::function<void()>& change) {
+    const kit::FlagScope doing(doing_);
+    change();
+}
+
+// An edit just made from this page: the new image is listed and selected (and shown, but
+// for one of a batch: the picture keeps the bitmap last drawn); an image removed takes the
+// picture with it; the palette's new colours show on the library image in sight.
+void ImageLibPage::showEdit(const library::LibraryStep& step) {
+    switch (step.kind) {
+        case library::LibraryStep::ImageAppeared:
+            insertItems(step);
+            selectRow(step.index + step.count - 1);
+            setRemoveEnabled(true);
+            if (!batchMode_) showImage(step.index);
+            break;
+        case library::LibraryStep::ImageGone:
+            selecting_ = true;
+            delete imagesBox_->takeItem(step.index);
+            imagesBox_->setCurrentRow(-1);
+            selecting_ = false;
+            clearDisplay();
+            repaintPicture();
+            setStatus({}, {}, {});
+            break;
+        case library::LibraryStep::PaletteChanged:
+            if (displayIsLibraryImage_ && imagesBox_->currentRow() >= 0) showImage(imagesBox_->currentRow());
+            break;
+    }
+}
+
+void ImageLibPage::insertItems(const library::LibraryStep& step) {
+    const library::EditorLibrary& lib = document_->library();
+    QStringList names;
+    names.reserve(step.count);
+    for (int i = step.index; i < step.index + step.count; ++i)
+        names << QString::fromLatin1(lib.images[static_cast<std::size_t>(i)].header.name());
+    imagesBox_->insertItems(step.index, names);
 }
 
 // Brings the list, the selection and the picture in line with an undone or redone step. An
 // image that comes back is selected and shown; a bitmap opened but not yet added stays on
 // show (and stays ready to add) whatever the step.
 void ImageLibPage::showStep(const library::LibraryStep& step) {
+    if (doing_) return showEdit(step);
+    const library::EditorLibrary& lib = document_->library();
     const int current = imagesBox_->currentRow();
     int target = current;
     selecting_ = true;
     switch (step.kind) {
         case library::LibraryStep::ImageAppeared:
-            imagesBox_->insertItem(
-                step.index, QString::fromLatin1(lib_.images[static_cast<std::size_t>(step.index)].header.name()));
-            target = step.index;
+            insertItems(step);
+            target = step.index + step.count - 1;
             break;
-        case library::LibraryStep::ImageGone:
-            delete imagesBox_->takeItem(step.index);
-            target = current == step.index ? -1 : current > step.index ? current - 1 : current;
+        case library::LibraryStep::ImageGone: {
+            const int end = step.index + step.count;
+            for (int i = end; i-- > step.index;) delete imagesBox_->takeItem(i);
+            target = current >= step.index && current < end ? -1 : current >= end ? current - step.count : current;
             break;
+        }
         case library::LibraryStep::PaletteChanged: break;
     }
     imagesBox_->setCurrentRow(target);
     selecting_ = false;
-    if (target >= 0 && target < lib_.count()) {
+    if (target >= 0 && target < lib.count()) {
         if (loaded_) setRemoveEnabled(true);
-        else ShowImage(target);  // in the palette as it now is
+        else showImage(target);  // in the palette as it now is
         return;
     }
     setRemoveEnabled(false);

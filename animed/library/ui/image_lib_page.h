@@ -5,11 +5,13 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "animed/library/core/bitmap8.h"
 #include "animed/library/core/editor_library.h"
-#include "animed/library/ui/library_commands.h"
+#include "animed/library/ui/library_document.h"
+#include "animed/library/ui/library_picture.h"
 
 class QAction;
 class QLabel;
@@ -18,85 +20,57 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QUndoCommand;
-class QUndoStack;
-class TfrmEditLibPal;
+class LibraryPaletteDialog;
 namespace kit {
-class DocumentState;
 class Prompts;
 }
-
-// The picture area of the image library page: a backing picture of 834 x 629 pixels that
-// is cross-hatched and drawn on, and shown as it is.
-class LibraryPicture : public QWidget {
-public:
-    static constexpr int kWidth = 834;
-    static constexpr int kHeight = 629;
-    explicit LibraryPicture(QWidget* parent = nullptr);
-    // Hatches the area unless `overDrawing`, then draws the picture stretched over the
-    // whole area or at (0, 0) at its own size.
-    void draw(const QImage& picture, bool stretch, bool overDrawing);
-    const QImage& backing() const { return backing_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QImage backing_;
-};
+namespace library {
+class LibraryFileCommands;
+}
 
 // The "ImageLib Editor" page: assembles an image library from 8-bit bitmaps, fitting
 // their colours into the library's one palette; edits that palette; loads and saves the
-// library. The public handlers throw kit::Error; the page's controls run them through
-// kit::runAction.
+// library. The page asks its document, which holds the library, its steps and its file, and
+// shows what the document says changed. The public commands throw kit::Error; the page's
+// controls run them through kit::runAction.
 class ImageLibPage : public QWidget {
     Q_OBJECT
 public:
     explicit ImageLibPage(kit::Prompts& prompts, QWidget* parent = nullptr);
     ~ImageLibPage() override;
 
+    library::LibraryDocument& document() const { return *document_; }
     // The page's menu bar: "&File", "&Library", "&Bitmap", "&Options".
     const QList<QMenu*>& menus() const { return menus_; }
-
     // The library's undo steps: adding and removing images, palette edits. Loading and New
     // clear it; saving does not. The window's Edit menu works on it.
-    QUndoStack* undoStack() const { return undo_; }
+    QUndoStack* undoStack() const { return document_->undoStack(); }
 
-    void ResetLibrary();
-    void OpenImageLib1Click();
-    void ImagesboxClick();
-    void ShowImage(int index);
-    void mnuStretchClick();
-    void mnuOpenBitmapClick();
-    void btnAddImageClick();
-    void btnRemoveImageClick();
-    void BatchAdd1Click();
-    void AddImage();
-    void EditPalette1Click();
-    void BlackPalette1Click();
-    void NewSpriteAnimationLib1Click();
-    void SaveSpriteAnimationLib1Click();
-    // The save as the question before discarding runs it: true when the library was written.
-    bool saveForDiscard();
-    // The library's modified state and file name.
-    kit::DocumentState& document() const { return *document_; }
-    // The library as Save would write it, from a copy taken now; the encoding may run elsewhere.
-    std::function<std::vector<std::uint8_t>()> snapshot() const;
-    // A library left by a program that ended without closing: becomes the page's library,
-    // modified, for the file `realPath`. Throws kit::Error; nothing changes then.
-    void recover(const std::vector<std::uint8_t>& content, const QString& realPath);
+    // The File menu's commands, which the window's File menu runs too.
+    library::LibraryFileCommands& files() const { return *files_; }
+
+    // --- the commands of the menus and buttons ---
+    void showSelectedImage();
+    void showImage(int index);
+    void toggleStretch();
+    void openBitmapFile();
+    void addLoadedBitmap();
+    void removeSelectedImage();
+    void batchAdd();
+    void editPalette();
+    void clearPalette();
 
     // Runs the palette dialog and returns its result; QDialog::exec unless a test puts a
     // runner of its own here.
-    using DialogRunner = std::function<int(TfrmEditLibPal& dialog)>;
+    using DialogRunner = std::function<int(LibraryPaletteDialog& dialog)>;
     void setDialogRunner(DialogRunner runner) { dialogRunner_ = std::move(runner); }
 
-    const library::EditorLibrary& editorLibrary() const { return lib_; }
+    const library::EditorLibrary& editorLibrary() const { return document_->library(); }
     bool hasLoadedBitmap() const { return loaded_.has_value(); }
     bool stretch() const { return stretch_; }
     bool batchMode() const { return batchMode_; }
     const QImage& displayImage() const { return display_; }
-    const QString& libraryFileName() const { return libraryFileName_; }
+    const QString& libraryFileName() const { return document_->fileName(); }
     QString statusText(int panel) const;
     LibraryPicture* picture() const { return picture_; }
 
@@ -108,32 +82,37 @@ private:
     void discardLoadedBitmap();
     void clearDisplay();
     void repaintPicture();
-    void openBitmap(const QString& path);
+    void loadBitmap(const QString& path);
+    // The loaded bitmap as an image of the library as it would stand after `palette`.
+    imagelib::Image convertLoadedBitmap(imagelib::Palette& palette);
     void setAddEnabled(bool on);
     void setRemoveEnabled(bool on);
     void setBitmapPaletteEnabled(bool on);
     void setStatus(const QString& w, const QString& h, const QString& name);
     void fillList();
     void selectRow(int row);
-    library::StepShown stepShown();
+    void showLibrary();
+    // Runs an edit of the document made from this page.
+    void edit(const std::function<void()>& change);
+    void showEdit(const library::LibraryStep& step);
     void showStep(const library::LibraryStep& step);
+    void insertItems(const library::LibraryStep& step);
+    void showBatchBitmap(const library::Bitmap8& bitmap, const QString& file);
 
     kit::Prompts& prompts_;
-    library::EditorLibrary lib_;
+    library::LibraryDocument* document_ = nullptr;
+    std::unique_ptr<library::LibraryFileCommands> files_;
     std::optional<library::Bitmap8> loaded_;
     QString loadedPath_;
     library::Transparency transparency_;
     bool batchMode_ = false;
+    bool doing_ = false;  // an edit of this page's is being made
     bool stretch_ = true;
     bool selecting_ = false;
     bool rowChangedByPress_ = false;  // the line under the last mouse press was selected by it
     bool displayIsLibraryImage_ = false;
     QImage display_;
-    QString libraryFileName_;
     DialogRunner dialogRunner_;
-    QUndoStack* undo_ = nullptr;
-    kit::DocumentState* document_ = nullptr;
-    QUndoCommand* batch_ = nullptr;  // the batch add being built, which collects each add
 
     QListWidget* imagesBox_ = nullptr;
     QPushButton* addButton_ = nullptr;

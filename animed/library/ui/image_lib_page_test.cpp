@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 
-#include "animed/library/DGCILib.h"
 #include "animed/library/core/test_bitmaps.h"
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/library_page_fixture.h"
+#include "animed/library/ui/library_palette_dialog.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 
@@ -102,7 +107,7 @@ TEST(ImageLibPage, OpensAndAddsBitmaps) {
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
 
     // Add without a bitmap (the menu item is disabled, so only through the handler) adds nothing.
-    p.page->btnAddImageClick();
+    p.page->addLoadedBitmap();
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 2);
 }
 
@@ -174,7 +179,7 @@ TEST(ImageLibPage, SelectingAndRemovingImages) {
     EXPECT_TRUE(p.page->displayImage().isNull());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(p.page->statusText(i), "");
     // With no line selected nothing is removed and the count stays.
-    p.page->btnRemoveImageClick();
+    p.page->removeSelectedImage();
     EXPECT_EQ(p.page->editorLibrary().header.imageCount, 1);
 }
 
@@ -278,7 +283,7 @@ TEST(ImageLibPage, PaletteDialogAndClearing) {
     Page p;
     int runs = 0;
     int result = QDialog::Rejected;
-    p.page->setDialogRunner([&](TfrmEditLibPal& d) {
+    p.page->setDialogRunner([&](LibraryPaletteDialog& d) {
         ++runs;
         EXPECT_EQ(d.palette(), p.palette());
         p.prompts.colors = {QColor(9, 9, 9), QColor(8, 8, 8), QColor(7, 7, 7)};
@@ -310,4 +315,92 @@ TEST(ImageLibPage, PaletteDialogAndClearing) {
     EXPECT_EQ(p.palette()[2], (imagelib::PaletteEntry{250, 0, 0, 1}));
     EXPECT_EQ(p.palette()[3], (imagelib::PaletteEntry{0, 0, 128, 1}));
     EXPECT_EQ(p.palette()[4].used, 0);
+}
+
+namespace {
+
+// n bitmaps of 4 x 3 pixels, each with colours of its own, so that the palette fills and the
+// later ones fall back to the nearest colours.
+QStringList manyBitmaps(Page& p, int n) {
+    QStringList files;
+    for (int i = 0; i < n; ++i) {
+        library::testing::BmpLayout s;
+        s.width = 4;
+        s.height = i % 2 == 0 ? 3 : -3;
+        s.colorsUsed = 4;
+        const auto c = static_cast<std::uint8_t>(i);
+        s.colors = {library::testing::rgb(0, 0, 0), library::testing::rgb(c, 255 - c, 7),
+                    library::testing::rgb(c, c, static_cast<std::uint8_t>(i / 3)),
+                    library::testing::rgb(9, static_cast<std::uint8_t>(i * 7), c)};
+        s.pixels = {0, 1, 2, 3, 3, 2, 1, 0, 1, 1, 2, 2};
+        files << p.file("b" + std::to_string(i) + ".bmp", library::testing::makeBmp(s));
+    }
+    return files;
+}
+
+// What `kitconv library OUT.iml --batch FILE...` writes for the files, on top of `lib`.
+kit::Bytes commandLineBatch(library::EditorLibrary lib, const QStringList& files) {
+    for (const QString& f : files) {
+        const std::string path = f.toStdString();
+        library::addImage(lib, library::loadBitmap8(path), library::imageNameFromPath(path), {true, 0});
+    }
+    return imagelib::writeLibrary(lib);
+}
+
+}  // namespace
+
+// Many bitmaps: the library the command line's batch writes, byte for byte, as one step; the
+// progress bar is drawn a few times, not once a bitmap.
+TEST(ImageLibPage, BatchAddOfManyBitmapsIsTheCommandLinesBatchInOneStep) {
+    Page p;
+    p.addBitmap(p.file("first.bmp", library::testing::redBmp()));
+    const kit::Bytes before = p.bytes();
+    const QStringList files = manyBitmaps(p, 400);
+    const kit::Bytes expected = commandLineBatch(p.page->editorLibrary(), files);
+    int barChanges = 0;
+    QObject::connect(p.child<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged, [&] { ++barChanges; });
+    const int steps = p.page->undoStack()->count();
+    p.prompts.fileLists.push_back(files);
+    QElapsedTimer clock;
+    clock.start();
+    p.action("BatchAdd1")->trigger();
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+    EXPECT_TRUE(p.prompts.errors().isEmpty()) << p.prompts.errors().join('\n').toStdString();
+    EXPECT_EQ(p.bytes(), expected);
+    EXPECT_EQ(p.names().size(), 401);
+    EXPECT_EQ(p.list()->currentRow(), 400);
+    EXPECT_LE(barChanges, 3 + static_cast<int>(seconds * 30)) << seconds;
+    ASSERT_EQ(p.page->undoStack()->count(), steps + 1);
+    EXPECT_EQ(p.page->undoStack()->undoText(), "Batch Add");
+    p.page->undoStack()->undo();
+    EXPECT_EQ(p.bytes(), before);
+    EXPECT_EQ(p.names(), QStringList{"first"});
+    p.page->undoStack()->redo();
+    EXPECT_EQ(p.bytes(), expected);
+    EXPECT_EQ(p.names().size(), 401);
+}
+
+// Cancel in the batch's progress leaves the library, its list and its steps as they were.
+TEST(ImageLibPage, CancellingABatchAddLeavesTheLibraryAsItWas) {
+    Page p;
+    p.addBitmap(p.file("first.bmp", library::testing::redBmp()));
+    const kit::Bytes before = p.bytes();
+    const int steps = p.page->undoStack()->count();
+    p.prompts.fileLists.push_back(manyBitmaps(p, 50));
+    bool cancelled = false;
+    QTimer::singleShot(0, p.page.get(), [&] {
+        auto* dialog = p.page->findChild<QProgressDialog*>("BatchProgress");
+        ASSERT_TRUE(dialog);
+        auto* cancel = dialog->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->text(), "Cancel");
+        cancel->click();
+        cancelled = true;
+    });
+    p.action("BatchAdd1")->trigger();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(p.bytes(), before);
+    EXPECT_EQ(p.names(), QStringList{"first"});
+    EXPECT_EQ(p.page->undoStack()->count(), steps);
+    EXPECT_FALSE(p.page->batchMode());
 }

@@ -1,24 +1,17 @@
 #pragma once
-// The undoable steps of the image library page. Each step keeps only what it changed (the
-// image it added or removed and that image's place, the palette entries it changed) and
-// makes its change through the library's own operations.
+// The undoable steps of the image library. Each step keeps only what it changed (the image
+// it added or removed and that image's place, the palette entries it changed), makes its
+// change in redo() through the library's own operations, and tells the document what it
+// changed each time it is done, undone or redone.
 #include <QUndoCommand>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "animed/library/core/editor_library.h"
+#include "animed/library/ui/library_document.h"
 
 namespace library {
-
-// What an undo or a redo changed, so that the page can redraw it.
-struct LibraryStep {
-    enum Kind { ImageAppeared, ImageGone, PaletteChanged };
-    Kind kind = PaletteChanged;
-    int index = -1;  // the image that appeared or went
-};
-using StepShown = std::function<void(const LibraryStep&)>;
 
 struct PaletteEntryChange {
     std::uint8_t index = 0;
@@ -27,33 +20,29 @@ struct PaletteEntryChange {
 using PaletteChanges = std::vector<PaletteEntryChange>;
 
 // The entries in which the two palettes differ.
-PaletteChanges DiffPalettes(const imagelib::Palette& before, const imagelib::Palette& after);
+PaletteChanges diffPalettes(const imagelib::Palette& before, const imagelib::Palette& after);
 
-// A step whose edit the page has already made when it pushes it: the redo that the push
-// runs does nothing, every later undo and redo makes the change and tells the page.
 class LibraryCommand : public QUndoCommand {
 public:
     void undo() final;
     void redo() final;
 
 protected:
-    LibraryCommand(const QString& text, EditorLibrary& lib, StepShown shown, QUndoCommand* parent);
+    LibraryCommand(const QString& text, LibraryDocument& document, QUndoCommand* parent);
     virtual LibraryStep revert() = 0;
     virtual LibraryStep apply() = 0;
     void setPalette(const PaletteChanges& changes, bool after);
-
-    EditorLibrary& lib_;
+    EditorLibrary& lib() { return document_.library(); }
 
 private:
-    StepShown shown_;
-    bool pushed_ = false;
+    LibraryDocument& document_;
 };
 
-// "Add Image": the image appended at `index`, and the palette entries its colours took.
-// The image is held here only while the step is undone.
+// "Add Image": the image put in at `index`, and the palette entries its colours took.
+// The image is held here only while the step is not done.
 class AddImageCommand : public LibraryCommand {
 public:
-    AddImageCommand(EditorLibrary& lib, int index, PaletteChanges palette, StepShown shown,
+    AddImageCommand(LibraryDocument& document, int index, imagelib::Image image, PaletteChanges palette,
                     QUndoCommand* parent = nullptr);
 
 private:
@@ -67,7 +56,7 @@ private:
 // "Remove Image": the image taken out and its place; held here while the step is done.
 class RemoveImageCommand : public LibraryCommand {
 public:
-    RemoveImageCommand(EditorLibrary& lib, int index, imagelib::Image removed, StepShown shown);
+    RemoveImageCommand(LibraryDocument& document, int index);
 
 private:
     LibraryStep revert() override;
@@ -79,7 +68,7 @@ private:
 // "Edit Palette": the entries the palette dialog changed, before and after.
 class EditPaletteCommand : public LibraryCommand {
 public:
-    EditPaletteCommand(EditorLibrary& lib, PaletteChanges changes, StepShown shown);
+    EditPaletteCommand(LibraryDocument& document, PaletteChanges changes);
 
 private:
     LibraryStep revert() override;
@@ -91,7 +80,7 @@ private:
 // their colours here for the undo.
 class ClearPaletteCommand : public LibraryCommand {
 public:
-    ClearPaletteCommand(EditorLibrary& lib, PaletteChanges cleared, StepShown shown);
+    ClearPaletteCommand(LibraryDocument& document, PaletteChanges cleared);
 
 private:
     LibraryStep revert() override;
@@ -99,10 +88,21 @@ private:
     PaletteChanges cleared_;
 };
 
-// "Batch Add": one step for all the images of one batch, each an AddImageCommand child.
-class BatchAddCommand : public QUndoCommand {
+// "Batch Add": the images of one batch put in from `index` on, each with the palette
+// entries its colours took; one step, told as one change however many images it holds.
+class BatchAddCommand : public LibraryCommand {
 public:
-    BatchAddCommand();
+    struct Entry {
+        imagelib::Image image;
+        PaletteChanges palette;
+    };
+    BatchAddCommand(LibraryDocument& document, int index, std::vector<Entry> entries);
+
+private:
+    LibraryStep revert() override;
+    LibraryStep apply() override;
+    int index_;
+    std::vector<Entry> entries_;  // the images are held here only while the step is not done
 };
 
 }  // namespace library

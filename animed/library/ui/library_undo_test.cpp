@@ -6,8 +6,9 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include "animed/library/ui/edit_lib_pal.h"
+#include "animed/library/ui/library_commands.h"
 #include "animed/library/ui/library_page_fixture.h"
+#include "animed/library/ui/library_palette_dialog.h"
 
 using library::testing::colourBmp;
 using library::testing::Page;
@@ -100,7 +101,7 @@ TEST(LibraryUndo, PaletteDialogOkIsOneStepCancelAndNoChangeAreNone) {
     p.addBitmap(p.file("red.bmp", redBmp()));
     int result = QDialog::Accepted;
     std::vector<QColor> colours;
-    p.page->setDialogRunner([&](TfrmEditLibPal& d) {
+    p.page->setDialogRunner([&](LibraryPaletteDialog& d) {
         p.prompts.colors.assign(colours.begin(), colours.end());
         QWidget* box = d.findChild<QWidget*>("PaintBox1");
         for (std::size_t i = 0; i < colours.size(); ++i)
@@ -174,10 +175,10 @@ TEST(LibraryUndo, LoadingAndNewClearTheStepsSavingKeepsThem) {
 TEST(LibraryUndo, UndoRedrawsThePictureAndKeepsAnOpenedBitmap) {
     Page p;
     p.addBitmap(p.file("red.bmp", redBmp()));
-    p.page->setDialogRunner([&](TfrmEditLibPal& d) {
+    p.page->setDialogRunner([&](LibraryPaletteDialog& d) {
         p.prompts.colors = {QColor(0, 200, 0)};
-        d.PaintBox1MouseDown(10 * 14 + 3, 3);  // entry 10, the red
-        d.PaintBox1DblClick();
+        d.selectEntryAt(10 * 14 + 3, 3);  // entry 10, the red
+        d.chooseSelectedColour();
         return int(QDialog::Accepted);
     });
     p.action("EditPalette1")->trigger();
@@ -233,4 +234,33 @@ TEST(LibraryUndo, ThePageLeavesTheUndoKeysToTheWindow) {
     QTest::keyClick(p.list(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(p.page->editorLibrary().count(), 0);
     p.page->setParent(nullptr);
+}
+
+// A step pushed by any caller makes its change: the push runs the same redo() that a redo
+// runs, and the page shows what it changed.
+TEST(LibraryUndo, PushingAStepMakesItsChange) {
+    Page p;
+    library::LibraryDocument& doc = p.page->document();
+    imagelib::Image image;
+    image.header.width = 2;
+    image.header.height = 1;
+    image.header.nameLength = 3;
+    std::copy_n("dot", 3, image.header.nameBytes.begin());
+    image.bits.assign(4, 0);
+    imagelib::Palette palette = doc.library().header.palette;
+    palette[40].red = 200;
+    palette[40].used = 1;
+    const kit::Bytes before = p.bytes();
+    doc.undoStack()->push(
+        new library::AddImageCommand(doc, 0, image, library::diffPalettes(doc.library().header.palette, palette)));
+    EXPECT_EQ(doc.library().count(), 1);
+    EXPECT_EQ(doc.library().header.palette[40].red, 200);
+    EXPECT_EQ(p.names(), QStringList{"dot"});
+    checkUndoRedo(p, before, {}, "Add Image");
+
+    const kit::Bytes added = p.bytes();
+    doc.undoStack()->push(new library::RemoveImageCommand(doc, 0));
+    EXPECT_EQ(doc.library().count(), 0);
+    EXPECT_TRUE(p.names().isEmpty());
+    checkUndoRedo(p, added, {"dot"}, "Remove Image");
 }

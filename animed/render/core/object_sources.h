@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "imagelib/image_library.h"
 
 // What an ObjectStrip is made from: a library and the animation map beside it, read as the

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "animed/animation/animation_map.h"
+#include "animed/animation/core/animation_map.h"
 #include "animed/render/core/library_drawing.h"
 
 // The ObjectStrip of a library and its animation map: a cell of 32 x 32 pixels per object
