@@ -11,6 +11,7 @@
 
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
 #include "common/ui/prompts.h"
 
 namespace bench_support {
@@ -52,9 +53,9 @@ inline void showAtTile(LevelPage& page, int tile) {
         QApplication::processEvents();
         page.findChild<QScrollArea*>("ScrollBox1")->setWidgetResizable(false);
     }
-    page.view()->resize(64 * tile, 32 * tile);
-    page.computeTileSize();
-    page.Drawlevel();
+    page.viewArea().view()->resize(64 * tile, 32 * tile);
+    page.viewArea().fitTiles();
+    page.drawLevel();
 }
 
 }  // namespace bench_support

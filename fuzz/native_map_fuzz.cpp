@@ -1,6 +1,6 @@
 // The native level map reader, the test level reader, the choice of reader for a ".map" file,
 // and the game engine over the level read.
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "fuzz/fuzz_support.h"

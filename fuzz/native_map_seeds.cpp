@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     kitfuzz::writeSeed(dir, "blank.map", levels::encodeTestLevel(set));
     set.header(1).setWidth(10);
     set.header(1).setHeight(6);
-    set.header(1).setFellow(2, 3);
+    set.header(1).setPlayer(2, 3);
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 6; ++r) set.cell(1, c, r) = (c * 6 + r) % 256;
     set.header(1).setYam(1, 2, 2, 14);

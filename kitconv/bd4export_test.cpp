@@ -20,8 +20,8 @@ std::unique_ptr<LevelSet> sampleSet() {
     auto set = std::make_unique<LevelSet>();
     set->header(4).setWidth(40);
     set->header(4).setHeight(20);
-    set->header(4).setFellow(5, 4);
-    set->cell(4, 5, 4) = kVerevaRerivu;
+    set->header(4).setPlayer(5, 4);
+    set->cell(4, 5, 4) = kPlayer;
     set->cell(4, 0, 0) = 13;
     return set;
 }

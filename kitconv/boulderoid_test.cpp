@@ -41,7 +41,7 @@ TEST(KitconvBoulderoid, ImportsFilesIntoConsecutiveLevelsOfANewSetOrOfABase) {
     EXPECT_EQ(set->header(6).diamondsToCollect(), 22);
     EXPECT_EQ(set->header(7).diamondsToCollect(), 33);
     EXPECT_EQ(set->header(7).width(), 3);
-    EXPECT_EQ(set->cell(7, 1, 0), kVerevaRerivu);
+    EXPECT_EQ(set->cell(7, 1, 0), kPlayer);
     EXPECT_EQ(set->header(7).u8(field::levelTime), 10);
     EXPECT_EQ(set->header(8).width(), 1);
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "animed/importers/level_file.h"
 #include "animed/importers/tile_codes.h"
 #include "animed/levels/core/level_check.h"
 #include "animed/levels/core/level_check_cases.h"
-#include "animed/levels/core/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "common/testing/temp_dir.h"
 #include "kitconv/run_kitconv.h"

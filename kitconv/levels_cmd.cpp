@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "animed/importers/level_file.h"
 #include "animed/importers/tile_codes.h"
-#include "animed/levels/core/level_file.h"
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
@@ -31,7 +31,7 @@ struct NamedField {
     bool wide;  // 16-bit
 };
 
-// The header fields in their file order (the sizes and the VerevaRerivu are shown apart).
+// The header fields in their file order (the sizes and the player are shown apart).
 constexpr NamedField kFields[] = {
     {"diamondsToCollect", field::diamondsToCollect, false},
     {"levelTime", field::levelTime, false},
@@ -81,7 +81,7 @@ ordered_json levelSummary(const LevelSet& set, int n) {
     level["sourceOffset"] = set.sourceOffset(n);
     level["width"] = h.width();
     level["height"] = h.height();
-    level["VerevaRerivu"] = {{"column", h.fellowColumn()}, {"row", h.fellowRow()}};
+    level["VerevaRerivu"] = {{"column", h.playerColumn()}, {"row", h.playerRow()}};
     ordered_json fields = ordered_json::object();
     for (const NamedField& f : kFields) fields[f.name] = f.wide ? h.u16(f.offset) : h.u8(f.offset);
     level["fields"] = fields;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/native_map.h"
 #include "common/testing/temp_dir.h"
 
@@ -20,14 +20,14 @@ LevelsRun runKitconv(const kit::testing::TempDir&, const std::string& args) { re
 
 std::string q(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
-// Level 1 of 3 x 2 with a VerevaRerivu, a random yam and every named field set; level 2 of
+// Level 1 of 3 x 2 with a player, a random yam and every named field set; level 2 of
 // 0 x 4 in the file; the rest 1 x 1.
 kit::Bytes smallMap() {
     auto set = std::make_unique<LevelSet>();
     LevelHeader& h = set->header(1);
     h.setWidth(3);
     h.setHeight(2);
-    h.setFellow(1, 1);
+    h.setPlayer(1, 1);
     h.setU8(field::diamondsToCollect, 12);
     h.setU8(field::levelTime, 150);
     h.setU16(field::magicTime, 300);
@@ -147,7 +147,7 @@ struct ForeignCase {
 
 std::vector<ForeignCase> foreignFiles() {
     kit::Bytes dat(1536, 2);
-    dat[1] = 3;  // the VerevaRerivu at column 1
+    dat[1] = 3;  // the player at column 1
     dat[1470] = 7;
     kit::Bytes lev(2106, 130);
     lev[2084 + 12] = 0;
@@ -169,7 +169,7 @@ std::vector<ForeignCase> foreignFiles() {
          dat,
          {{h, 60},
           {h + 1, 24},
-          {h + f::fellowColumn, 1},
+          {h + f::playerColumn, 1},
           {h + f::diamondsToCollect, 7},
           {h + f::levelTime, 200},
           {cells, 1},
@@ -178,8 +178,8 @@ std::vector<ForeignCase> foreignFiles() {
          lev,
          {{h, 64},
           {h + 1, 32},
-          {h + f::fellowColumn, 1},
-          {h + f::fellowRow, 1},
+          {h + f::playerColumn, 1},
+          {h + f::playerRow, 1},
           {h + f::magicTime, 0x2C},
           {h + f::magicTime + 1, 0x01},
           {cells, 1},
@@ -197,7 +197,7 @@ std::vector<ForeignCase> foreignFiles() {
          kit::Bytes(caves.begin(), caves.end()),
          {{h, 3},
           {h + 1, 2},
-          {h + f::fellowColumn, 2},
+          {h + f::playerColumn, 2},
           {h + f::levelTime, 30},
           {cells, 3},
           {cells + 2, 2},

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/level_set.h"
 #include "animed/render/core/level_picture.h"
 #include "animed/render/core/library_sheet.h"

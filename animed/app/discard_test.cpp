@@ -9,8 +9,17 @@
 #include <unistd.h>
 #include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/ui/document_state.h"
 
 #include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
@@ -110,8 +119,8 @@ TEST(DiscardingActions, AskAboutTheAnimationMapAndDoAsAnswered) {
 TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     Window w;
     w.typeSlot12("42");
-    w.window->levelPage()->levelSet().cell(1, 0, 0) = 5;
-    w.window->levelPage()->document().markChanged();
+    w.window->levelPage()->document().levelSet().cell(1, 0, 0) = 5;
+    w.window->levelPage()->document().state().markChanged();
     // Discard the map, save the level set through its dialog, which is cancelled: the
     // window stays, and so do the changes.
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Save};
@@ -124,27 +133,28 @@ TEST(DiscardingActions, ClosingAsksAboutEachModifiedDocumentInTurn) {
     w.prompts.clear();
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Save};
     w.prompts.files.push_back(QString::fromStdString((w.dir / "levels.map").string()));
+    w.prompts.answers.push_back(true);  // replace the levels.map there, which is not the set's own file
     EXPECT_TRUE(w.window->close());
     EXPECT_TRUE(std::filesystem::exists(w.dir / "levels.map"));
-    EXPECT_FALSE(w.window->levelPage()->document().isModified());
+    EXPECT_FALSE(w.window->levelPage()->document().state().isModified());
 }
 
 TEST(DiscardingActions, CancelAtTheCavesExitKeepsTheWindowAndTheSetAsBeforeTheOpen) {
     Window w;
     LevelPage& page = *w.window->levelPage();
-    page.levelSet().cell(1, 0, 0) = 5;
-    page.document().markChanged();
-    const auto before = std::make_unique<levels::LevelSet>(page.levelSet());
+    page.document().levelSet().cell(1, 0, 0) = 5;
+    page.document().state().markChanged();
+    const auto before = std::make_unique<levels::LevelSet>(page.document().levelSet());
     w.dir.write("a.caves", std::string("width=03\nheight=01\nmapstart\nZ%Z\n"));
     w.prompts.answers = {true};  // Exit at the unknown character
     w.prompts.saveChoices = {SaveChoice::Discard, SaveChoice::Cancel};
     w.prompts.files.push_back(QString::fromStdString((w.dir / "a.caves").string()));
-    page.LevelEdit();
+    page.fileCommands().openLevels();
     EXPECT_EQ(w.prompts.saveQuestions(), (QStringList{"Save changes to Untitled before opening another file?",
                                                       "Save changes to Untitled before closing?"}));
     EXPECT_TRUE(w.window->isVisible());
-    EXPECT_TRUE(page.levelSet() == *before);
-    EXPECT_TRUE(page.document().isModified());
+    EXPECT_TRUE(page.document().levelSet() == *before);
+    EXPECT_TRUE(page.document().state().isModified());
 }
 
 TEST(DiscardingActions, ALibraryCopyLeftBehindIsRecoveredAsAModifiedLibrary) {
@@ -213,10 +223,10 @@ TEST(DiscardingActions, TwoLevelCopiesLeftBehindAreBothKept) {
         EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
         EXPECT_EQ(firstCell(kit::readFile(map)), 5);
         LevelPage& page = *window.levelPage();
-        EXPECT_EQ(page.levelSet().cell(1, 0, 0), 6);
-        EXPECT_TRUE(page.document().isModified());
+        EXPECT_EQ(page.document().levelSet().cell(1, 0, 0), 6);
+        EXPECT_TRUE(page.document().state().isModified());
         EXPECT_TRUE(store.leftBehind("animed").empty());
-        page.document().markClean();
+        page.document().state().markClean();
     }
 }
 
@@ -241,7 +251,7 @@ TEST(DiscardingActions, ADamagedLevelCopyNamesTheCopyAndCanBeDiscarded) {
         EXPECT_TRUE(prompts.asked[1].text.contains(") cannot be read: it ends before "))
             << prompts.asked[1].text.toStdString();
         EXPECT_FALSE(prompts.asked[1].text.contains("/maps/")) << prompts.asked[1].text.toStdString();
-        EXPECT_FALSE(window.levelPage()->document().isModified());
+        EXPECT_FALSE(window.levelPage()->document().state().isModified());
     }
     EXPECT_TRUE(store.leftBehind("animed").empty());
 }
@@ -254,8 +264,8 @@ TEST(DiscardingActions, EachPagesCopyIsKeptUnderItsOwnKind) {
     library.document().state().markChanged();
     w.animation().document().map().records[5].imageSlots[9] = 1234;
     w.animation().document().state().markChanged();
-    levelPage.levelSet().cell(1, 0, 0) = 7;
-    levelPage.document().markChanged();
+    levelPage.document().levelSet().cell(1, 0, 0) = 7;
+    levelPage.document().state().markChanged();
     for (kit::RecoveryWriter* writer : w.window->recoveryWriters()) writer->writeNow();
     const kit::RecoveryStore store;
     const std::string base = "animed-" + std::to_string(::getpid()) + "-";
@@ -263,7 +273,7 @@ TEST(DiscardingActions, EachPagesCopyIsKeptUnderItsOwnKind) {
     EXPECT_EQ(kit::readFile(store.folder() / (base + "animation.data")), w.animation().document().snapshot()());
     EXPECT_EQ(firstCell(kit::readFile(store.folder() / (base + "levels.data"))), 7);
     for (kit::DocumentState* document :
-         {&library.document().state(), &w.animation().document().state(), &levelPage.document()})
+         {&library.document().state(), &w.animation().document().state(), &levelPage.document().state()})
         document->markClean();
     EXPECT_FALSE(std::filesystem::exists(store.folder() / (base + "library.data")));
 }

@@ -16,9 +16,14 @@
 #include "animed/app/open_file.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
+#include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/bd4_export_action.h"
 #include "animed/levels/ui/boulderoid_import_action.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "animed/library/ui/library_file_commands.h"
@@ -93,14 +98,14 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     connect(&animation, &anim::AnimationDocument::settingUp, this, [this](bool withLevelInitialisations) {
         if (!withLevelInitialisations) return;
         started_.levelSetup = true;
-        if (levelPage_) levelPage_->setupInitialisations();
+        if (levelPage_) levelPage_->document().reset();
     });
     connect(&animation, &anim::AnimationDocument::objectsReset, this, [this] {
         started_.palette = true;
         if (levelPage_) levelPage_->refillObjectPalette();
     });
     connect(&animation, &anim::AnimationDocument::libraryOpened, this, [this] {
-        if (levelPage_) levelPage_->Drawlevel();
+        if (levelPage_) levelPage_->drawLevel();
     });
     animationPage_->setObjectNames(levels::builtinObjectNames());
 
@@ -112,7 +117,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
     openPrompts_->recordOpens(recent_.get(), isAnimedFile);
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
-    FormCreate();
+    runStartUp();
     keepRecoveryCopies();
 }
 
@@ -144,30 +149,28 @@ void MainWindow::buildLevelPage() {
     } else {
         pages_->addTab(levelPage_, "Level Editor");
     }
-    // The view, the yam boxes and Image2 draw from the strip once it is rebuilt.
+    // The view, the yam boxes and the picture of the selected object draw from the strip once it is rebuilt.
     connect(&animation, &anim::AnimationDocument::objectStripChanged, levelPage_, &LevelPage::redrawFromObjectStrip);
-    // The palette draws each code's editor image and Image2 its home image, from the map.
+    // The palette draws each code's editor image and the picture of the selected object its home image, from the map.
     auto slotOf = [&animation](int code, int slot) {
         if (code < 0 || code >= anim::kRecordCount) return -1;
         return static_cast<int>(
             animation.map().records[static_cast<std::size_t>(code)].imageSlots[static_cast<std::size_t>(slot)]);
     };
-    levelPage_->setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
-                               [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
-    undoGroup_->addStack(levelPage_->undoStack());
-    joinDocument(levelPage_->document(), "levels", [this] {
-        // A copy of the set (a few hundred kilobytes) now; encoded later.
-        auto copy = std::make_shared<levels::LevelSet>(levelPage_->levelSet());
-        return std::function<kit::Bytes()>([copy] { return levels::encodeLevelSet(*copy); });
-    });
+    levelPage_->objectPicker().setImageLookup([slotOf](int code) { return slotOf(code, anim::kEditorSlot); },
+                                              [slotOf](int code) { return slotOf(code, anim::kHomeSlot); });
+    undoGroup_->addStack(levelPage_->document().undoStack());
+    // The level document keeps its own recovery copy.
+    joinDocument(levelPage_->document().state(), "levels", {},
+                 [this] { return levelPage_->document().keepRecoveryCopy(); });
     // The start-up steps that have run so far, in their order.
     if (started_.panels) {
         levelPage_->attachFloatingPanels(this);
-        levelPage_->setStartFolder(started_.folder);
+        levelPage_->launches().setStartFolder(started_.folder);
     }
-    if (started_.levelSetup) levelPage_->setupInitialisations();
+    if (started_.levelSetup) levelPage_->document().reset();
     if (started_.palette) levelPage_->refillObjectPalette();
-    if (started_.levelOpen) levelPage_->LevelEdit();
+    if (started_.levelOpen) levelPage_->fileCommands().openLevels();
 }
 
 void MainWindow::buildImageLibPage() {
@@ -193,8 +196,8 @@ bool MainWindow::confirmClose() {
     // A page never made holds nothing to save.
     return kit::confirmDiscard(prompts_, animationPage_->document().state(), Discarding::Closing,
                                [this] { return animationPage_->files().saveForDiscard(); }) &&
-           (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document(), Discarding::Closing,
-                                               [this] { return levelPage_->saveLevels(); })) &&
+           (!levelPage_ || kit::confirmDiscard(prompts_, levelPage_->document().state(), Discarding::Closing,
+                                               [this] { return levelPage_->fileCommands().saveLevels(); })) &&
            (!imageLibPage_ || kit::confirmDiscard(prompts_, imageLibPage_->document().state(), Discarding::Closing,
                                                   [this] { return imageLibPage_->files().saveForDiscard(); }));
 }
@@ -225,8 +228,10 @@ void MainWindow::keepRecoveryCopies() {
     for (const Joined& joined : documents_) keepRecoveryCopy(joined);
     kit::offerRecovery(
         prompts_, "animed",
-        {{"levels", [this](const kit::Bytes& data, const QString& path) { levelPage()->recover(data, path); },
-          [this] { return &levelPage()->document(); }, [this] { return levelPage()->saveLevels(); }},
+        {{"levels",
+          [this](const kit::Bytes& data, const QString& path) { levelPage()->document().recover(data, path); },
+          [this] { return &levelPage()->document().state(); },
+          [this] { return levelPage()->fileCommands().saveLevels(); }},
          {"animation",
           [this](const kit::Bytes& data, const QString& path) { animationPage_->document().recover(data, path); },
           [this] { return &animationPage_->document().state(); },
@@ -258,7 +263,7 @@ void MainWindow::buildMenus() {
         // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
         levels::addImportItem(file, [this] {
             pages_->setCurrentWidget(levelPage_);
-            levelPage_->Import1Click();
+            levelPage_->fileCommands().importBoulderoid();
         });
     }
     buildFileCommands(file);
@@ -276,6 +281,7 @@ void MainWindow::buildMenus() {
         pages_->setCurrentWidget(animationPage_);
         animationPage_->showDescription();
     });
+    if (allPages_) levelPage_->addViewItems(view, std::filesystem::current_path() / levels::kAnimedSettingsName);
 
     QMenu* images = bar->addMenu("Images");
     images->setObjectName("Images1");
@@ -289,8 +295,9 @@ void MainWindow::buildMenus() {
         levelPage_->addEditingMenus(bar, editMenu_);
         levelPage_->addLevelMenu(bar);
     }
-    LevelPage::addMenus(bar, this, [this]() -> LevelPage& { return *levelPage(); });
-    helpMenu_ = kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->About1Click(); });
+    LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
+    helpMenu_ =
+        kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
     windowMenus_ = bar->actions();
 }
 
@@ -316,7 +323,7 @@ void MainWindow::followCurrentPage(int page) {
     QUndoStack* stack = nullptr;
     if (shown == animationPage_) stack = animationPage_->undoStack();
     // Only open pages can be edited; a closed page's steps are never undone from here.
-    if (allPages_ && shown == levelPage_) stack = levelPage_->undoStack();
+    if (allPages_ && shown == levelPage_) stack = levelPage_->document().undoStack();
     if (allPages_ && shown == imageLibPage_) stack = imageLibPage_->undoStack();
     undoGroup_->setActiveStack(stack);
 }
@@ -352,7 +359,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     c.open.run = [this] {
         const Front page = front();
         if (page == Front::Levels) {
-            levelPage_->LevelEdit();
+            levelPage_->fileCommands().openLevels();
         } else if (page == Front::Library) {
             kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
         } else {
@@ -362,7 +369,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     c.save.run = [this] {
         const Front page = front();
         if (page == Front::Levels) {
-            levelPage_->SaveLevelsClick();
+            levelPage_->fileCommands().saveLevels();
         } else if (page == Front::Library) {
             kit::runAction(prompts_, [this] { imageLibPage_->files().saveLibrary(); });
         } else {
@@ -371,7 +378,7 @@ void MainWindow::buildFileCommands(QMenu* file) {
     };
     // Only the level set's save asks for a name each time.
     c.saveAs.run = [this] {
-        if (front() == Front::Levels) levelPage_->SaveLevelsClick();
+        if (front() == Front::Levels) levelPage_->fileCommands().saveLevels();
     };
     c.quit.run = [this] { close(); };
     c.recent = recent_.get();
@@ -382,9 +389,21 @@ void MainWindow::buildFileCommands(QMenu* file) {
     followFront();
 }
 
-void MainWindow::openFile(const QString& file) { openInAnimed(*this, *openPrompts_, file); }
+void MainWindow::openFile(const QString& file) {
+    AnimedOpeners openers;
+    openers.levelEditorOpen = allPages_;
+    openers.openLevels = [this] {
+        pages_->setCurrentWidget(levelPage());
+        levelPage_->fileCommands().openLevels();
+    };
+    openers.openLibrary = [this] {
+        pages_->setCurrentWidget(animationPage_);
+        kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
+    };
+    openInAnimed(openers, *openPrompts_, file);
+}
 
-void MainWindow::FormCreate() {
+void MainWindow::runStartUp() {
     // One action: an error in any step is shown and the steps after it are skipped; the
     // window opens all the same.
     // A closed page not made yet runs its steps when it is made.
@@ -393,7 +412,7 @@ void MainWindow::FormCreate() {
         started_.folder = std::filesystem::current_path();
         if (levelPage_) {
             levelPage_->attachFloatingPanels(this);
-            levelPage_->setStartFolder(started_.folder);
+            levelPage_->launches().setStartFolder(started_.folder);
         }
         setWindowState(windowState() | Qt::WindowMaximized);
         animationPage_->document().setUp();
@@ -401,6 +420,6 @@ void MainWindow::FormCreate() {
         started_.libraryReset = true;
         if (imageLibPage_) imageLibPage_->document().reset();
         started_.levelOpen = true;
-        if (levelPage_) levelPage_->LevelEdit();
+        if (levelPage_) levelPage_->fileCommands().openLevels();
     });
 }

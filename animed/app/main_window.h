@@ -26,7 +26,7 @@ class DocumentState;
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
 // and "ImageLib Editor". It owns the image library container the pages draw from.
-// Creating it runs the start-up sequence (FormCreate).
+// Creating it runs the start-up sequence.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void runStartUp();
     // The title's modified mark follows the three documents.
     void watchDocuments();
     // Copies of the modified documents for a restart after a crash, and the offer at start-up

@@ -26,12 +26,23 @@
 #include "animed/animation/ui/description_panel.h"
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/core/object_list.h"
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/bd4_export_action.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
+#include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "animed/library/core/test_bitmaps.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
@@ -135,7 +146,7 @@ TEST_P(AnyPages, StartsOnTheDemoFolder) {
     EXPECT_EQ(s.child<kit::NumberField>("SlotEdit65")->value(), 1);
     EXPECT_GE(page->document().imageCount(), 500);
     EXPECT_EQ(w.library().TileWidth(), 16);
-    // The fellow walks left in action 1.
+    // The player walks left in action 1.
     EXPECT_EQ(page->document().map().records[2].imageSlots[1], 300);
 
     // The object list comes from objectlist.txt, its first line dropped.
@@ -166,20 +177,20 @@ TEST(MainWindow, TheClosedPagesAreMadeWhenFirstNeededAsTheStartUpLeftThem) {
     EXPECT_NE(late.aboutPanel()->isHidden(), early.aboutPanel()->isHidden());  // About turns it over
     EXPECT_EQ(late.parentWidget(), w.pages()->widget(1));
     EXPECT_FALSE(late.isEnabled());
-    EXPECT_EQ(late.startFolder(), closed.dir.path());
-    EXPECT_EQ(late.levelSet().currentLevel(), early.levelSet().currentLevel());
-    EXPECT_EQ(levels::encodeLevelSet(late.levelSet()), levels::encodeLevelSet(early.levelSet()));
+    EXPECT_EQ(late.launches().startFolder(), closed.dir.path());
+    EXPECT_EQ(late.document().levelSet().currentLevel(), early.document().levelSet().currentLevel());
+    EXPECT_EQ(levels::encodeLevelSet(late.document().levelSet()), levels::encodeLevelSet(early.document().levelSet()));
     EXPECT_EQ(late.findChild<QListWidget*>()->count(), early.findChild<QListWidget*>()->count());
     EXPECT_EQ(late.statusText(0), early.statusText(0));
-    EXPECT_EQ(late.undoStack()->count(), 0);
-    EXPECT_FALSE(late.document().isModified());
+    EXPECT_EQ(late.document().undoStack()->count(), 0);
+    EXPECT_FALSE(late.document().state().isModified());
     EXPECT_TRUE(closed.prompts.asked.empty()) << closed.prompts.messages().join('\n').toStdString();
 
     // Joined to the window once made: its changes mark the title and are kept for recovery.
-    late.document().markChanged();
+    late.document().state().markChanged();
     EXPECT_TRUE(w.isWindowModified());
     EXPECT_EQ(w.recoveryWriters().size(), 2u);
-    late.document().markClean();
+    late.document().state().markClean();
     EXPECT_FALSE(w.isWindowModified());
 
     // The library page is made reset, as at start-up.
@@ -442,28 +453,28 @@ TEST(MainWindow, TheLevelFitsTheViewAtEveryWindowSize) {
 
     // The view has the scroll box's room, and the tile size comes from that room.
     auto fits = [&](int columns, int rows) {
-        const QSize room = page->scrollBox()->viewport()->size();
-        EXPECT_EQ(page->view()->size(), room);
+        const QSize room = page->viewArea().scrollBox()->viewport()->size();
+        EXPECT_EQ(page->viewArea().view()->size(), room);
         const int tile = std::min(room.width() / columns, room.height() / rows);
         EXPECT_GT(tile, 0);
-        EXPECT_EQ(page->tileSize(), tile) << "room " << room.width() << " x " << room.height();
-        EXPECT_EQ(page->view()->tileSize(), tile);
+        EXPECT_EQ(page->viewArea().tileSize(), tile) << "room " << room.width() << " x " << room.height();
+        EXPECT_EQ(page->viewArea().view()->tileSize(), tile);
     };
-    const levels::LevelHeader& first = page->levelSet().header(1);
+    const levels::LevelHeader& first = page->document().levelSet().header(1);
     fits(first.width(), first.height());  // level 1 as start-up prepared it
 
     // The demo's level 4 is 64 x 32. (The page's own calls: its controls are disabled in
     // the delivered window.)
     s.prompts.files.push_back(QString::fromStdString((s.dir / "levels.map").string()));
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     s.child<kit::NumberField>("SpinEdit1")->setValue(4);
-    page->GoLevel();
-    ASSERT_EQ(page->levelSet().header(4).width(), 64) << s.prompts.messages().join('\n').toStdString();
-    ASSERT_EQ(page->levelSet().header(4).height(), 32);
+    page->navigation().goToChosenLevel();
+    ASSERT_EQ(page->document().levelSet().header(4).width(), 64) << s.prompts.messages().join('\n').toStdString();
+    ASSERT_EQ(page->document().levelSet().header(4).height(), 32);
     fits(64, 32);
-    EXPECT_GE(page->tileSize(), 14);
-    EXPECT_FALSE(page->scrollBox()->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(page->scrollBox()->verticalScrollBar()->isVisible());
+    EXPECT_GE(page->viewArea().tileSize(), 14);
+    EXPECT_FALSE(page->viewArea().scrollBox()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(page->viewArea().scrollBox()->verticalScrollBar()->isVisible());
 
     // A larger window gives larger tiles at once, a smaller one smaller tiles.
     for (QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1000, 600)}) {
@@ -492,11 +503,11 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
     w.pages()->setCurrentIndex(1);
     QApplication::processEvents();
     s.prompts.files.push_back(QString::fromStdString((s.dir / "levels.map").string()));
-    page->LevelEdit();
-    const int t = page->tileSize();
+    page->fileCommands().openLevels();
+    const int t = page->viewArea().tileSize();
     ASSERT_GT(t, 0);
 
-    const levels::Level& level = page->levelSet().level(1);
+    const levels::Level& level = page->document().levelSet().level(1);
     const levels::LevelHeader& h = level.header;
     // Every drawn cell of the level and of the yam patterns shows the strip as it is now.
     auto drawnFrom = [&](const QImage& strip) {
@@ -505,13 +516,14 @@ TEST(MainWindow, TheLevelViewAndYamBoxesDrawFromTheNewObjectStrip) {
             for (int c = 0; c < h.width(); ++c) {
                 const int v = level.grid.at(c, r);
                 if (v <= 0 || v >= anim->document().lastObjectCode()) continue;
-                if (page->view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t)) ++differing;
+                if (page->viewArea().view()->pixelAt({c * t + t / 2, r * t + t / 2}) != stripMiddle(strip, v, t))
+                    ++differing;
             }
         for (int p = 1; p <= 4; ++p)
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 3; ++c) {
                     const int v = h.yam(p, c, r);
-                    if (page->yamBox(p)->backing().pixel(16 * c + 8, 16 * r + 8) != stripMiddle(strip, v, 16))
+                    if (page->yamEditor().box(p)->backing().pixel(16 * c + 8, 16 * r + 8) != stripMiddle(strip, v, 16))
                         ++differing;
                 }
         return differing;
@@ -585,42 +597,42 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
 
     // A paint stroke on the level page: its own step, whatever the build.
     LevelPage* level = w.levelPage();
-    const int t = level->tileSize();
+    const int t = level->viewArea().tileSize();
     ASSERT_GT(t, 0);
-    level->ListBox1Click(7);
-    level->Mouse(Qt::NoButton, Qt::NoModifier, t / 2, t / 2);
-    const std::int32_t cellBefore = level->levelSet().cell(1, 0, 0);
+    level->objectPicker().selectObject(7);
+    levels_test::moveMouse(*level, Qt::NoButton, Qt::NoModifier, t / 2, t / 2);
+    const std::int32_t cellBefore = level->document().levelSet().cell(1, 0, 0);
     ASSERT_NE(cellBefore, 7);
-    level->Drawblock(Qt::LeftButton);
-    level->endStroke();
-    ASSERT_EQ(level->undoStack()->undoText(), "Paint");
+    levels_test::pressMouse(*level, Qt::LeftButton);
+    levels_test::releaseMouse(*level);
+    ASSERT_EQ(level->document().undoStack()->undoText(), "Paint");
 
     w.pages()->setCurrentIndex(1);
     QApplication::processEvents();
     if (open()) {
-        EXPECT_EQ(w.undoGroup()->activeStack(), level->undoStack());
+        EXPECT_EQ(w.undoGroup()->activeStack(), level->document().undoStack());
         EXPECT_EQ(undo->text(), "Undo Paint");
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(level->levelSet().cell(1, 0, 0), cellBefore);
+        EXPECT_EQ(level->document().levelSet().cell(1, 0, 0), cellBefore);
         EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter) << "the other page's steps stay";
         pressKeys(w, Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+        EXPECT_EQ(level->document().levelSet().cell(1, 0, 0), 7);
         s.prompts.answers = {true};
-        level->ClearLevel();
+        level->findChild<QToolButton*>("BitBtn8")->click();
         EXPECT_EQ(undo->text(), "Undo Clear Level 1");
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+        EXPECT_EQ(level->document().levelSet().cell(1, 0, 0), 7);
         EXPECT_EQ(redo->text(), "Redo Clear Level 1");
         // The keys reach the page's steps from inside a score field too.
         auto* key = s.child<kit::NumberField>("KeyEdit");
-        const int keyBefore = level->levelSet().header(1).u8(levels::field::keyScore);
+        const int keyBefore = level->document().levelSet().header(1).u8(levels::field::keyScore);
         key->setFocus();
         key->editor()->end(false);
         QTest::keyClicks(key, "5");
-        ASSERT_NE(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+        ASSERT_NE(level->document().levelSet().header(1).u8(levels::field::keyScore), keyBefore);
         EXPECT_EQ(undo->text(), "Undo Set Key Score");
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(level->levelSet().header(1).u8(levels::field::keyScore), keyBefore);
+        EXPECT_EQ(level->document().levelSet().header(1).u8(levels::field::keyScore), keyBefore);
         EXPECT_EQ(key->value(), keyBefore);
 
         // The library page brings its own menus, and the Edit menu with them.
@@ -645,7 +657,7 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
         EXPECT_EQ(lib->editorLibrary().count(), 0);
         pressKeys(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(lib->editorLibrary().count(), 1);
-        EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+        EXPECT_EQ(level->document().levelSet().cell(1, 0, 0), 7);
     } else {
         // A closed page's steps are never undone from the menu or the keys.
         for (int page : {1, 2}) {
@@ -655,7 +667,7 @@ TEST_P(AnyPages, EditUndoesAndRedoesTheStepsOfTheCurrentPage) {
             EXPECT_FALSE(undo->isEnabled()) << page;
             EXPECT_EQ(undo->text(), "Undo");
             pressKeys(w, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(level->levelSet().cell(1, 0, 0), 7);
+            EXPECT_EQ(level->document().levelSet().cell(1, 0, 0), 7);
             EXPECT_EQ(anim->document().map().records[1].imageSlots, slotsAfter);
         }
     }
@@ -698,4 +710,176 @@ TEST_P(AnyPages, OneHelpMenuWithTheGuideAndAboutAndNamedPictureButtons) {
         EXPECT_FALSE(guide->text()->toPlainText().isEmpty());
         guide->close();
     }
+}
+
+TEST(MainWindow, FlipVerticallyTurnsTheSelectedCellsUpsideDownAsOneStep) {
+    Started s(true, nullptr, MainWindow::Pages::AllOpen);
+    MainWindow& w = *s.window;
+    showAt(w, {1280, 720});
+    w.pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    LevelPage* page = w.levelPage();
+    levels::LevelSet& set = page->document().levelSet();
+    set.header(1).setWidth(6);
+    set.header(1).setHeight(4);
+    for (int r = 0; r < 3; ++r) {
+        set.cell(1, 1, r) = 11 + r;
+        set.cell(1, 2, r) = 21 + r;
+    }
+    page->viewArea().fitTiles();
+    page->drawLevel();
+    const levels::LevelSet before = set;
+
+    // Select cells (1,0)-(2,2) with the Select tool, then Edit > Flip Vertically.
+    w.findChild<QAction*>("SelectTool")->trigger();
+    const int t = page->viewArea().tileSize();
+    ASSERT_GT(t, 0);
+    levels_test::moveMouse(*page, Qt::NoButton, Qt::NoModifier, t + t / 2, t / 2);
+    levels_test::pressMouse(*page, Qt::LeftButton);
+    levels_test::moveMouse(*page, Qt::LeftButton, Qt::NoModifier, 2 * t + t / 2, 2 * t + t / 2);
+    levels_test::releaseMouse(*page);
+    QAction* flip = w.findChild<QAction*>("FlipVertically1");
+    ASSERT_TRUE(flip);
+    ASSERT_TRUE(w.findChild<QMenu*>("Edit1")->actions().contains(flip));
+    flip->trigger();
+
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(set.cell(1, 1, r), 13 - r) << r;
+        EXPECT_EQ(set.cell(1, 2, r), 23 - r) << r;
+    }
+    EXPECT_EQ(set.cell(1, 1, 3), before.cell(1, 1, 3)) << "the row below the selection stays";
+    EXPECT_EQ(page->document().undoStack()->undoText(), "Flip Vertically");
+    page->document().undoStack()->undo();
+    EXPECT_TRUE(set == before);
+}
+
+TEST(MainWindow, LevelSizeResizesAroundTheChosenAnchorAsOneStepThatIsSaved) {
+    const struct {
+        int anchor;
+        int dx, dy;  // where old cell (0, 0) lands when a 4 x 3 level becomes 8 x 5
+    } cases[] = {{0, 0, 0}, {4, 2, 1}, {8, 4, 2}};
+    for (const auto& k : cases) {
+        Started s(true, nullptr, MainWindow::Pages::AllOpen);
+        MainWindow& w = *s.window;
+        showAt(w, {1280, 720});
+        w.pages()->setCurrentIndex(1);
+        LevelPage* page = w.levelPage();
+        levels::LevelSet& set = page->document().levelSet();
+        set.header(1).setWidth(4);
+        set.header(1).setHeight(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) set.cell(1, c, r) = 20 + c + 10 * r;
+        set.cell(1, 6, 4) = 77;  // beyond the level: comes in where the old cells do not reach
+        page->viewArea().fitTiles();
+        page->drawLevel();
+
+        PropertiesPanel* panel = page->propertiesPanel();
+        ASSERT_FALSE(panel->isVisible());
+        // Level > "Level Size...", or the button beside the level number.
+        if (k.anchor == 4) s.child<QToolButton>("LevelSizeButton")->click();
+        else w.findChild<QAction*>("LevelSize1")->trigger();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->widthEdit()->value(), 4);
+        EXPECT_EQ(panel->anchor(), 0) << "top left unless chosen";
+        panel->widthEdit()->setValue(8);
+        panel->heightEdit()->setValue(5);
+        QTest::mouseClick(panel->findChild<QToolButton*>(QString("Anchor%1").arg(k.anchor).toLatin1().constData()),
+                          Qt::LeftButton);
+        QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
+
+        ASSERT_EQ(page->document().undoStack()->count(), 1) << k.anchor;
+        EXPECT_EQ(page->document().undoStack()->undoText(), "Resize Level");
+        EXPECT_EQ(set.header(1).width(), 8);
+        EXPECT_EQ(set.header(1).height(), 5);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) EXPECT_EQ(set.cell(1, c + k.dx, r + k.dy), 20 + c + 10 * r) << k.anchor;
+        if (k.anchor == 0) {
+            EXPECT_EQ(set.cell(1, 6, 4), 77) << "what the grid holds there comes in";
+        }
+
+        const QString file = QString::fromStdString((s.dir / "resized.map").string());
+        s.prompts.files.push_back(file);
+        ASSERT_TRUE(page->fileCommands().saveLevels());
+        const auto read = std::make_unique<levels::LevelSet>();
+        levels::readNativeMap(s.dir / "resized.map", *read);
+        EXPECT_EQ(read->header(1).width(), 8);
+        EXPECT_EQ(read->cell(1, k.dx, k.dy), 20);
+
+        page->document().undoStack()->undo();
+        EXPECT_EQ(set.header(1).width(), 4);
+        EXPECT_EQ(set.cell(1, 0, 0), 20);
+    }
+}
+
+TEST(MainWindow, NewLevelAsksTheSizeAndEmptiesTheLevelAsOneStep) {
+    Started s(true, nullptr, MainWindow::Pages::AllOpen);
+    MainWindow& w = *s.window;
+    LevelPage* page = w.levelPage();
+    levels::LevelSet& set = page->document().levelSet();
+    set.header(1).setWidth(5);
+    set.header(1).setHeight(5);
+    set.cell(1, 2, 2) = 9;
+    QAction* item = w.findChild<QAction*>("NewLevel1");
+    ASSERT_TRUE(item);
+
+    s.prompts.numbers = {20, 10};
+    s.prompts.answers = {false};  // not empty: keep it
+    item->trigger();
+    EXPECT_EQ(set.cell(1, 2, 2), 9);
+    EXPECT_EQ(page->document().undoStack()->count(), 0);
+    EXPECT_TRUE(s.prompts.messages().contains("Level 1 is not empty. Replace it with an empty level?"));
+
+    s.prompts.numbers = {20, 10};
+    s.prompts.answers = {true};
+    item->trigger();
+    EXPECT_EQ(set.cell(1, 2, 2), 0);
+    EXPECT_EQ(set.header(1).width(), 20);
+    EXPECT_EQ(set.header(1).height(), 10);
+    EXPECT_EQ(page->document().undoStack()->count(), 1);
+    EXPECT_EQ(page->document().undoStack()->undoText(), "New Level");
+    page->document().undoStack()->undo();
+    EXPECT_EQ(set.cell(1, 2, 2), 9);
+    EXPECT_EQ(set.header(1).width(), 5);
+}
+
+TEST(MainWindow, ShowGridDrawsCellLinesOnlyWhenOnAndIsRemembered) {
+    kit::testing::TempDir dir;
+    kit::testing::copyDemoFolder(KIT_DEMO_DIR, dir.path());
+    kit::testing::ScopedCwd cwd(dir.path());
+    kit::testing::ScriptedPrompts prompts;
+    kit::testing::RecordingLauncher launcher;
+    const auto gridPixel = [](MainWindow& w) {
+        LevelPage* page = w.levelPage();
+        levels::LevelSet& set = page->document().levelSet();
+        set.header(1).setWidth(4);
+        set.header(1).setHeight(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) set.cell(1, c, r) = 0;  // black cells
+        QApplication::processEvents();
+        page->viewArea().fitTiles();
+        page->drawLevel();
+        // The grab lays the page out first; the tile size is the one drawn.
+        const QImage shown = page->viewArea().view()->grab().toImage();
+        const int t = page->viewArea().tileSize();
+        EXPECT_GE(t, LevelView::kMinGridTile);
+        return shown.pixel(t, t / 2);  // on the line between the first two cells
+    };
+    {
+        MainWindow w(prompts, launcher, MainWindow::Pages::AllOpen);
+        showAt(w, {1280, 720});
+        QAction* grid = w.findChild<QAction*>("ShowGrid1");
+        ASSERT_TRUE(grid);
+        EXPECT_TRUE(w.findChild<QMenu*>("View1")->actions().contains(grid));
+        EXPECT_EQ(grid->shortcut(), QKeySequence(Qt::Key_G));
+        EXPECT_FALSE(grid->isChecked());
+        EXPECT_EQ(gridPixel(w), qRgb(0, 0, 0));
+        grid->trigger();
+        EXPECT_EQ(gridPixel(w), LevelView::kGridColour);
+    }
+    EXPECT_EQ(kit::IniFile::load(dir / levels::kAnimedSettingsName).getInt("View", "ShowGrid", 0), 1);
+    MainWindow again(prompts, launcher, MainWindow::Pages::AllOpen);
+    showAt(again, {1280, 720});
+    EXPECT_TRUE(again.findChild<QAction*>("ShowGrid1")->isChecked());
+    EXPECT_TRUE(again.levelPage()->viewArea().view()->showGrid());
+    EXPECT_EQ(gridPixel(again), LevelView::kGridColour);
 }

@@ -1,16 +1,10 @@
 #include "animed/app/open_file.h"
 
 #include <QFileInfo>
-#include <QTabWidget>
 #include <exception>
 
-#include "animed/animation/ui/animation_file_commands.h"
-#include "animed/animation/ui/animation_page.h"
-#include "animed/app/main_window.h"
-#include "animed/levels/ui/level_page.h"
 #include "common/core/ini_file.h"
 #include "common/ui/open_prompts.h"
-#include "common/ui/run_action.h"
 
 namespace {
 
@@ -34,20 +28,18 @@ bool opensAllPages(bool flag, const std::filesystem::path& settings, const std::
     }
 }
 
-void openInAnimed(MainWindow& window, kit::OpenPrompts& prompts, const QString& file) {
+void openInAnimed(const AnimedOpeners& openers, kit::OpenPrompts& prompts, const QString& file) {
     const QFileInfo info(file);
     const QString suffix = suffixOf(file);
     if (suffix == "map") {
-        if (!window.allPagesOpen()) {
+        if (!openers.levelEditorOpen) {
             prompts.warning("Cannot open " + info.fileName() + ": the Level Editor is closed.");
             return;
         }
-        window.pages()->setCurrentIndex(1);
-        prompts.openWith(file, [&] { window.levelPage()->LevelEdit(); });
+        prompts.openWith(file, openers.openLevels);
         return;
     }
     QString library = file;
     if (suffix == "bam") library = info.path() + "/" + info.completeBaseName() + ".iml";
-    window.pages()->setCurrentWidget(window.animationPage());
-    prompts.openWith(library, [&] { kit::runAction(prompts, [&] { window.animationPage()->files().openLibrary(); }); });
+    prompts.openWith(library, openers.openLibrary);
 }

@@ -1,9 +1,8 @@
 #pragma once
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
-
-class MainWindow;
 
 namespace kit {
 class OpenPrompts;
@@ -13,7 +12,12 @@ class OpenPrompts;
 // base name is opened with it, goes through Images > "Load Image Library"; a native level
 // map (.map) through the Level Editor's "Open levels" when that page is open, and with the
 // page closed animed says so and opens nothing.
-void openInAnimed(MainWindow& window, kit::OpenPrompts& prompts, const QString& file);
+struct AnimedOpeners {
+    bool levelEditorOpen = false;
+    std::function<void()> openLevels;   // the Level Editor in front, its open sequence
+    std::function<void()> openLibrary;  // the animation page in front, Load Image Library
+};
+void openInAnimed(const AnimedOpeners& openers, kit::OpenPrompts& prompts, const QString& file);
 
 // Whether animed opens such a file from the command line (and so lists it under Open Recent).
 bool isAnimedFile(const QString& file);

@@ -12,12 +12,21 @@
 #include <filesystem>
 
 #include "animed/app/main_window.h"
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/ui/document_state.h"
 #include "common/ui/recent_files.h"
 
 namespace fs = std::filesystem;
@@ -98,7 +107,7 @@ TEST(OpenFile, ALevelMapOpensTheLevelsWhenThePagesAreOpen) {
         EXPECT_TRUE(a.dialogs.asked.empty()) << a.dialogs.messages().join('\n').toStdString();
         EXPECT_EQ(a.window.pages()->currentIndex(), 1);
         // The demo map's first level is larger than the 1 x 1 that start-up leaves.
-        const auto& h = a.window.levelPage()->levelSet().header(1);
+        const auto& h = a.window.levelPage()->document().levelSet().header(1);
         EXPECT_GT(h.width() * h.height(), 1);
     }
     {
@@ -124,7 +133,7 @@ TEST(OpenFile, ADroppedFileAndARecentOneOpenAsFromTheCommandLine) {
     EXPECT_EQ(recent->actions()[1]->data().toString(), qpath(a.lib / "Other.iml"));
     recent->actions()[0]->trigger();
     EXPECT_EQ(a.window.pages()->currentIndex(), 1);
-    EXPECT_GT(a.window.levelPage()->levelSet().header(1).width(), 1);
+    EXPECT_GT(a.window.levelPage()->document().levelSet().header(1).width(), 1);
     EXPECT_EQ(opensAsked(a.dialogs), 0);
 }
 

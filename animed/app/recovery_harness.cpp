@@ -16,6 +16,7 @@
 #include "animed/animation/ui/animation_page.h"
 #include "animed/app/main_window.h"
 #include "animed/levels/core/native_map.h"
+#include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_page.h"
 #include "common/core/file_io.h"
 #include "common/core/recovery_store.h"
@@ -33,7 +34,7 @@ bool copiesWritten() {
 }
 
 void writeDocuments(MainWindow& w, const char* mapName, const char* bamName) {
-    levels::LevelSet set = w.levelPage()->levelSet();
+    levels::LevelSet set = w.levelPage()->document().levelSet();
     kit::saveFileAtomic(mapName, levels::encodeLevelSet(set));
     kit::saveFileAtomic(bamName, w.animationPage()->document().snapshot()());
 }
@@ -52,12 +53,12 @@ int main(int argc, char** argv) {
     MainWindow w(prompts, launcher);
     if (mode == "edit") {
         LevelPage& page = *w.levelPage();
-        levels::LevelSet& set = page.levelSet();
+        levels::LevelSet& set = page.document().levelSet();
         set.header(7).setWidth(40);
         set.header(7).setHeight(22);
         for (int c = 0; c < 40; ++c) set.cell(7, c, (c * 7) % 22) = (c * 13) % 255;
         set.cell(100, 0, 0) = 3;
-        page.document().markChanged();
+        page.document().state().markChanged();
         anim::AnimationMap& map = w.animationPage()->document().map();
         map.records[5].imageSlots[9] = 1234;
         map.records[200].loopCount[3] = 77;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         for (const auto& r : prompts.asked) std::printf("%s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         writeDocuments(w, "recovered.map", "recovered.bam");
         const bool modified =
-            w.levelPage()->document().isModified() && w.animationPage()->document().state().isModified();
+            w.levelPage()->document().state().isModified() && w.animationPage()->document().state().isModified();
         // Until the window is closed, the recovered copies are kept as this process's own.
         const bool kept = copiesWritten();
         w.close();  // Discard at each question

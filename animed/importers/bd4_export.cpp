@@ -33,7 +33,7 @@ void writeBd4Record(const levels::Level& level, std::span<std::uint8_t, kRecordS
         level.header, [&](std::size_t i, std::uint8_t code) { record[kYamOffset + i] = Bd4ExportYamCodes[code]; });
     for (std::size_t mark : kMarkOffsets) record[mark] = kMarkByte;
     const unsigned position =
-        64u * static_cast<unsigned>(level.header.fellowRow()) + static_cast<unsigned>(level.header.fellowColumn());
+        64u * static_cast<unsigned>(level.header.playerRow()) + static_cast<unsigned>(level.header.playerColumn());
     record[kPlayerOffset] = static_cast<std::uint8_t>(position >> 8);
     record[kPlayerOffset + 1] = static_cast<std::uint8_t>(position);
 }

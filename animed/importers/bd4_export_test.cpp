@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kRecord = 170586;
 
-// A 40 x 20 level of dirt with the VerevaRerivu at (5, 4), an Emerald, an Explosion, codes
+// A 40 x 20 level of dirt with the player at (5, 4), an Emerald, an Explosion, codes
 // without an export entry, and four yam patterns of codes that differ within each pattern and
 // from one pattern to the next (pattern, row, column).
 constexpr int kYam[4][3][3] = {
@@ -32,8 +32,8 @@ std::unique_ptr<LevelSet> fortyByTwenty() {
     h.setHeight(20);
     for (int c = 0; c < 40; ++c)
         for (int r = 0; r < 20; ++r) set->cell(7, c, r) = 1;
-    set->cell(7, 5, 4) = kVerevaRerivu;
-    h.setFellow(5, 4);
+    set->cell(7, 5, 4) = kPlayer;
+    h.setPlayer(5, 4);
     set->cell(7, 0, 0) = 13;              // Emerald
     set->cell(7, 1, 0) = 10;              // Explosion
     set->cell(7, 2, 0) = kUnknownMarker;  // no export entry: 0
@@ -102,7 +102,7 @@ TEST(Bd4Export, AFullSizeLevelIsNotFilledButStillGetsTheMarks) {
     level.header.setHeight(32);
     for (int c = 0; c < 65; ++c)
         for (int r = 0; r < 33; ++r) level.grid.at(c, r) = 4;
-    level.header.setFellow(63, 31);
+    level.header.setPlayer(63, 31);
     fillBd4Walls(level);
     EXPECT_EQ(level.grid.at(64, 0), 4);
     EXPECT_EQ(level.grid.at(0, 32), 4);

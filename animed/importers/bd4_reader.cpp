@@ -43,9 +43,9 @@ ImportResult ReadBD4Level(std::span<const std::uint8_t> data, const std::string&
         readParameters(block, h);
         const int word = be16(block, bd4param::playerPosition);
         const int column = word % kColumns, row = (word / kColumns) & 0xFF;
-        h.setFellow(column, row);
+        h.setPlayer(column, row);
         // A row beyond the level is kept in the header as the file says, but has no cell.
-        if (row < kRows) level.grid.at(column, row) = levels::kVerevaRerivu;
+        if (row < kRows) level.grid.at(column, row) = levels::kPlayer;
     });
 }
 

@@ -115,7 +115,7 @@ void importBoulderoidLevel(std::span<const std::uint8_t> data, const std::string
         for (std::size_t x = 0; x < columns; ++x) {
             const std::int32_t code = BoulderoidCharCodes[static_cast<std::uint8_t>(row[x])];
             grid.at(static_cast<int>(x), y) = code;
-            if (code == levels::kVerevaRerivu) h.setFellow(static_cast<int>(x), y);
+            if (code == levels::kPlayer) h.setPlayer(static_cast<int>(x), y);
         }
     }
 

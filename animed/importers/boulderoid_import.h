@@ -12,7 +12,7 @@
 namespace importers {
 
 // Reads one Boulderoid level from the file's bytes into level n of the set: its size, the
-// cells its map lines cover, the VerevaRerivu's place when the map has one, and the level
+// cells its map lines cover, the player's place when the map has one, and the level
 // time, diamonds to collect, diamond score, time score and amoeba growth. Nothing else of
 // the level changes. A number line that is not a whole number throws kit::Error naming the
 // file, the line and its text; what was stored before it stays.

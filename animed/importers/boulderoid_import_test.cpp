@@ -80,8 +80,8 @@ TEST(BoulderoidImport, ReadsSizeMapPlayerAndFiveFieldsAndNothingElse) {
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4 + (r < 2); ++c) EXPECT_EQ(set->cell(3, c, r), expected[r][c]) << c << "," << r;
         EXPECT_EQ(set->cell(3, 4, 2), 0);  // the short last line did not reach it; it was 0 before
-        EXPECT_EQ(h.fellowColumn(), 2);
-        EXPECT_EQ(h.fellowRow(), 1);
+        EXPECT_EQ(h.playerColumn(), 2);
+        EXPECT_EQ(h.playerRow(), 1);
         EXPECT_EQ(h.u8(field::levelTime), 16);  // 150 / 10 + 1
         EXPECT_EQ(h.diamondsToCollect(), 12);
         EXPECT_EQ(h.u8(field::diamondScore), 7);
@@ -128,8 +128,8 @@ TEST(BoulderoidImport, MapLinesShortLongAndTwoPlayers) {
     import(file, *set);
     EXPECT_EQ(set->cell(1, 0, 0), 2);
     EXPECT_EQ(set->cell(1, 3, 0), 2);
-    EXPECT_EQ(set->header(1).fellowColumn(), 3);  // the later one
-    EXPECT_EQ(set->header(1).fellowRow(), 0);
+    EXPECT_EQ(set->header(1).playerColumn(), 3);  // the later one
+    EXPECT_EQ(set->header(1).playerRow(), 0);
     EXPECT_EQ(set->cell(1, 1, 1), 4);
     EXPECT_EQ(set->cell(1, 2, 1), 77);                                             // beyond the short line: as it was
     for (int c = 0; c < kGridColumns; ++c) EXPECT_EQ(set->cell(1, c, 2), 3) << c;  // up to the grid's edge
@@ -159,8 +159,8 @@ TEST(BoulderoidImport, SizesAreHeldToTheGridAndEveryMapLineIsStillRead) {
         EXPECT_EQ(set->header(1).width(), c.expectWidth);
         EXPECT_EQ(set->header(1).height(), c.expectHeight);
         EXPECT_EQ(set->header(1).u8(field::levelTime), 32);  // the lines after the map stayed in step
-        EXPECT_EQ(set->header(1).fellowColumn(), 0);
-        EXPECT_EQ(set->header(1).fellowRow(), 0);
+        EXPECT_EQ(set->header(1).playerColumn(), 0);
+        EXPECT_EQ(set->header(1).playerRow(), 0);
         if (c.mapLines >= 33) {
             EXPECT_EQ(set->cell(1, 0, 32), 4);
         }

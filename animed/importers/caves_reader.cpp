@@ -97,7 +97,7 @@ ImportResult ReadABDLevel(std::span<const std::uint8_t> data, const std::string&
         detail::MapSearch found;
         found.sought = 'P';
         const bool unknown = detail::translateMap(AbdCharCodes, map, level.grid, detail::Unknowns::Write, &found);
-        detail::placeVerevaRerivu(found, keptWidth, h);
+        detail::placePlayer(found, keptWidth, h);
         // Every unknown character is asked about, in row order, until the user chooses Exit.
         for (int u = exitChosen || !unknown ? -1 : detail::firstUnknown(map, AbdCharCodes); u >= 0;
              u = detail::firstUnknown(map, AbdCharCodes, u + 1)) {

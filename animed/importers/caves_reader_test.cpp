@@ -43,8 +43,8 @@ TEST(CavesReader, ReadsEachLevelWithItsFixedValuesAndLeavesTheRest) {
     const levels::LevelHeader& h = set->header(1);
     EXPECT_EQ(h.width(), 3);
     EXPECT_EQ(h.height(), 2);
-    EXPECT_EQ(h.fellowColumn(), 0);
-    EXPECT_EQ(h.fellowRow(), 1);
+    EXPECT_EQ(h.playerColumn(), 0);
+    EXPECT_EQ(h.playerRow(), 1);
     EXPECT_EQ(h.diamondsToCollect(), 12);
     EXPECT_EQ(h.u8(levels::field::levelTime), 30);
     EXPECT_EQ(h.u8(levels::field::timeScore), 5);
@@ -95,14 +95,14 @@ TEST(CavesReader, ThirtyLevelsGiveTwentyFiveAndTheGaugeStopsFull) {
     EXPECT_EQ(std::count(script.progress.begin(), script.progress.end(), "+5"), 25);
 }
 
-TEST(CavesReader, TheLastPTakesTheVerevaRerivu) {
+TEST(CavesReader, TheLastPTakesThePlayer) {
     auto set = markedSet();
     Script script;
     read(cave(4, 3, {"P...", "..P.", ".P.."}), *set, script);
     EXPECT_EQ(set->cell(1, 0, 0), 2);
     EXPECT_EQ(set->cell(1, 2, 1), 2);
-    EXPECT_EQ(set->header(1).fellowColumn(), 1);
-    EXPECT_EQ(set->header(1).fellowRow(), 2);
+    EXPECT_EQ(set->header(1).playerColumn(), 1);
+    EXPECT_EQ(set->header(1).playerRow(), 2);
 }
 
 TEST(CavesReader, CrlfSizesStandWhereTheLineEndsPutThem) {
@@ -143,7 +143,7 @@ TEST(CavesReader, UnknownCharactersAskUntilTheUserSaysExit) {
 
 TEST(CavesReader, LevelsBeyond64By32AreClippedAndTheFollowingOnesStayInStep) {
     std::vector<std::string> rows = filledRows(99, 99, 'r');
-    rows[0][70] = 'P';  // outside: not stored, no VerevaRerivu
+    rows[0][70] = 'P';  // outside: not stored, no player
     rows[40][3] = 'Z';  // outside: not asked about
     rows[31][63] = 'd';
     auto set = markedSet();
@@ -153,7 +153,7 @@ TEST(CavesReader, LevelsBeyond64By32AreClippedAndTheFollowingOnesStayInStep) {
     EXPECT_TRUE(script.asked.empty());
     EXPECT_EQ(set->header(1).width(), 64);
     EXPECT_EQ(set->header(1).height(), 32);
-    EXPECT_EQ(set->header(1).fellowColumn(), 0) << "unchanged from the marked set";
+    EXPECT_EQ(set->header(1).playerColumn(), 0) << "unchanged from the marked set";
     EXPECT_EQ(set->cell(1, 63, 31), 4);
     EXPECT_EQ(set->cell(1, 64, 0), 42);
     EXPECT_EQ(set->cell(1, 0, 32), 42);

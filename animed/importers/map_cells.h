@@ -53,10 +53,10 @@ struct MapSearch {
     int last = -1;
 };
 
-// The VerevaRerivu's place in the header: the last cell that held the byte sought, when the
+// The player's place in the header: the last cell that held the byte sought, when the
 // map held it; otherwise the header keeps the place it had.
-inline void placeVerevaRerivu(const MapSearch& found, int columns, levels::LevelHeader& header) {
-    if (found.last >= 0) header.setFellow(found.last % columns, found.last / columns);
+inline void placePlayer(const MapSearch& found, int columns, levels::LevelHeader& header) {
+    if (found.last >= 0) header.setPlayer(found.last % columns, found.last / columns);
 }
 
 // Every cell of `map` (at most 64 x 32) into the grid, column by column; true when the map

@@ -32,7 +32,7 @@ inline std::span<const std::uint8_t> wholeRecord(std::span<const std::uint8_t> d
 // How a format lays out its records: record 1 at `first`, each `size` bytes of which the first
 // `needed` must be there, at most `maxLevels` of them; each begins with a map of `columns` x
 // `rows` bytes translated by `table`. `counted` and `sought` are the map search's bytes (-1:
-// none); the VerevaRerivu goes to the last cell that held `sought`.
+// none); the player goes to the last cell that held `sought`.
 struct RecordFormat {
     std::uint64_t first;
     std::size_t size, needed;
@@ -64,7 +64,7 @@ ImportResult readRecords(std::span<const std::uint8_t> data, const std::string& 
         found.sought = format.sought;
         result.stopped =
             readRecordMap(record, format.columns, format.rows, format.table, level, asked, session, &found);
-        placeVerevaRerivu(found, format.columns, level.header);
+        placePlayer(found, format.columns, level.header);
         rest(record, level, static_cast<const MapSearch&>(found));
         set.setSourceOffset(i, static_cast<std::int32_t>(offset));
         session.advance(1);

@@ -49,8 +49,8 @@ TEST(SupaplexReader, ReadsUpTo100RecordsWithTheirFixedValues) {
         }
         EXPECT_EQ(set->cell(1, 7, 5), 2);
         EXPECT_EQ(set->cell(1, 1, 20), 2);
-        EXPECT_EQ(set->header(1).fellowColumn(), 1);
-        EXPECT_EQ(set->header(1).fellowRow(), 20);
+        EXPECT_EQ(set->header(1).playerColumn(), 1);
+        EXPECT_EQ(set->header(1).playerRow(), 20);
         EXPECT_EQ(set->cell(1, 59, 23), 1);
         EXPECT_EQ(set->cell(1, 60, 0), 42);
         EXPECT_EQ(set->header(1).diamondsToCollect(), 5);
@@ -152,8 +152,8 @@ TEST(Bd4Reader, ParametersYamAndThePlayerComeFromEachRecord) {
     EXPECT_EQ(h.u16(f::amoebaGrowth), 200);
     EXPECT_EQ(h.u16(f::magicTime), 300);
     EXPECT_EQ(h.u16(f::wheelTime), 120 * 256 + 121);
-    EXPECT_EQ(h.fellowColumn(), 5);
-    EXPECT_EQ(h.fellowRow(), 4);
+    EXPECT_EQ(h.playerColumn(), 5);
+    EXPECT_EQ(h.playerRow(), 4);
     EXPECT_EQ(set->cell(1, 5, 4), 2) << "over the empty byte";
     EXPECT_EQ(set->cell(1, 6, 4), 1);
     EXPECT_EQ(h.yam(1, 1, 1), 4);
@@ -161,14 +161,14 @@ TEST(Bd4Reader, ParametersYamAndThePlayerComeFromEachRecord) {
     EXPECT_EQ(h.yam(4, 3, 3), 0);
     EXPECT_EQ(h.yam(5, 1, 1), 88) << "patterns 5 to 8 stay";
 
-    EXPECT_EQ(set->header(2).fellowColumn(), 63);
-    EXPECT_EQ(set->header(2).fellowRow(), 31);
+    EXPECT_EQ(set->header(2).playerColumn(), 63);
+    EXPECT_EQ(set->header(2).playerRow(), 31);
     EXPECT_EQ(set->cell(2, 63, 31), 2);
     // 0xFFFF: column 63, row 1023 kept in 8 bits; no cell is written below the level.
-    EXPECT_EQ(set->header(3).fellowColumn(), 63);
-    EXPECT_EQ(set->header(3).fellowRow(), 255);
+    EXPECT_EQ(set->header(3).playerColumn(), 63);
+    EXPECT_EQ(set->header(3).playerRow(), 255);
     EXPECT_EQ(set->cell(3, 63, 32), 42);
-    EXPECT_EQ(set->header(4).fellowRow(), 1);
+    EXPECT_EQ(set->header(4).playerRow(), 1);
     EXPECT_EQ(set->cell(4, 0, 1), 2);
     EXPECT_EQ(set->header(80).width(), 64);
     EXPECT_EQ(set->sourceOffset(80), 79 * 2106);
@@ -341,7 +341,7 @@ TEST(HollinReader, RecordsUpToEightyEvenWhenTheLastStopsAfterItsYam) {
     }
 }
 
-TEST(HollinReader, MapAndYamBytesAndTheVerevaRerivu) {
+TEST(HollinReader, MapAndYamBytesAndThePlayer) {
     kit::Bytes d = hollin(2);
     std::uint8_t* rec = d.data() + kHollinFirstRecord;
     rec[64 * 2 + 9] = 60;
@@ -354,8 +354,8 @@ TEST(HollinReader, MapAndYamBytesAndTheVerevaRerivu) {
     EXPECT_EQ(set->cell(1, 9, 2), 110);
     EXPECT_EQ(set->cell(1, 1, 3), 2);
     EXPECT_EQ(set->cell(1, 2, 30), 2);
-    EXPECT_EQ(set->header(1).fellowColumn(), 2);
-    EXPECT_EQ(set->header(1).fellowRow(), 30);
+    EXPECT_EQ(set->header(1).playerColumn(), 2);
+    EXPECT_EQ(set->header(1).playerRow(), 30);
     EXPECT_EQ(set->header(1).yam(1, 1, 1), 255);
     EXPECT_EQ(set->header(1).yam(1, 2, 1), 4);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "animed/animation/ui/object_strip.h"
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/ui/level_view.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/render/core/level_picture.h"

@@ -11,8 +11,13 @@
 #include <memory>
 
 #include "animed/levels/core/level_check.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
@@ -30,25 +35,25 @@ void BM_CheckLevel(benchmark::State& state) {
     const QImage strip = bench_support::makeStrip();
     LevelPage page(LevelPage::Deps{prompts, launcher, library, strip, 255});
     page.refillObjectPalette();
-    auto& set = page.levelSet();
+    auto& set = page.document().levelSet();
     set.header(1).setWidth(64);
     set.header(1).setHeight(32);
-    set.header(1).setFellow(1, 1);
+    set.header(1).setPlayer(1, 1);
     for (int c = 0; c < 64; ++c)
         for (int r = 0; r < 32; ++r) set.cell(1, c, r) = worst ? levels::kUnknownMarker : 3 + (c * 7 + r * 13) % 250;
     if (!worst) {
-        set.cell(1, 1, 1) = levels::kVerevaRerivu;
+        set.cell(1, 1, 1) = levels::kPlayer;
         set.cell(1, 62, 30) = levels::kExitClosed;
     }
-    page.LevelEdit();
-    page.view()->resize(64 * 21, 32 * 21);
-    page.computeTileSize();
+    page.fileCommands().openLevels();
+    page.viewArea().view()->resize(64 * 21, 32 * 21);
+    page.viewArea().fitTiles();
 
     const int rounds = 50;
     const auto d0 = Clock::now();
     for (int i = 0; i < rounds; ++i) {
-        page.Drawlevel();
-        benchmark::DoNotOptimize(page.view()->backing().constBits());
+        page.drawLevel();
+        benchmark::DoNotOptimize(page.viewArea().view()->backing().constBits());
     }
     const double draw = std::chrono::duration<double>(Clock::now() - d0).count() / rounds;
 

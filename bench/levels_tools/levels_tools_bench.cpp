@@ -13,9 +13,14 @@
 #include <memory>
 
 #include "animed/levels/core/cell_stamp.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/level_view.h"
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/tools/select_tool.h"
 #include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
@@ -35,28 +40,27 @@ struct Bench {
     explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
         page->refillObjectPalette();
-        auto& set = page->levelSet();
+        auto& set = page->document().levelSet();
         set.header(1).setWidth(kWidth);
         set.header(1).setHeight(kHeight);
         for (int c = 0; c < kWidth; ++c)
             for (int r = 0; r < kHeight; ++r) set.cell(1, c, r) = 1;
-        page->LevelEdit();
+        page->fileCommands().openLevels();
         bench_support::showAtTile(*page, tile);
-        page->undoStack()->setUndoLimit(50);
+        page->document().undoStack()->setUndoLimit(50);
     }
     levels::ToolEvent at(int column, int row, Qt::MouseButton button = Qt::NoButton) const {
         levels::ToolEvent e;
-        e.column = column;
-        e.row = row;
+        e.at = {column, row};
         e.button = button;
         e.buttons = button;
         return e;
     }
     // Every cell drawn as the level holds it: the baseline.
     void drawCells() {
-        const auto& level = page->levelSet().level(1);
+        const auto& level = page->document().levelSet().level(1);
         for (int c = 0; c < kWidth; ++c)
-            for (int r = 0; r < kHeight; ++r) page->view()->drawCell(c, r, level.grid.at(c, r));
+            for (int r = 0; r < kHeight; ++r) page->viewArea().view()->drawCell(c, r, level.grid.at(c, r));
     }
     SilentPrompts prompts;
     kit::testing::RecordingLauncher launcher;
@@ -91,11 +95,11 @@ void BM_FillWholeLevel(benchmark::State& state) {
     tools.setCurrent(QStringLiteral("Fill"));
     // Objects 3 and 1 by turns, so every round changes every cell.
     compare(state, b, [&](std::int64_t round) {
-        b.page->ListBox1Click(round % 2 ? 1 : 3);
+        b.page->objectPicker().selectObject(round % 2 ? 1 : 3);
         tools.press(b.at(10, 10, Qt::LeftButton));
         tools.release(b.at(10, 10, Qt::LeftButton));
     });
-    if (b.page->levelSet().cell(1, 63, 31) == 1 && b.page->undoStack()->count() == 0)
+    if (b.page->document().levelSet().cell(1, 63, 31) == 1 && b.page->document().undoStack()->count() == 0)
         state.SkipWithError("the fill changed nothing");
 }
 
@@ -114,19 +118,19 @@ void BM_PasteStamp(benchmark::State& state) {
         tools.press(b.at(0, 0, Qt::LeftButton));
         tools.release(b.at(0, 0, Qt::LeftButton));
     });
-    if (b.page->undoStack()->count() == 0) state.SkipWithError("the paste changed nothing");
+    if (b.page->document().undoStack()->count() == 0) state.SkipWithError("the paste changed nothing");
 }
 
 void BM_RectanglePreview(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
     levels::LevelTools& tools = b.page->tools();
     tools.setCurrent(QStringLiteral("Rectangle"));
-    b.page->ListBox1Click(3);
+    b.page->objectPicker().selectObject(3);
     tools.press(b.at(0, 0, Qt::LeftButton));
     // The pointer between the far corner and the cell before it: the whole level and all but
     // one column, previewed by turns.
     compare(state, b, [&](std::int64_t round) { tools.move(b.at(round % 2 ? kWidth - 2 : kWidth - 1, kHeight - 1)); });
-    if (b.page->view()->previewCells().empty()) state.SkipWithError("no preview");
+    if (b.page->viewArea().view()->previewCells().empty()) state.SkipWithError("no preview");
 }
 
 }  // namespace

@@ -10,8 +10,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
@@ -32,21 +37,21 @@ struct Bench {
     explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
         page->refillObjectPalette();
-        auto& set = page->levelSet();
+        auto& set = page->document().levelSet();
         set.header(1).setWidth(64);
         set.header(1).setHeight(32);
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
-        page->LevelEdit();
+        page->fileCommands().openLevels();
         bench_support::showAtTile(*page, tile);
-        page->ListBox1Click(3);
-        page->Mouse(Qt::NoButton, Qt::NoModifier, tile / 2, tile / 2);
-        page->Drawblock(Qt::LeftButton);
+        page->objectPicker().selectObject(3);
+        levels_test::moveMouse(*page, Qt::NoButton, Qt::NoModifier, tile / 2, tile / 2);
+        levels_test::pressMouse(*page, Qt::LeftButton);
         for (int i = 0; i < kCells; ++i) {
             const int c = i / 32, r = i % 32;
-            page->Mouse(Qt::LeftButton, Qt::NoModifier, c * tile + tile / 2, r * tile + tile / 2);
+            levels_test::moveMouse(*page, Qt::LeftButton, Qt::NoModifier, c * tile + tile / 2, r * tile + tile / 2);
         }
-        page->endStroke();
+        levels_test::releaseMouse(*page);
     }
     SilentPrompts prompts;
     kit::testing::RecordingLauncher launcher;
@@ -57,13 +62,13 @@ struct Bench {
 
 void BM_UndoStroke(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)));
-    QUndoStack* stack = b.page->undoStack();
+    QUndoStack* stack = b.page->document().undoStack();
     if (stack->count() != 1) {
         state.SkipWithError("the stroke is not one step");
         return;
     }
-    LevelView* view = b.page->view();
-    const auto& level = b.page->levelSet().level(1);
+    LevelView* view = b.page->viewArea().view();
+    const auto& level = b.page->document().levelSet().level(1);
     // The baseline: the same 500 cells drawn into the view, as painting them did.
     auto drawCells = [&] {
         for (int i = 0; i < kCells; ++i) view->drawCell(i / 32, i % 32, level.grid.at(i / 32, i % 32));

@@ -14,8 +14,13 @@
 #include <fstream>
 #include <memory>
 
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "bench/level_page_support.h"
 #include "bench/qt_main.h"
@@ -43,12 +48,12 @@ struct Bench {
     explicit Bench(int tile) : strip(makeStrip()) {
         page = std::make_unique<LevelPage>(LevelPage::Deps{prompts, launcher, library, strip, 255});
         page->refillObjectPalette();
-        auto& set = page->levelSet();
+        auto& set = page->document().levelSet();
         set.header(1).setWidth(64);
         set.header(1).setHeight(32);
         for (int c = 0; c < 64; ++c)
             for (int r = 0; r < 32; ++r) set.cell(1, c, r) = 1 + (c * 7 + r * 13) % 253;
-        page->LevelEdit();
+        page->fileCommands().openLevels();
         bench_support::showAtTile(*page, tile);
     }
     SilentPrompts prompts;
@@ -68,8 +73,8 @@ double secondsPerCall(F&& f, int rounds) {
 void BM_Drawlevel(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     Bench b(tile);
-    b.page->Drawlevel();
-    const QSize size = b.page->view()->backingRect().size();  // the part of the view drawn
+    b.page->drawLevel();
+    const QSize size = b.page->viewArea().view()->backingRect().size();  // the part of the view drawn
     QImage source(size, QImage::Format_RGB32);
     source.fill(qRgb(1, 2, 3));
     QImage target(size, QImage::Format_RGB32);
@@ -83,35 +88,38 @@ void BM_Drawlevel(benchmark::State& state) {
     const auto t0 = Clock::now();
     std::int64_t n = 0;
     for (auto _ : state) {
-        b.page->Drawlevel();
-        benchmark::DoNotOptimize(b.page->view()->backing().constBits());
+        b.page->drawLevel();
+        benchmark::DoNotOptimize(b.page->viewArea().view()->backing().constBits());
         ++n;
     }
     const double full = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["blit_us"] = blit * 1e6;
     state.counters["drawlevel_ms"] = full * 1e3;
     state.counters["ratio_to_blit"] = full / blit;
-    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;
+    state.counters["view_MB"] = double(b.page->viewArea().view()->memoryBytes()) / 1e6;
     state.counters["rss_MB"] = residentMB();
 }
 
 void BM_PaintCell(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     Bench b(tile);
-    const double full = secondsPerCall([&] { b.page->Drawlevel(); }, 20);
+    const double full = secondsPerCall([&] { b.page->drawLevel(); }, 20);
     // A cell in sight at every zoom.
-    b.page->Mouse(Qt::NoButton, Qt::NoModifier, 2 * tile + tile / 2, tile + tile / 2);
-    b.page->ListBox1Click(3);
+    levels_test::moveMouse(*b.page, Qt::NoButton, Qt::NoModifier, 2 * tile + tile / 2, tile + tile / 2);
+    b.page->objectPicker().selectObject(3);
     const auto t0 = Clock::now();
     std::int64_t n = 0;
     for (auto _ : state) {
-        b.page->paintCell();
+        // A click that changes the cell each time: two objects in turn.
+        b.page->objectPicker().selectObject(n % 2 == 0 ? 4 : 3);
+        levels_test::pressMouse(*b.page, Qt::LeftButton);
+        levels_test::releaseMouse(*b.page);
         ++n;
     }
     const double one = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
     state.counters["drawlevel_us"] = full * 1e6;
     state.counters["ratio_to_drawlevel"] = one / full;
-    state.counters["view_MB"] = double(b.page->view()->memoryBytes()) / 1e6;
+    state.counters["view_MB"] = double(b.page->viewArea().view()->memoryBytes()) / 1e6;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::unique_ptr<levels::Level> mixedLevel() {
     levels::LevelHeader& h = level->header;
     h.setWidth(levels::kMaxWidth);
     h.setHeight(levels::kMaxHeight);
-    h.setFellow(1, 1);
+    h.setPlayer(1, 1);
     h.setU8(levels::field::diamondsToCollect, 200);
     h.setU16(levels::field::magicTime, 60);
     h.setU16(levels::field::amoebaGrowth, 2);
@@ -42,7 +42,7 @@ std::unique_ptr<levels::Level> mixedLevel() {
             level->grid.at(c, r) = edge ? 6 : mix[(x >> 16) % std::size(mix)];
         }
     // The player in a corner behind steel, so that nothing ends the game during a round.
-    level->grid.at(1, 1) = levels::kVerevaRerivu;
+    level->grid.at(1, 1) = levels::kPlayer;
     for (const auto& [c, r] : {std::pair{2, 1}, std::pair{1, 2}, std::pair{2, 2}}) level->grid.at(c, r) = 225;
     return level;
 }

@@ -94,8 +94,8 @@ Game::Game(const levels::Level& level, int levelNumber)
         }
     stillCodes_.assign(still.begin(), still.end());
 
-    const int hc = level.header.fellowColumn();
-    const int hr = level.header.fellowRow();
+    const int hc = level.header.playerColumn();
+    const int hr = level.header.playerRow();
     if (inside(hc, hr) && cells_[static_cast<std::size_t>(index(hc, hr))] == code::kPlayer) {
         playerColumn_ = hc;
         playerRow_ = hr;

@@ -315,13 +315,13 @@ TEST(Game, KeepsKeysAndDynamite) {
 
 TEST(Game, TakesThePlayerFromTheHeaderOrTheFirstInTheLevel) {
     auto level = makeLevel({"P.P."});
-    level->header.setFellow(2, 0);
+    level->header.setPlayer(2, 0);
     Game fromHeader(*level, 1);
     EXPECT_EQ(fromHeader.playerColumn(), 2);
     fromHeader.tick(Input::Right);
     EXPECT_EQ(cellsOf(fromHeader), (std::vector<std::string>{"P..P"}));
 
-    level->header.setFellow(1, 0);  // not a 2: the first one plays
+    level->header.setPlayer(1, 0);  // not a 2: the first one plays
     Game first(*level, 1);
     EXPECT_EQ(first.playerColumn(), 0);
     EXPECT_EQ(first.playerRow(), 0);

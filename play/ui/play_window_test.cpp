@@ -44,7 +44,7 @@ protected:
         auto& h = set.header(1);
         h.setWidth(5);
         h.setHeight(3);
-        h.setFellow(1, 1);
+        h.setPlayer(1, 1);
         h.setU8(levels::field::diamondsToCollect, 1);
         set.cell(1, 1, 1) = 2;
         set.cell(1, 2, 1) = 1;

@@ -1,6 +1,6 @@
 // Writes the demo animation map Emerald.bam and the object list objectlist.txt into the
 // demo folder given as the first argument. Both fit the demo library Emerald.iml: its
-// image c is the picture of object code c (codes 1 to 228), images 300-307 the fellow
+// image c is the picture of object code c (codes 1 to 228), images 300-307 the player
 // walking left, 308-315 walking right and 316-323 a sparkling diamond.
 #include <exception>
 #include <filesystem>

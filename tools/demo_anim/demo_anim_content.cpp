@@ -34,10 +34,10 @@ anim::AnimationMap emeraldMap() {
             for (int f = 1; f <= anim::kFrameCount; ++f)
                 map.records[static_cast<std::size_t>(code)]
                     .imageSlots[static_cast<std::size_t>(anim::frameSlot(action, f))] = code;
-    setAction(kFellow, 1, kWalkLeftFirst, 1, 0, 2);
-    setAction(kFellow, 3, kWalkRightFirst, 3, 0, 2);
+    setAction(kPlayerCode, 1, kWalkLeftFirst, 1, 0, 2);
+    setAction(kPlayerCode, 3, kWalkRightFirst, 3, 0, 2);
     setAction(kDiamond, kSparkleAction, kSparkleFirst, kSparkleAction, 4, 1);
-    map.records[kFellow].startFrame = 1;
+    map.records[kPlayerCode].startFrame = 1;
     return map;
 }
 

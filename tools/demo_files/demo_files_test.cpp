@@ -7,7 +7,7 @@
 #include <string>
 
 #include "animed/importers/boulderoid_import.h"
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/library/core/bitmap8.h"
 #include "common/core/file_io.h"
 #include "demo_files_content.h"
@@ -48,11 +48,11 @@ TEST(DemoFiles, EveryLevelFileIsReadByItsReaderWithoutAQuestion) {
         EXPECT_EQ(questions, 0);
         EXPECT_EQ(set->header(1).width(), c.width);
         EXPECT_EQ(set->header(1).height(), c.height);
-        EXPECT_EQ(set->cell(1, 1, 1), kVerevaRerivu);
-        EXPECT_EQ(set->header(1).fellowColumn(), 1);
-        EXPECT_EQ(set->header(1).fellowRow(), 1);
+        EXPECT_EQ(set->cell(1, 1, 1), kPlayer);
+        EXPECT_EQ(set->header(1).playerColumn(), 1);
+        EXPECT_EQ(set->header(1).playerRow(), 1);
         EXPECT_EQ(set->cell(1, 0, 0), 6) << "the border is wall";
-        EXPECT_EQ(set->cell(c.levels, 1, 1), kVerevaRerivu) << "the file's last level";
+        EXPECT_EQ(set->cell(c.levels, 1, 1), kPlayer) << "the file's last level";
     }
     // The export writes record 82, which the file must already hold.
     EXPECT_EQ(sample("bd4.lev").size(), 82u * 2106u);
@@ -64,7 +64,7 @@ TEST(DemoFiles, BoulderoidLevelsAndBitmapsAreTaken) {
     importers::importBoulderoidLevel(sample("b.map"), "b.map", *set, 2);
     EXPECT_EQ(set->header(1).width(), 20);
     EXPECT_EQ(set->header(2).height(), 7);
-    EXPECT_EQ(set->cell(2, 1, 1), kVerevaRerivu);
+    EXPECT_EQ(set->cell(2, 1, 1), kPlayer);
     for (const char* name : {"a.bmp", "b.bmp"}) {
         const library::Bitmap8 b = library::readBitmap8(sample(name), name);
         EXPECT_EQ(b.width(), 16) << name;

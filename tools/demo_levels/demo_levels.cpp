@@ -20,7 +20,7 @@ int codeOf(char ch) {
     switch (ch) {
         case ' ': return kEmpty;
         case '.': return 1;  // Dirt
-        case 'P': return kVerevaRerivu;
+        case 'P': return kPlayer;
         case 'o': return 3;   // Rock
         case '*': return 4;   // Diamond
         case 'b': return 5;   // Bug Left
@@ -166,7 +166,7 @@ void place(LevelSet& set, int n, const Design& d) {
     if (width > kMaxWidth || height > kMaxHeight) throw kit::Error("level " + std::to_string(n) + " is too large");
     h.setWidth(width);
     h.setHeight(height);
-    int fellows = 0;
+    int players = 0;
     for (int r = 0; r < height; ++r) {
         const std::string row = d.rows[static_cast<std::size_t>(r)];
         if (static_cast<int>(row.size()) != width)
@@ -175,13 +175,13 @@ void place(LevelSet& set, int n, const Design& d) {
         for (int c = 0; c < width; ++c) {
             const int code = codeOf(row[static_cast<std::size_t>(c)]);
             set.cell(n, c, r) = code;
-            if (code == kVerevaRerivu) {
-                h.setFellow(c, r);
-                ++fellows;
+            if (code == kPlayer) {
+                h.setPlayer(c, r);
+                ++players;
             }
         }
     }
-    if (fellows != 1) throw kit::Error("level " + std::to_string(n) + " needs exactly one VerevaRerivu");
+    if (players != 1) throw kit::Error("level " + std::to_string(n) + " needs exactly one VerevaRerivu");
 
     h.setU8(field::diamondsToCollect, static_cast<std::uint8_t>(d.diamondsToCollect));
     h.setU8(field::levelTime, static_cast<std::uint8_t>(d.levelTime));

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 #include "animed/levels/core/level_set.h"
 
 using namespace levels;
@@ -22,19 +22,19 @@ TEST(DemoLevels, EveryDesignedLevelIsClosedAndComplete) {
         }
         ++designed;
         const int w = h.width(), hgt = h.height();
-        int fellows = 0, exits = 0, diamonds = 0;
+        int players = 0, exits = 0, diamonds = 0;
         for (int r = 0; r < hgt; ++r)
             for (int c = 0; c < w; ++c) {
                 const int v = set->cell(n, c, r);
                 if (r == 0 || c == 0 || r == hgt - 1 || c == w - 1) {
                     ASSERT_EQ(v, 6) << "level " << n << " border at " << c << "," << r;
                 }
-                fellows += v == kVerevaRerivu;
+                players += v == kPlayer;
                 exits += v == 7;
                 diamonds += v == 4;
             }
-        EXPECT_EQ(fellows, 1) << n;
-        EXPECT_EQ(set->cell(n, h.fellowColumn(), h.fellowRow()), kVerevaRerivu) << n;
+        EXPECT_EQ(players, 1) << n;
+        EXPECT_EQ(set->cell(n, h.playerColumn(), h.playerRow()), kPlayer) << n;
         EXPECT_GE(exits, 1) << n;
         EXPECT_GE(diamonds, h.diamondsToCollect()) << n;
         EXPECT_GT(h.u8(field::levelTime), 0) << n;

@@ -36,8 +36,8 @@ SpriteSheet sheet16() {
     s.palette = palette();
     for (int code = 1; code <= 228; ++code) putTile(s, code, objectTile(code));
     for (int f = 0; f < 8; ++f) {
-        putTile(s, 300 + f, fellowWalking(f, false));
-        putTile(s, 308 + f, fellowWalking(f, true));
+        putTile(s, 300 + f, playerWalking(f, false));
+        putTile(s, 308 + f, playerWalking(f, true));
         putTile(s, 316 + f, diamondSparkle(f));
     }
     const v4::InterfacePicture pic = v4::interfacePicture();

@@ -2,7 +2,7 @@
 #include "spriteedit/core/sprite_sheet.h"
 
 // The demo sprite sheets: our tile art in cells 1..228, animation frames in cells 300..323
-// (the little fellow walking left 300..307 and right 308..315, a diamond sparkling 316..323)
+// (the player walking left 300..307 and right 308..315, a diamond sparkling 316..323)
 // and the interface graphics in the bottom rows.
 namespace demo {
 

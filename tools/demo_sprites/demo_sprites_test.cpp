@@ -23,10 +23,10 @@ TEST(DemoArt, EveryNamedObjectHasAPictureOfItsOwn) {
 
 TEST(DemoArt, AnimationFramesDiffer) {
     for (int f = 0; f < 8; ++f) {
-        EXPECT_NE(demo::fellowWalking(f, false).px, demo::fellowWalking(f, true).px) << f;
+        EXPECT_NE(demo::playerWalking(f, false).px, demo::playerWalking(f, true).px) << f;
         EXPECT_NE(demo::diamondSparkle(f).px, demo::diamondSparkle((f + 1) % 8).px) << f;
     }
-    EXPECT_NE(demo::fellowWalking(0, false).px, demo::fellowWalking(1, false).px);
+    EXPECT_NE(demo::playerWalking(0, false).px, demo::playerWalking(1, false).px);
 }
 
 TEST(DemoFiles, LibraryIsWhatTheSpriteEditorWritesFromTheSmallSheet) {

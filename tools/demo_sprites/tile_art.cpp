@@ -163,7 +163,7 @@ Canvas steel() {
     return c;
 }
 
-Canvas fellow(int frame, Dir d) {
+Canvas player(int frame, Dir d) {
     Canvas c;
     c.disc(7.5, 3.5, 2.8, Skin);
     c.set(5, 3, NearBlack);                  // eye on the facing side (left)
@@ -427,7 +427,7 @@ Canvas drawObject(int code) {
     Canvas c;
     switch (code) {
         case 1: return dirt();
-        case 2: return fellow(0, Dir::Left);
+        case 2: return player(0, Dir::Left);
         case 3: return rock();
         case 4: return diamond();
         case 5: return bug(Dir::Left);
@@ -703,7 +703,7 @@ Canvas drawObject(int code) {
         case 167: return tube(false, true, true, false);
         case 168: return tube(true, false, true, false);
         case 169:
-            c = fellow(0, Dir::Left);
+            c = player(0, Dir::Left);
             c.disc(12, 12, 3.5, LightYellow);
             c.disc(3, 13, 2.5, LightYellow);
             return c;
@@ -845,8 +845,8 @@ const kit::Rgb* artColours() { return kArt; }
 
 Tile objectTile(int code) { return drawObject(code); }
 
-Tile fellowWalking(int frame, bool right) {
-    Canvas c = fellow(frame, right ? Dir::Right : Dir::Left);
+Tile playerWalking(int frame, bool right) {
+    Canvas c = player(frame, right ? Dir::Right : Dir::Left);
     // The body bobs on alternate frames so a walk reads at a glance.
     if (frame % 2 == 1) {
         Canvas up;

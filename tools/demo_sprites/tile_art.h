@@ -56,8 +56,8 @@ const kit::Rgb* artColours();
 
 // The picture of object code c (1..228; other codes give an empty tile).
 Tile objectTile(int code);
-// The little fellow walking: frame 0..7, facing left or right.
-Tile fellowWalking(int frame, bool right);
+// The player walking: frame 0..7, facing left or right.
+Tile playerWalking(int frame, bool right);
 // A diamond with its sparkle at step 0..7.
 Tile diamondSparkle(int frame);
 

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         MainWindow window(prompts, launcher, MainWindow::Pages::AllOpen);
         show(window);
         click(window, "Button32");  // the About panel's OK
-        // The fellow (object 2): his frames walk in every direction.
+        // The player (object 2): his frames walk in every direction.
         ok = click(window, "UpDown1Next") && ok;
         window.pages()->setCurrentIndex(0);
         ok = save(window, out + "/animed-animation.png") && ok;

@@ -31,20 +31,17 @@ CellStamp copyStamp(const Level& level, int left, int top, int right, int bottom
     return stamp;
 }
 
-void flipHorizontally(CellStamp& stamp) {
-    for (int r = 0; r < stamp.height; ++r) {
-        auto row = stamp.cells.begin() + static_cast<std::ptrdiff_t>(r) * stamp.width;
-        std::reverse(row, row + stamp.width);
-    }
+void turnStamp(CellStamp& stamp, kit::grid::Turn turn) {
+    if (stamp.empty()) return;
+    const kit::grid::Size size{stamp.width, stamp.height};
+    stamp.cells = kit::grid::turnBlock(stamp.cells, size, turn);
+    const kit::grid::Size turned = kit::grid::turnedSize(turn, size);
+    stamp.width = turned.width;
+    stamp.height = turned.height;
 }
 
-void flipVertically(CellStamp& stamp) {
-    for (int r = 0; r < stamp.height / 2; ++r) {
-        auto a = stamp.cells.begin() + static_cast<std::ptrdiff_t>(r) * stamp.width;
-        auto b = stamp.cells.begin() + static_cast<std::ptrdiff_t>(stamp.height - 1 - r) * stamp.width;
-        std::swap_ranges(a, a + stamp.width, b);
-    }
-}
+void flipHorizontally(CellStamp& stamp) { turnStamp(stamp, kit::grid::Turn::FlipHorizontally); }
+void flipVertically(CellStamp& stamp) { turnStamp(stamp, kit::grid::Turn::FlipVertically); }
 
 std::vector<CellWrite> stampWrites(const CellStamp& stamp, int column, int row) {
     std::vector<CellWrite> out;

@@ -29,6 +29,8 @@ inline constexpr const char* kStampMimeType = "application/x-rivirav-level-cells
 // level's width and height; empty when none does.
 CellStamp copyStamp(const Level& level, int left, int top, int right, int bottom);
 
+// The stamp turned over or round (a rotation exchanges its width and height).
+void turnStamp(CellStamp& stamp, kit::grid::Turn turn);
 void flipHorizontally(CellStamp& stamp);
 void flipVertically(CellStamp& stamp);
 

@@ -140,8 +140,8 @@ bool isUnused(const Level& level) {
 
 const char* findingKindName(FindingKind kind) {
     switch (kind) {
-        case FindingKind::NoVerevaRerivu: return "no VerevaRerivu";
-        case FindingKind::MoreThanOneVerevaRerivu: return "more than one VerevaRerivu";
+        case FindingKind::NoPlayer: return "no VerevaRerivu";
+        case FindingKind::MoreThanOnePlayer: return "more than one VerevaRerivu";
         case FindingKind::PlayerPositionOff: return "player position off";
         case FindingKind::NoExit: return "no exit";
         case FindingKind::CodesThatDrawNothing: return "codes that draw nothing";
@@ -164,7 +164,7 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
 
     // One pass over the level counts every code; the places of the few cells that need
     // naming are gathered on the way.
-    std::vector<CellPlace> fellows;
+    std::vector<CellPlace> players;
     Finding silent = makeFinding(FindingKind::CodesThatDrawNothing, n);
     for (int c = 0; c < w; ++c) {
         const std::int32_t* column = &level.grid.cells[static_cast<std::size_t>(c * kGridRows)];
@@ -172,7 +172,7 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
             const std::int32_t v = column[r];
             if (v >= 0 && v <= 255) ++report.codeCounts[static_cast<std::size_t>(v)];
             else ++report.otherValues;
-            if (v == kVerevaRerivu) fellows.push_back({c, r});
+            if (v == kPlayer) players.push_back({c, r});
             if (v < 0 || v >= lastObjectCode) {
                 silent.cells.push_back({c, r});
                 silent.codes.push_back(v);
@@ -181,17 +181,17 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
     }
 
     std::vector<Finding>& out = report.findings;
-    if (fellows.empty()) out.push_back(makeFinding(FindingKind::NoVerevaRerivu, n));
-    if (fellows.size() > 1) {
-        Finding f = makeFinding(FindingKind::MoreThanOneVerevaRerivu, n);
-        f.cells = fellows;
-        f.sentence += " (" + std::to_string(fellows.size()) + "): " + places(fellows);
+    if (players.empty()) out.push_back(makeFinding(FindingKind::NoPlayer, n));
+    if (players.size() > 1) {
+        Finding f = makeFinding(FindingKind::MoreThanOnePlayer, n);
+        f.cells = players;
+        f.sentence += " (" + std::to_string(players.size()) + "): " + places(players);
         out.push_back(std::move(f));
     }
 
-    const int fc = level.header.fellowColumn(), fr = level.header.fellowRow();
+    const int fc = level.header.playerColumn(), fr = level.header.playerRow();
     const bool inLevel = fc < w && fr < h;
-    if (!inLevel || level.grid.at(fc, fr) != kVerevaRerivu) {
+    if (!inLevel || level.grid.at(fc, fr) != kPlayer) {
         Finding f = makeFinding(FindingKind::PlayerPositionOff, n);
         f.sentence += ": " + place(fc, fr);
         if (inLevel) {
@@ -201,9 +201,9 @@ LevelReport checkLevel(const Level& level, int n, int lastObjectCode) {
             f.sentence += " lies outside the level (" + std::to_string(level.header.width()) + " x " +
                           std::to_string(level.header.height()) + ")";
         }
-        if (fellows.empty()) f.sentence += ", the level has no VerevaRerivu";
-        else f.sentence += ", the VerevaRerivu is at " + places(fellows);
-        f.cells.insert(f.cells.end(), fellows.begin(), fellows.end());
+        if (players.empty()) f.sentence += ", the level has no VerevaRerivu";
+        else f.sentence += ", the VerevaRerivu is at " + places(players);
+        f.cells.insert(f.cells.end(), players.begin(), players.end());
         out.push_back(std::move(f));
     }
 

@@ -20,8 +20,8 @@ constexpr int kEmerald = 13;
 constexpr int kCheckedYamPatterns = 4;
 
 enum class FindingKind {
-    NoVerevaRerivu,
-    MoreThanOneVerevaRerivu,
+    NoPlayer,
+    MoreThanOnePlayer,
     PlayerPositionOff,
     NoExit,
     CodesThatDrawNothing,
@@ -46,10 +46,10 @@ struct YamPlace {
 };
 
 struct Finding {
-    FindingKind kind = FindingKind::NoVerevaRerivu;
+    FindingKind kind = FindingKind::NoPlayer;
     int level = 1;
     // The level cells it concerns, column by column. For a player position that is off:
-    // the header's position when it lies in the level, then every VerevaRerivu.
+    // the header's position when it lies in the level, then every player.
     std::vector<CellPlace> cells;
     // The yam cells of a yam finding.
     std::vector<YamPlace> yamCells;

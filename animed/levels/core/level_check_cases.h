@@ -13,22 +13,22 @@ namespace levels::check_cases {
 // Every case puts its level at this number; the other levels are left unused.
 constexpr int kCaseLevel = 7;
 
-// 6 x 3, the VerevaRerivu at 1,1 where the header says, an Exit Closed at 4,1, dirt around.
+// 6 x 3, the player at 1,1 where the header says, an Exit Closed at 4,1, dirt around.
 inline void cleanLevel(LevelSet& set) {
     LevelHeader& h = set.header(kCaseLevel);
     h.setWidth(6);
     h.setHeight(3);
-    h.setFellow(1, 1);
+    h.setPlayer(1, 1);
     h.setU8(field::diamondsToCollect, 2);
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 3; ++r) set.cell(kCaseLevel, c, r) = 1;
-    set.cell(kCaseLevel, 1, 1) = kVerevaRerivu;
+    set.cell(kCaseLevel, 1, 1) = kPlayer;
     set.cell(kCaseLevel, 4, 1) = 7;
     set.cell(kCaseLevel, 2, 2) = 4;   // a Diamond
     set.cell(kCaseLevel, 3, 2) = 13;  // an Emerald
     // Beyond the level's size nothing counts.
     set.cell(kCaseLevel, 6, 0) = 255;
-    set.cell(kCaseLevel, 0, 3) = kVerevaRerivu;
+    set.cell(kCaseLevel, 0, 3) = kPlayer;
     // Patterns 5 to 8 are never shown or edited, and not checked.
     h.setYam(5, 1, 1, 255);
 }
@@ -51,15 +51,15 @@ inline const std::vector<Case>& cases() {
          {"level 7: no VerevaRerivu", "level 7: player position off: 1,1 holds 1, the level has no VerevaRerivu"}},
         {"more than one VerevaRerivu",
          [](LevelSet& s) {
-             s.cell(kCaseLevel, 5, 2) = kVerevaRerivu;
-             s.cell(kCaseLevel, 0, 0) = kVerevaRerivu;
+             s.cell(kCaseLevel, 5, 2) = kPlayer;
+             s.cell(kCaseLevel, 0, 0) = kPlayer;
          },
          {"level 7: more than one VerevaRerivu (3): 0,0 1,1 5,2"}},
         {"player position on another cell",
-         [](LevelSet& s) { s.header(kCaseLevel).setFellow(4, 1); },
+         [](LevelSet& s) { s.header(kCaseLevel).setPlayer(4, 1); },
          {"level 7: player position off: 4,1 holds 7, the VerevaRerivu is at 1,1"}},
         {"player position outside the level",
-         [](LevelSet& s) { s.header(kCaseLevel).setFellow(1, 3); },
+         [](LevelSet& s) { s.header(kCaseLevel).setPlayer(1, 3); },
          {"level 7: player position off: 1,3 lies outside the level (6 x 3), the VerevaRerivu is at 1,1"}},
         {"no exit", [](LevelSet& s) { s.cell(kCaseLevel, 4, 1) = 1; }, {"level 7: no exit"}},
         {"codes that draw nothing",

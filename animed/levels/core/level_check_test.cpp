@@ -36,15 +36,15 @@ TEST(LevelCheck, EachKindOfFindingIsReportedExactlyAndOnlyWhereItIs) {
 
 TEST(LevelCheck, FindingsNameTheCellsTheyConcern) {
     auto set = makeSet(cases()[0]);
-    set->header(kCaseLevel).setFellow(4, 1);
-    set->cell(kCaseLevel, 5, 2) = kVerevaRerivu;
+    set->header(kCaseLevel).setPlayer(4, 1);
+    set->cell(kCaseLevel, 5, 2) = kPlayer;
     set->cell(kCaseLevel, 3, 0) = kUnknownMarker;
     set->header(kCaseLevel).setYam(2, 3, 1, 255);
     const LevelReport r = checkLevel(*set, kCaseLevel);
     ASSERT_EQ(r.findings.size(), 4u);
-    EXPECT_EQ(r.findings[0].kind, FindingKind::MoreThanOneVerevaRerivu);
+    EXPECT_EQ(r.findings[0].kind, FindingKind::MoreThanOnePlayer);
     EXPECT_EQ(r.findings[0].cells, (std::vector<CellPlace>{{1, 1}, {5, 2}}));
-    // Where the header points, then where the VerevaRerivu are.
+    // Where the header points, then where the player are.
     EXPECT_EQ(r.findings[1].kind, FindingKind::PlayerPositionOff);
     EXPECT_EQ(r.findings[1].cells, (std::vector<CellPlace>{{4, 1}, {1, 1}, {5, 2}}));
     EXPECT_EQ(r.findings[2].kind, FindingKind::CodesThatDrawNothing);
@@ -64,7 +64,7 @@ TEST(LevelCheck, CountsWhatTheLevelHoldsBesideWhatItAsksFor) {
     EXPECT_EQ(r.diamonds(), 1);
     EXPECT_EQ(r.emeralds(), 1);
     EXPECT_EQ(r.codeCounts[1], 18 - 5);
-    EXPECT_EQ(r.codeCounts[kVerevaRerivu], 1);
+    EXPECT_EQ(r.codeCounts[kPlayer], 1);
     EXPECT_EQ(r.codeCounts[255], 0);  // the 255 beside the level is not in it
     EXPECT_EQ(r.otherValues, 1);
     // Too few diamonds is information, never a finding.
@@ -104,10 +104,10 @@ TEST(LevelCheck, SizesBeyondTheGridStayInsideIt) {
     Level level;
     level.header.setWidth(255);
     level.header.setHeight(255);
-    level.header.setFellow(200, 200);
-    level.grid.at(64, 32) = kVerevaRerivu;
+    level.header.setPlayer(200, 200);
+    level.grid.at(64, 32) = kPlayer;
     const LevelReport r = checkLevel(level, 1);
-    EXPECT_EQ(r.codeCounts[kEmpty] + r.codeCounts[kVerevaRerivu], kGridColumns * kGridRows);
+    EXPECT_EQ(r.codeCounts[kEmpty] + r.codeCounts[kPlayer], kGridColumns * kGridRows);
     ASSERT_EQ(r.findings.size(), 2u);
     EXPECT_EQ(findingLine(r.findings[0]),
               "level 1: player position off: 200,200 lies outside the level (255 x 255), the VerevaRerivu is at 64,32");
@@ -119,8 +119,8 @@ TEST(LevelCheck, EveryValueACellCanHoldIsNamedInFull) {
     Level level;
     level.header.setWidth(64);
     level.header.setHeight(32);
-    level.header.setFellow(63, 31);
-    level.grid.at(63, 31) = kVerevaRerivu;
+    level.header.setPlayer(63, 31);
+    level.grid.at(63, 31) = kPlayer;
     level.grid.at(62, 31) = kExitOpen;
     for (int c = 0; c < 64; ++c)
         for (int r = 0; r < 32; ++r)

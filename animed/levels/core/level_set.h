@@ -17,13 +17,13 @@ constexpr std::size_t kHeaderSize = 358;
 constexpr std::int32_t kUnknownMarker = -1;
 
 constexpr int kEmpty = 0;
-constexpr int kVerevaRerivu = 2;
+constexpr int kPlayer = 2;
 constexpr int kYamRandom = 14;
 constexpr int kYamUp = 89;
 
 // Byte offsets of the header fields (all unsigned, multi-byte ones little-endian).
 namespace field {
-constexpr int width = 0, height = 1, fellowColumn = 2, fellowRow = 3, diamondsToCollect = 4;
+constexpr int width = 0, height = 1, playerColumn = 2, playerRow = 3, diamondsToCollect = 4;
 constexpr int yamContents = 5;  // 72 bytes: 8 patterns of 3 x 3, column by column
 constexpr int levelTime = 77;
 constexpr int magicTime = 78, wheelTime = 80, amoebaGrowth = 82;  // 16-bit
@@ -50,11 +50,11 @@ struct LevelHeader {
     int height() const { return u8(field::height); }
     void setWidth(int w) { setU8(field::width, static_cast<std::uint8_t>(w)); }
     void setHeight(int h) { setU8(field::height, static_cast<std::uint8_t>(h)); }
-    int fellowColumn() const { return u8(field::fellowColumn); }
-    int fellowRow() const { return u8(field::fellowRow); }
-    void setFellow(int column, int row) {
-        setU8(field::fellowColumn, static_cast<std::uint8_t>(column));
-        setU8(field::fellowRow, static_cast<std::uint8_t>(row));
+    int playerColumn() const { return u8(field::playerColumn); }
+    int playerRow() const { return u8(field::playerRow); }
+    void setPlayer(int column, int row) {
+        setU8(field::playerColumn, static_cast<std::uint8_t>(column));
+        setU8(field::playerRow, static_cast<std::uint8_t>(row));
     }
     int diamondsToCollect() const { return u8(field::diamondsToCollect); }
 

@@ -10,8 +10,7 @@ using namespace levels;
 namespace {
 
 std::vector<CellPos> sorted(std::vector<CellPos> v) {
-    std::sort(v.begin(), v.end(),
-              [](CellPos a, CellPos b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
+    std::sort(v.begin(), v.end(), [](CellPos a, CellPos b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     return v;
 }
 
@@ -36,14 +35,14 @@ TEST(LevelShapes, LinesRunFromEndToEndWithoutGaps) {
         {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},  // halves round up
         {{1, 4}, {0, 0}, {{1, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(lineCells(c.a, c.b), c.cells) << c.a.column << "," << c.a.row;
+    for (const auto& c : cases) EXPECT_EQ(kit::grid::line(c.a, c.b), c.cells) << c.a.x << "," << c.a.y;
 }
 
 TEST(LevelShapes, RectanglesFilledOrOutlinedFromAnyCorner) {
-    EXPECT_EQ(rectangleCells({2, 1}, {0, 0}, false).size(), 6u);
-    EXPECT_EQ(sorted(rectangleCells({2, 2}, {0, 0}, true)),
+    EXPECT_EQ(kit::grid::rectangle({2, 1}, {0, 0}, false).size(), 6u);
+    EXPECT_EQ(sorted(kit::grid::rectangle({2, 2}, {0, 0}, true)),
               sorted(std::vector<CellPos>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(rectangleCells({1, 1}, {1, 1}, true), (std::vector<CellPos>{{1, 1}}));
+    EXPECT_EQ(kit::grid::rectangle({1, 1}, {1, 1}, true), (std::vector<CellPos>{{1, 1}}));
 }
 
 TEST(LevelShapes, FillTakesTheFourConnectedCellsInsideTheLevel) {
@@ -64,16 +63,16 @@ TEST(LevelShapes, FillTakesTheFourConnectedCellsInsideTheLevel) {
     EXPECT_EQ(fillRegion(*full, {10, 10}).size(), 64u * 32u);
 }
 
-TEST(LevelShapes, WritesStayInsideTheLevelAndLeaveTheVerevaRerivuAlone) {
+TEST(LevelShapes, WritesStayInsideTheLevelAndLeaveThePlayerAlone) {
     auto l = level(3, 2);
-    l->grid.at(1, 1) = kVerevaRerivu;
+    l->grid.at(1, 1) = kPlayer;
     l->grid.at(0, 0) = 7;
     const std::vector<CellWrite> wished{
         {0, 0, 7},  // no change
         {1, 0, 4},
-        {1, 0, 9},              // the last wish for a cell wins
-        {1, 1, 4},              // the VerevaRerivu's cell
-        {2, 0, kVerevaRerivu},  // would place one
+        {1, 0, 9},        // the last wish for a cell wins
+        {1, 1, 4},        // the Player's cell
+        {2, 0, kPlayer},  // would place one
         {3, 0, 4},
         {0, 2, 4},
         {-1, 0, 4},

@@ -26,7 +26,7 @@ protected:
         set->setCurrentLevel(3);
         set->header(3).setWidth(40);
         set->header(3).setHeight(20);
-        set->header(3).setFellow(5, 4);
+        set->header(3).setPlayer(5, 4);
         set->cell(3, 0, 0) = 13;
     }
     std::filesystem::path game() const { return dir / "games" / "bd4"; }

@@ -9,8 +9,8 @@
 
 namespace levels {
 
-void Import1Click(LevelSet& set, kit::Prompts& prompts, const std::function<void()>& prevlevel,
-                  const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport) {
+void importBoulderoidFiles(LevelSet& set, kit::Prompts& prompts, const std::function<void()>& goBack,
+                           const std::function<void(int level)>& showLevel, const std::function<void()>& beforeImport) {
     kit::Prompts::FileRequest request;
     request.filter = kBoulderoidFilter;
     const QStringList chosen = prompts.openFiles(request);
@@ -24,7 +24,7 @@ void Import1Click(LevelSet& set, kit::Prompts& prompts, const std::function<void
             return;
         }
     }
-    prevlevel();
+    goBack();
     if (!result.left.empty()) prompts.information(QString::fromStdString(importers::leftFilesMessage(result.left)));
 }
 

@@ -18,7 +18,7 @@ class BoulderoidImportActionTest : public levels_test::PageTest {
 protected:
     void SetUp() override {
         PageTest::SetUp();
-        page->LevelEdit();
+        page->fileCommands().openLevels();
         for (const char* name : {"a.map", "b.map", "c.map"}) {
             dir.write(name, boulderoidLevel(std::to_string(name[0])));
             three << QString::fromStdString((dir / name).string());
@@ -27,16 +27,16 @@ protected:
     void goTo(int n) {
         if (n == 1) {
             set().setCurrentLevel(2);
-            page->Prevlevel();
+            page->navigation().goToPreviousLevel();
             return;
         }
         set().setCurrentLevel(n - 1);
-        page->nextlevel();
+        page->navigation().goToNextLevel();
     }
     // The import as the page runs it: Prevlevel afterwards, the failing level shown.
     void import() {
-        Import1Click(
-            set(), prompts, [this] { page->Prevlevel(); }, [this](int n) { goTo(n); });
+        importBoulderoidFiles(
+            set(), prompts, [this] { page->navigation().goToPreviousLevel(); }, [this](int n) { goTo(n); });
     }
     QString shownLevel() { return child<QLabel>("Label8")->text(); }
 

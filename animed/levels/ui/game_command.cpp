@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <system_error>
 
-#include "animed/levels/ui/test_run.h"
 #include "common/core/ini_file.h"
 
 namespace levels {

@@ -11,6 +11,7 @@ namespace levels {
 
 constexpr const char* kGameSection = "Game";
 constexpr const char* kGameCommandKey = "Command";
+constexpr const char* kRuntimeName = "Rivirav.exe";  // the original game runtime
 constexpr const char* kPlayerName = "kitplay";
 constexpr const char* kGameCommandHint = "Set the game command in Animed.bdi, [Game] Command, or install kitplay.";
 

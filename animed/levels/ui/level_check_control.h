@@ -5,16 +5,19 @@
 
 class QLabel;
 class QStatusBar;
-class LevelPage;
+class QWidget;
+class LevelDocument;
+class LevelViewArea;
 class LevelCheckDialog;
 
 // The level check on the level page: the current level's finding count in the status bar,
-// the "Check Levels" list, and the cells of a finding marked in the view. The page calls
-// levelChanged() after every change of level and after every edit.
+// the "Check Levels" list, and the cells of a finding marked in the view. The count is taken
+// again after every change of level and after every edit, undo and redo.
 class LevelCheckControl : public QObject {
     Q_OBJECT
 public:
-    LevelCheckControl(LevelPage& page, QStatusBar* bar);
+    // `page` is brought to the front of the window's tabs when a finding is gone to.
+    LevelCheckControl(LevelDocument& document, LevelViewArea& viewArea, QWidget* page, QStatusBar* bar);
 
     // The marks go, the count is taken again and an open list checks again.
     void levelChanged();
@@ -29,7 +32,9 @@ public:
     static QString countText(int findings);
 
 private:
-    LevelPage& page_;
+    LevelDocument& document_;
+    LevelViewArea& viewArea_;
+    QWidget* page_;
     QLabel* label_ = nullptr;
     LevelCheckDialog* dialog_ = nullptr;
     bool goingTo_ = false;

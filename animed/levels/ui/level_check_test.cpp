@@ -20,7 +20,7 @@ class LevelCheckTest : public PageTest {
 protected:
     void openSet(const levels::LevelSet& source) {
         set() = source;
-        page->LevelEdit();
+        page->fileCommands().openLevels();
     }
     LevelCheckDialog* openList() {
         if (!bar) {
@@ -43,12 +43,12 @@ protected:
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }
     void paint(int code, int column, int row) {
-        page->ListBox1Click(code);
+        page->objectPicker().selectObject(code);
         moveTo(column, row);
-        page->Drawblock(Qt::LeftButton);
-        page->endStroke();
+        levels_test::pressMouse(*page, Qt::LeftButton);
+        levels_test::releaseMouse(*page);
     }
-    QRgb shown(int x, int y) { return page->view()->grab().toImage().pixel(x, y); }
+    QRgb shown(int x, int y) { return page->viewArea().view()->grab().toImage().pixel(x, y); }
 
     std::unique_ptr<QMenuBar> bar;
 };
@@ -91,7 +91,7 @@ TEST_F(LevelCheckTest, CellsColumnNamesGridAndYamPlaces) {
 
 TEST_F(LevelCheckTest, ADoubleClickGoesToTheLevelAndMarksItsCellsUntilTheNextEdit) {
     auto source = levels::check_cases::makeSet(levels::check_cases::cases()[0]);
-    source->cell(kCaseLevel, 5, 2) = levels::kVerevaRerivu;
+    source->cell(kCaseLevel, 5, 2) = levels::kPlayer;
     openSet(*source);
     ASSERT_EQ(set().currentLevel(), 1);
     LevelCheckDialog* d = openList();
@@ -101,58 +101,58 @@ TEST_F(LevelCheckTest, ADoubleClickGoesToTheLevelAndMarksItsCellsUntilTheNextEdi
     activateRow(d, 0);
     EXPECT_EQ(set().currentLevel(), kCaseLevel);
     EXPECT_EQ(child<QLabel>("Label8")->text(), "Level 7");
-    EXPECT_EQ(page->view()->marks(), (std::vector<QPoint>{{1, 1}, {5, 2}}));
-    const int t = page->tileSize();
+    EXPECT_EQ(page->viewArea().view()->marks(), (std::vector<QPoint>{{1, 1}, {5, 2}}));
+    const int t = page->viewArea().tileSize();
     // A frame inside each marked square; the object still shows in its middle.
     EXPECT_EQ(shown(5 * t, 2 * t), LevelView::kMarkColour);
-    EXPECT_EQ(shown(5 * t + t / 2, 2 * t + t / 2), stripColor(levels::kVerevaRerivu));
+    EXPECT_EQ(shown(5 * t + t / 2, 2 * t + t / 2), stripColor(levels::kPlayer));
     EXPECT_EQ(shown(4 * t, 2 * t), stripColor(1));
     EXPECT_EQ(count(), "Findings: 1");
 
     // The list stays; an edit ends the marks and the list checks again.
     paint(levels::kEmpty, 0, 0);
-    EXPECT_TRUE(page->view()->marks().empty());
-    EXPECT_EQ(shown(5 * t, 2 * t), stripColor(levels::kVerevaRerivu));
+    EXPECT_TRUE(page->viewArea().view()->marks().empty());
+    EXPECT_EQ(shown(5 * t, 2 * t), stripColor(levels::kPlayer));
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(list(d)->topLevelItemCount(), 1);
 
     // A change of level ends them too.
     activateRow(d, 0);
-    EXPECT_FALSE(page->view()->marks().empty());
-    page->nextlevel();
-    EXPECT_TRUE(page->view()->marks().empty());
+    EXPECT_FALSE(page->viewArea().view()->marks().empty());
+    page->navigation().goToNextLevel();
+    EXPECT_TRUE(page->viewArea().view()->marks().empty());
     EXPECT_EQ(count(), "Findings: 0");  // level 8 is unused
 }
 
 TEST_F(LevelCheckTest, APaintedLevelIsCheckedAgainAfterEachEdit) {
     openWithLevel1(5, 3);
     LevelCheckDialog* d = openList();
-    // No VerevaRerivu, the header's 0,0 holds none, no exit.
+    // No player, the header's 0,0 holds none, no exit.
     EXPECT_EQ(count(), "Findings: 3");
     paint(7, 4, 2);
     EXPECT_EQ(count(), "Findings: 2");
-    prompts.answers.push_back(true);  // move the VerevaRerivu here
-    paint(levels::kVerevaRerivu, 1, 1);
+    prompts.answers.push_back(true);  // move the player here
+    paint(levels::kPlayer, 1, 1);
     EXPECT_EQ(count(), "Findings: 0");
     EXPECT_EQ(list(d)->topLevelItemCount(), 0);
     EXPECT_EQ(d->findChild<QLabel*>("CheckSummary")->text(), "1 level checked, 99 unused: no findings");
 
     // A stroke is checked again at each cell it paints, not only at its first.
-    page->ListBox1Click(1);
+    page->objectPicker().selectObject(1);
     moveTo(0, 0);
-    page->Drawblock(Qt::LeftButton);
+    levels_test::pressMouse(*page, Qt::LeftButton);
     EXPECT_EQ(count(), "Findings: 0");
     set().cell(1, 3, 0) = 255;  // as a file could hold it
     moveTo(2, 0, Qt::LeftButton);
     EXPECT_EQ(count(), "Findings: 1");
-    page->endStroke();
+    levels_test::releaseMouse(*page);
 
-    page->undoStack()->undo();
+    page->document().undoStack()->undo();
     EXPECT_EQ(count(), "Findings: 1");
-    page->undoStack()->undo();
+    page->document().undoStack()->undo();
     EXPECT_EQ(count(), "Findings: 3");
     EXPECT_EQ(list(d)->topLevelItemCount(), 3);
-    page->undoStack()->redo();
+    page->document().undoStack()->redo();
     EXPECT_EQ(count(), "Findings: 1");
 }
 

@@ -3,33 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "animed/levels/ui/level_page.h"
-
 namespace levels {
 
-LevelChange diffLevels(int n, const Level& before, const Level& after) {
-    LevelChange change;
-    change.level = n;
-    for (int c = 0; c < kGridColumns; ++c)
-        for (int r = 0; r < kGridRows; ++r)
-            if (before.grid.at(c, r) != after.grid.at(c, r))
-                change.cells.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
-                                        before.grid.at(c, r), after.grid.at(c, r)});
-    for (std::size_t i = 0; i < kHeaderSize; ++i)
-        if (before.header.bytes[i] != after.header.bytes[i])
-            change.header.push_back({static_cast<std::uint16_t>(i), before.header.bytes[i], after.header.bytes[i]});
-    return change;
+LevelCommand::LevelCommand(LevelDocument& document, const QString& text, LevelChange change)
+    : QUndoCommand(text), document_(document), change_(std::move(change)) {}
+
+void LevelCommand::undo() {
+    // An undo ends a typing session: typing after it is a step of its own.
+    document_.endTypingSession();
+    document_.apply(change_, false);
 }
 
-LevelCommand::LevelCommand(LevelPage& page, const QString& text, LevelChange change)
-    : QUndoCommand(text), page_(page), change_(std::move(change)) {}
-
-void LevelCommand::undo() { page_.applyChange(change_, false); }
-
-void LevelCommand::redo() {
-    if (!std::exchange(pushed_, true)) return;  // the page made this change already
-    page_.applyChange(change_, true);
-}
+void LevelCommand::redo() { document_.apply(change_, true); }
 
 namespace {
 
@@ -40,15 +25,12 @@ bool unchanged(const LevelChange& c) {
 
 }  // namespace
 
-StrokeCommand::StrokeCommand(LevelPage& page, bool erase, int stroke, int level, CellChange cell)
-    : LevelCommand(page, erase ? QStringLiteral("Erase") : QStringLiteral("Paint"),
-                   LevelChange{level, {cell}, {}, false}),
-      erase_(erase),
-      stroke_(stroke) {}
+StrokeCommand::StrokeCommand(LevelDocument& document, const QString& text, int stroke, LevelChange change)
+    : LevelCommand(document, text, std::move(change)), stroke_(stroke) {}
 
 bool StrokeCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const StrokeCommand*>(other);
-    if (o->stroke_ != stroke_ || o->erase_ != erase_ || o->change_.level != change_.level) return false;
+    if (o->stroke_ != stroke_ || o->text() != text() || o->change_.level != change_.level) return false;
     for (const CellChange& cell : o->change_.cells) {
         auto same = std::find_if(change_.cells.begin(), change_.cells.end(),
                                  [&](const CellChange& x) { return x.column == cell.column && x.row == cell.row; });
@@ -60,19 +42,19 @@ bool StrokeCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-MoveFellowCommand::MoveFellowCommand(LevelPage& page, LevelChange change)
-    : LevelCommand(page, QStringLiteral("Move VerevaRerivu"), std::move(change)) {}
+MovePlayerCommand::MovePlayerCommand(LevelDocument& document, LevelChange change)
+    : LevelCommand(document, QStringLiteral("Move VerevaRerivu"), std::move(change)) {}
 
-ClearLevelCommand::ClearLevelCommand(LevelPage& page, LevelChange change)
-    : LevelCommand(page, QStringLiteral("Clear Level %1").arg(change.level), std::move(change)) {
+ClearLevelCommand::ClearLevelCommand(LevelDocument& document, LevelChange change)
+    : LevelCommand(document, QStringLiteral("Clear Level %1").arg(change.level), std::move(change)) {
     change_.wholeLevel = true;
 }
 
-YamCellCommand::YamCellCommand(LevelPage& page, LevelChange change)
-    : LevelCommand(page, QStringLiteral("Yam Contents"), std::move(change)) {}
+YamCellCommand::YamCellCommand(LevelDocument& document, LevelChange change)
+    : LevelCommand(document, QStringLiteral("Yam Contents"), std::move(change)) {}
 
-HeaderFieldCommand::HeaderFieldCommand(LevelPage& page, const QString& caption, LevelChange change, int session)
-    : LevelCommand(page, QStringLiteral("Set ") + caption, std::move(change)), session_(session) {}
+HeaderFieldCommand::HeaderFieldCommand(LevelDocument& document, const QString& caption, LevelChange change, int session)
+    : LevelCommand(document, QStringLiteral("Set ") + caption, std::move(change)), session_(session) {}
 
 bool HeaderFieldCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const HeaderFieldCommand*>(other);
@@ -88,10 +70,10 @@ bool HeaderFieldCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-LevelSizeCommand::LevelSizeCommand(LevelPage& page, LevelChange change)
-    : LevelCommand(page, QStringLiteral("Set Level Size"), std::move(change)) {}
+LevelSizeCommand::LevelSizeCommand(LevelDocument& document, LevelChange change)
+    : LevelCommand(document, QStringLiteral("Resize Level"), std::move(change)) {}
 
-LevelEditCommand::LevelEditCommand(LevelPage& page, const QString& text, LevelChange change)
-    : LevelCommand(page, text, std::move(change)) {}
+LevelEditCommand::LevelEditCommand(LevelDocument& document, const QString& text, LevelChange change)
+    : LevelCommand(document, text, std::move(change)) {}
 
 }  // namespace levels

@@ -1,47 +1,19 @@
 #pragma once
-// The undo steps of the level page. Each step is pushed after the page has made its
-// change through its usual handlers, so the first redo() that QUndoStack runs on a push does
-// nothing; later undos and redos put back the values the step kept. A step keeps only what
-// it changed: the cells it touched and the header bytes it set, each with its value before
-// and after.
+// The undo steps of the level editor. Each step keeps only what it changes (the cells it
+// touches and the header bytes it sets, each with its value before and after) and makes its
+// change in redo(), through the document: pushing a step makes the edit, and undoing and
+// redoing go through the same code as the first doing.
 #include <QString>
 #include <QUndoCommand>
-#include <cstdint>
-#include <vector>
 
-#include "animed/levels/core/level_set.h"
-
-class LevelPage;
+#include "animed/levels/ui/level_document.h"
 
 namespace levels {
-
-struct CellChange {
-    std::uint8_t column = 0, row = 0;
-    std::int32_t before = 0, after = 0;
-};
-
-struct HeaderByteChange {
-    std::uint16_t offset = 0;
-    std::uint8_t before = 0, after = 0;
-};
-
-// What one step changed in one level.
-struct LevelChange {
-    int level = 1;
-    std::vector<CellChange> cells;
-    std::vector<HeaderByteChange> header;
-    bool wholeLevel = false;  // so many cells that the view is drawn again as a whole
-
-    bool empty() const { return cells.empty() && header.empty(); }
-};
-
-// The cells and header bytes in which two states of level `n` differ.
-LevelChange diffLevels(int n, const Level& before, const Level& after);
 
 // Ids for QUndoCommand::mergeWith.
 enum LevelStepId { kStrokeStep = 101, kHeaderFieldStep = 102 };
 
-// Applies a kept change through the page and says nothing on the push.
+// Puts a kept change into the document's set.
 class LevelCommand : public QUndoCommand {
 public:
     void undo() final;
@@ -49,51 +21,48 @@ public:
     const LevelChange& change() const { return change_; }
 
 protected:
-    LevelCommand(LevelPage& page, const QString& text, LevelChange change);
+    LevelCommand(LevelDocument& document, const QString& text, LevelChange change);
 
-    LevelPage& page_;
+    LevelDocument& document_;
     LevelChange change_;
-
-private:
-    bool pushed_ = false;
 };
 
 // "Paint" or "Erase": every cell one stroke changed, from the press to the release. The
-// page pushes one command per changed cell; those of the same stroke merge into the first.
+// paint tool pushes a command for each stretch of the stroke; those of the same stroke merge
+// into the first.
 class StrokeCommand : public LevelCommand {
 public:
-    StrokeCommand(LevelPage& page, bool erase, int stroke, int level, CellChange cell);
+    StrokeCommand(LevelDocument& document, const QString& text, int stroke, LevelChange change);
     int id() const override { return kStrokeStep; }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-    bool erase_;
     int stroke_;
 };
 
-// "Move VerevaRerivu": the new place, the old place emptied, and the header's position.
-class MoveFellowCommand : public LevelCommand {
+// "Move VerevaRerivu": the player's new place, the old place emptied, and the header's position.
+class MovePlayerCommand : public LevelCommand {
 public:
-    MoveFellowCommand(LevelPage& page, LevelChange change);
+    MovePlayerCommand(LevelDocument& document, LevelChange change);
 };
 
 // "Clear Level N": the cells that were not empty.
 class ClearLevelCommand : public LevelCommand {
 public:
-    ClearLevelCommand(LevelPage& page, LevelChange change);
+    ClearLevelCommand(LevelDocument& document, LevelChange change);
 };
 
 // "Yam Contents": one cell of a yam pattern, clicked in its box.
 class YamCellCommand : public LevelCommand {
 public:
-    YamCellCommand(LevelPage& page, LevelChange change);
+    YamCellCommand(LevelDocument& document, LevelChange change);
 };
 
 // "Set Key Score", "Set Level Time", "Set Diamonds to Collect", ...: one header field
 // typed or stepped in its box. Changes of the same field in one typing session merge.
 class HeaderFieldCommand : public LevelCommand {
 public:
-    HeaderFieldCommand(LevelPage& page, const QString& caption, LevelChange change, int session);
+    HeaderFieldCommand(LevelDocument& document, const QString& caption, LevelChange change, int session);
     int id() const override { return kHeaderFieldStep; }
     bool mergeWith(const QUndoCommand* other) override;
 
@@ -101,16 +70,16 @@ private:
     int session_;
 };
 
-// "Set Level Size": Apply of the properties panel's width and height.
+// "Resize Level": Apply of the properties panel's width, height and anchor.
 class LevelSizeCommand : public LevelCommand {
 public:
-    LevelSizeCommand(LevelPage& page, LevelChange change);
+    LevelSizeCommand(LevelDocument& document, LevelChange change);
 };
 
-// Any other change the page made to a level, such as the wall filling of a BD4 export.
+// Any other change of a level, such as a tool's cells or the wall filling of a BD4 export.
 class LevelEditCommand : public LevelCommand {
 public:
-    LevelEditCommand(LevelPage& page, const QString& text, LevelChange change);
+    LevelEditCommand(LevelDocument& document, const QString& text, LevelChange change);
 };
 
 }  // namespace levels

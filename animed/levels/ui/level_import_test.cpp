@@ -24,7 +24,7 @@ kit::Bytes bytes(const std::string& s) { return kit::Bytes(s.begin(), s.end()); 
 }  // namespace
 
 TEST_F(LevelImportTest, EachKindOpensThroughTheOpenButton) {
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     struct Case {
         std::string name;
         kit::Bytes content;
@@ -50,9 +50,9 @@ TEST_F(LevelImportTest, EachKindOpensThroughTheOpenButton) {
         EXPECT_EQ(set().currentLevel(), 1) << c.name;
         EXPECT_EQ(page->statusText(1), QString("Level Width: %1").arg(c.width)) << c.name;
         EXPECT_EQ(page->statusText(2), QString("Level Height: %1").arg(c.height)) << c.name;
-        EXPECT_EQ(page->tileSize(), std::min(843 / c.width, 498 / c.height)) << c.name;
+        EXPECT_EQ(page->viewArea().tileSize(), std::min(843 / c.width, 498 / c.height)) << c.name;
         EXPECT_EQ(set().cell(1, 1, 0), c.cell) << c.name;
-        const int t = page->tileSize();
+        const int t = page->viewArea().tileSize();
         EXPECT_EQ(viewPixel(t + t / 2, t / 2), stripColor(c.cell)) << c.name << ": the level is drawn";
         EXPECT_TRUE(child<QWidget>("ConvertPanel")->isHidden()) << c.name;
         // The caves reader goes on from the gauge's value, the others start it at 0.
@@ -62,7 +62,7 @@ TEST_F(LevelImportTest, EachKindOpensThroughTheOpenButton) {
 
 TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
     page->show();
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     kit::Bytes dat(1536 * 2, 1);
     dat[1536 + 5] = 77;
     dat[1536 + 6] = 78;
@@ -91,7 +91,7 @@ TEST_F(LevelImportTest, UnknownCodesAskAndYesAtACavesCharacterClosesTheWindow) {
 }
 
 TEST_F(LevelImportTest, ClippedCavesLevelsAreNamedAndBrokenFilesStopTheOpen) {
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     std::string big = "width=70\nheight=02\nmapstart\n";
     for (int r = 0; r < 2; ++r) big += std::string(70, 'd') + "\n";
     open("big.caves", bytes(big));
@@ -110,11 +110,11 @@ TEST_F(LevelImportTest, ClippedCavesLevelsAreNamedAndBrokenFilesStopTheOpen) {
 }
 
 TEST_F(LevelImportTest, TheHiddenHollinButtonReadsItsFixedPathOnly) {
-    page->HollinTempClick();  // before the view is ready: prepares level 1 only
-    EXPECT_TRUE(page->viewReady());
+    page->fileCommands().loadHollin();  // before the view is ready: prepares level 1 only
+    EXPECT_TRUE(page->viewArea().ready());
     EXPECT_TRUE(prompts.asked.empty());
     const QString before = page->statusText(1);
-    page->HollinTempClick();  // the fixed path does not exist here
+    page->fileCommands().loadHollin();  // the fixed path does not exist here
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_TRUE(prompts.errors()[0].contains("c:\\windows\\desktop\\boulderPC\\data\\levels.map"));
     EXPECT_TRUE(child<QPushButton>("Button31")->isHidden());

@@ -27,19 +27,19 @@ protected:
         }
         made.cell(3, 1, 1) = 7;
         levels::Writelevel(dir / "good.map", made);
-        page->LevelEdit();  // start-up: the view becomes ready
+        page->fileCommands().openLevels();  // start-up: the view becomes ready
         openFile("good.map");
         ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join('\n').toStdString();
         goTo(3);
-        page->ListBox1Click(9);
+        page->objectPicker().selectObject(9);
         moveTo(2, 2);
-        page->Drawblock(Qt::LeftButton);
-        page->endStroke();
+        levels_test::pressMouse(*page, Qt::LeftButton);
+        levels_test::releaseMouse(*page);
         ASSERT_EQ(set().cell(3, 2, 2), selectedCode());
-        ASSERT_TRUE(page->document().isModified());
+        ASSERT_TRUE(page->document().state().isModified());
         prompts.clear();
     }
-    int selectedCode() const { return page->selectedObject(); }
+    int selectedCode() const { return page->objectPicker().selectedObject(); }
     void openFile(const std::string& name) {
         prompts.files.push_back(QString::fromStdString((dir / name).string()));
         QTest::mouseClick(child<QToolButton>("SpeedButton1"), Qt::LeftButton);
@@ -56,7 +56,7 @@ protected:
     void expectViewShowsCurrentLevel(const std::string& what) {
         const int n = set().currentLevel();
         EXPECT_EQ(child<QLabel>("Label8")->text(), QString("Level %1").arg(n)) << what;
-        const int t = page->tileSize();
+        const int t = page->viewArea().tileSize();
         const levels::LevelHeader& h = header(n);
         EXPECT_EQ(page->statusText(1), QString("Level Width: %1").arg(h.width())) << what;
         EXPECT_EQ(t, std::min(843 / std::max(h.width(), 1), 498 / std::max(h.height(), 1))) << what;
@@ -67,11 +67,11 @@ protected:
         }
         if (h.width() < 2 || h.height() < 2) return;
         moveTo(1, 1);
-        page->ListBox1Click(4);
-        page->Drawblock(Qt::LeftButton);
-        page->endStroke();
+        page->objectPicker().selectObject(4);
+        levels_test::pressMouse(*page, Qt::LeftButton);
+        levels_test::releaseMouse(*page);
         EXPECT_EQ(viewPixel(t + t / 2, t + t / 2), stripColor(set().cell(n, 1, 1))) << what << ": a paint shows";
-        page->undoStack()->undo();
+        page->document().undoStack()->undo();
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(LevelOpenSafetyTest, AFailedOpenOfEachKindChangesNothing) {
           Case{"other.map", bytes("Some other map file"), notLevel}, Case{"tiny.map", bytes("Mirk"), {}},
           Case{"empty.dat", {}, notLevel}, Case{"empty.caves", {}, notLevel}, Case{"levels.txt", native, notLevel}}) {
         const kit::Bytes before = written();
-        const int steps = page->undoStack()->count();
+        const int steps = page->document().undoStack()->count();
         const QString label = child<QLabel>("Label8")->text();
         dir.write(c.name, c.content);
         openFile(c.name);
@@ -111,15 +111,15 @@ TEST_F(LevelOpenSafetyTest, AFailedOpenOfEachKindChangesNothing) {
         EXPECT_EQ(written(), before) << c.name;
         EXPECT_EQ(set().currentLevel(), 3) << c.name;
         EXPECT_EQ(child<QLabel>("Label8")->text(), label) << c.name;
-        EXPECT_EQ(page->undoStack()->count(), steps) << c.name << ": the steps stay";
-        EXPECT_TRUE(page->document().isModified()) << c.name;
+        EXPECT_EQ(page->document().undoStack()->count(), steps) << c.name << ": the steps stay";
+        EXPECT_TRUE(page->document().state().isModified()) << c.name;
         expectViewShowsCurrentLevel(c.name);
         prompts.clear();
     }
 }
 
 TEST_F(LevelOpenSafetyTest, UpperCaseExtensionsAreRead) {
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     kit::Bytes bd4(4320, '.');
     bd4[108 + 2] = '$';
     dir.write("LEVEL.BD4", bd4);
@@ -133,12 +133,12 @@ TEST_F(LevelOpenSafetyTest, EveryWayToALevelShowsTheLevelEditsGoTo) {
     openEditedSet();
     goTo(3);
     expectViewShowsCurrentLevel("Go");
-    page->nextlevel();
+    page->navigation().goToNextLevel();
     expectViewShowsCurrentLevel("next");
-    page->Prevlevel();
+    page->navigation().goToPreviousLevel();
     openFile("good.map");  // the changes are discarded (unscripted answer)
     EXPECT_EQ(set().currentLevel(), 1);
-    EXPECT_FALSE(page->document().isModified());
+    EXPECT_FALSE(page->document().state().isModified());
     expectViewShowsCurrentLevel("open");
     goTo(3);
     prompts.files.push_back(std::nullopt);  // the open dialog cancelled
@@ -174,7 +174,7 @@ TEST_F(LevelOpenSafetyTest, OpeningOverAModifiedSetAsksFirst) {
             EXPECT_EQ(kit::readFile(dir / "saved.map"), edited);
         }
         EXPECT_EQ(header(1).width(), c.opened ? 9 : 5);
-        EXPECT_EQ(page->document().isModified(), !c.opened);
+        EXPECT_EQ(page->document().state().isModified(), !c.opened);
         if (!c.opened) {
             EXPECT_EQ(written(), edited);
         }
@@ -187,14 +187,14 @@ TEST_F(LevelOpenSafetyTest, OpeningOverAModifiedSetAsksFirst) {
 TEST_F(LevelOpenSafetyTest, AFailedBoulderoidImportChangesNothing) {
     openEditedSet();
     const kit::Bytes before = written();
-    const int steps = page->undoStack()->count();
+    const int steps = page->document().undoStack()->count();
     dir.write("good.txt", bytes("# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXW\r\n"));
     prompts.fileLists.push_back(
         {QString::fromStdString((dir / "good.txt").string()), QString::fromStdString((dir / "missing.txt").string())});
-    page->Import1Click();
+    page->fileCommands().importBoulderoid();
     ASSERT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(written(), before);
-    EXPECT_EQ(page->undoStack()->count(), steps);
+    EXPECT_EQ(page->document().undoStack()->count(), steps);
     EXPECT_EQ(set().currentLevel(), 3);
     expectViewShowsCurrentLevel("failed import");
 }

@@ -32,7 +32,7 @@ TEST_F(LevelPageBd4Test, ImportFillsTheCurrentLevelFromABoulderoidFile) {
                                      "WWWWW\nW.PdW\nWWWWW\n[end]\n\nTime=150\nDiamond=12\nDiaScor=7\n"
                                      "TimeSc=3\nMagic=5\nAmoebas=100\nExtra1\nExtra2\nExtra3\n"));
     prompts.fileLists.push_back(QStringList{QString::fromStdString((dir.path() / "one.map").string())});
-    page->Import1Click();
+    page->fileCommands().importBoulderoid();
     ASSERT_FALSE(prompts.asked.empty());
     EXPECT_EQ(prompts.asked[0].kind, "openMany");
     EXPECT_EQ(prompts.asked[0].text, levels::kBoulderoidFilter);

@@ -11,11 +11,22 @@
 #include <QToolButton>
 #include <memory>
 
+#include "animed/levels/ui/about_panel.h"
+#include "animed/levels/ui/level_document.h"
+#include "animed/levels/ui/level_file_commands.h"
+#include "animed/levels/ui/level_launches.h"
+#include "animed/levels/ui/level_navigation.h"
 #include "animed/levels/ui/level_page.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
+#include "animed/levels/ui/level_view_input.h"
+#include "animed/levels/ui/object_palette.h"
+#include "animed/levels/ui/properties_panel.h"
+#include "animed/levels/ui/yam_editor.h"
 #include "animed/library/ui/drawable_library.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
+#include "common/ui/document_state.h"
 #include "common/ui/number_field.h"
 #include "imagelib/image_library.h"
 
@@ -66,15 +77,15 @@ protected:
         page->resize(955, 598);
         host->show();
         QApplication::processEvents();
-        page->resize(page->size() + (kViewRoom - page->scrollBox()->viewport()->size()));
+        page->resize(page->size() + (kViewRoom - page->viewArea().scrollBox()->viewport()->size()));
         QApplication::processEvents();
-        ASSERT_EQ(page->scrollBox()->viewport()->size(), kViewRoom);
-        page->setStartFolder(dir.path());
-        page->setupInitialisations();
+        ASSERT_EQ(page->viewArea().scrollBox()->viewport()->size(), kViewRoom);
+        page->launches().setStartFolder(dir.path());
+        page->document().reset();
         page->refillObjectPalette();
     }
 
-    levels::LevelSet& set() { return page->levelSet(); }
+    levels::LevelSet& set() { return page->document().levelSet(); }
     levels::LevelHeader& header(int n) { return set().header(n); }
     template <class T>
     T* child(const char* name) {
@@ -86,12 +97,12 @@ protected:
     void openWithLevel1(int w, int h) {
         header(1).setWidth(w);
         header(1).setHeight(h);
-        page->LevelEdit();
+        page->fileCommands().openLevels();
     }
-    QRgb viewPixel(int x, int y) { return page->view()->backing().pixel(x, y); }
+    QRgb viewPixel(int x, int y) { return page->viewArea().view()->backing().pixel(x, y); }
     void moveTo(int column, int row, Qt::MouseButtons buttons = Qt::NoButton) {
-        const int t = page->tileSize();
-        page->Mouse(buttons, Qt::NoModifier, column * t + t / 2, row * t + t / 2);
+        const int t = page->viewArea().tileSize();
+        levels_test::moveMouse(*page, buttons, Qt::NoModifier, column * t + t / 2, row * t + t / 2);
     }
 
     kit::testing::TempDir dir;

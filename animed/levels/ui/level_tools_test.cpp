@@ -22,9 +22,9 @@ namespace {
 class LevelToolsTest : public PageTest {};
 
 TEST_F(LevelToolsTest, PaletteDrawsEditorImagesAndTheClickShowsTheHomeImage) {
-    page->setImageLookup([](int code) { return code == 4 ? 1 : (code == 5 ? 99 : -1); },
-                         [](int code) { return code == 4 ? 2 : -1; });
-    page->LevelEdit();
+    page->objectPicker().setImageLookup([](int code) { return code == 4 ? 1 : (code == 5 ? 99 : -1); },
+                                        [](int code) { return code == 4 ? 2 : -1; });
+    page->fileCommands().openLevels();
     auto* list = child<ObjectPalette>("ListBox1");
     EXPECT_EQ(list->count(), 255);
     EXPECT_EQ(list->visualItemRect(list->item(3)).height(), 40);
@@ -44,7 +44,7 @@ TEST_F(LevelToolsTest, PaletteDrawsEditorImagesAndTheClickShowsTheHomeImage) {
     EXPECT_EQ(entry.pixel(5, 125), stripColor(6));
 
     list->setCurrentRow(4);
-    EXPECT_EQ(page->selectedObject(), 4);
+    EXPECT_EQ(page->objectPicker().selectedObject(), 4);
     const QImage picture = child<QLabel>("Image2")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(picture.size(), QSize(32, 32));
     EXPECT_EQ(picture.pixel(16, 16), libraryColor(2));
@@ -54,12 +54,12 @@ TEST_F(LevelToolsTest, YamBoxesShowAndEditPatternsOneToFour) {
     openWithLevel1(10, 10);
     header(1).setYam(2, 3, 1, 13);
     header(1).setYam(4, 1, 3, 200);
-    page->Drawlevel();
+    page->drawLevel();
     auto* box3 = child<YamBox>("PaintBox3");
     EXPECT_EQ(box3->backing().pixel(3 * 16 + 2, 1 * 16 + 2), stripColor(13));
     EXPECT_EQ(child<YamBox>("PaintBox5")->backing().pixel(16 + 15, 3 * 16 + 15), stripColor(200));
 
-    page->ListBox1Click(9);
+    page->objectPicker().selectObject(9);
     QTest::mouseClick(box3, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
     EXPECT_EQ(header(1).bytes[15], 9) << "pattern 2, column 1, row 2";
     EXPECT_EQ(box3->backing().pixel(16 + 8, 32 + 8), stripColor(9));
@@ -95,7 +95,7 @@ TEST_F(LevelToolsTest, ScoreBoxesStoreTheirLowBits) {
         if (b.wide) header(2).setU16(b.offset, static_cast<std::uint16_t>(1000 + i));
         else header(2).setU8(b.offset, static_cast<std::uint8_t>(100 + i));
     }
-    page->nextlevel();
+    page->navigation().goToNextLevel();
     for (std::size_t i = 0; i < ScorePanel::kBoxes.size(); ++i) {
         const auto& b = ScorePanel::kBoxes[i];
         EXPECT_EQ(child<kit::NumberField>(b.name)->value(), b.wide ? int(1000 + i) : int(100 + i)) << b.name;
@@ -145,7 +145,7 @@ TEST_F(LevelToolsTest, EverySaveButtonWritesTheSet) {
 
     prompts.clear();
     prompts.files.push_back(std::nullopt);
-    page->SaveLevelsClick();
+    page->fileCommands().saveLevels();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
@@ -154,7 +154,8 @@ TEST_F(LevelToolsTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     dir.write("keep.map", std::string("old"));
     kit::testing::failSave = [](const std::filesystem::path&) { return true; };
     prompts.files.push_back(QString::fromStdString((dir / "keep.map").string()));
-    page->SaveLevelsClick();
+    prompts.answers.push_back(true);  // replace keep.map, which is not the set's own file
+    page->fileCommands().saveLevels();
     kit::testing::failSave = nullptr;
     EXPECT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(dir.read("keep.map"), kit::Bytes({'o', 'l', 'd'}));
@@ -173,12 +174,12 @@ TEST_F(LevelToolsTest, ClearAsksBeforeEmptyingTheLevel) {
     EXPECT_EQ(set().cell(1, 1, 1), 6);
 
     prompts.answers = {true};
-    page->ClearLevel();
+    child<QToolButton>("BitBtn8")->click();
     EXPECT_EQ(set().cell(1, 1, 1), 0);
     EXPECT_EQ(set().cell(1, 50, 20), 0);
     EXPECT_EQ(header(1).u8(levels::field::keyScore), 9) << "scores and size stay";
     EXPECT_EQ(header(1).width(), 5);
-    EXPECT_EQ(viewPixel(page->tileSize() + 2, page->tileSize() + 2), qRgb(0, 0, 0));
+    EXPECT_EQ(viewPixel(page->viewArea().tileSize() + 2, page->viewArea().tileSize() + 2), qRgb(0, 0, 0));
 }
 
 TEST_F(LevelToolsTest, PropertiesPanelSizesTheLevel) {
@@ -188,31 +189,31 @@ TEST_F(LevelToolsTest, PropertiesPanelSizesTheLevel) {
     EXPECT_EQ(panel->findChild<QLabel*>("Panel6")->text(), "   Properties");
     EXPECT_EQ(panel->pages()->tabText(0), "Size");
     EXPECT_EQ(panel->pages()->tabText(1), "Scores");
-    EXPECT_FALSE(panel->pages()->widget(0)->isEnabled());
-    EXPECT_EQ(panel->widthEdit()->minimum(), 3);
-    EXPECT_EQ(panel->heightEdit()->maximum(), 64);
+    // The size page can be used: a level's own limits, 1..64 by 1..32.
+    EXPECT_TRUE(panel->pages()->widget(0)->isEnabled());
+    EXPECT_FALSE(panel->pages()->widget(1)->isEnabled());
+    EXPECT_EQ(panel->widthEdit()->minimum(), 1);
+    EXPECT_EQ(panel->heightEdit()->maximum(), 32);
     EXPECT_EQ(panel->widthEdit()->value(), 3);
 
-    QTest::mouseClick(panel->resetButton(), Qt::LeftButton);  // disabled page: no effect
-    EXPECT_EQ(panel->widthEdit()->value(), 3);
-    page->ResetLevelSize();
+    QTest::mouseClick(panel->resetButton(), Qt::LeftButton);
     EXPECT_EQ(panel->widthEdit()->value(), 10);
     EXPECT_EQ(panel->heightEdit()->value(), 5);
 
     panel->widthEdit()->setValue(40);
     panel->heightEdit()->setValue(64);
-    page->ApplyLevelSize();
+    page->propertiesPanel()->applyLevelSize();
     EXPECT_EQ(header(1).width(), 40);
     EXPECT_EQ(header(1).height(), 32) << "a level holds 32 rows";
     EXPECT_EQ(panel->heightEdit()->value(), 32);
-    EXPECT_EQ(page->tileSize(), 843 / 40);
+    EXPECT_EQ(page->viewArea().tileSize(), 843 / 40);
     EXPECT_EQ(page->statusText(1), "Level Width: 40");
     EXPECT_EQ(page->statusText(2), "Level Height: 32");
     EXPECT_EQ(viewPixel(30 * 21 + 3, 20 * 21 + 3), stripColor(7)) << "the old cell reappears";
 
     panel->widthEdit()->setValue(5);
-    page->ApplyLevelSize();
-    EXPECT_EQ(page->tileSize(), 21) << "only shrinks";
+    page->propertiesPanel()->applyLevelSize();
+    EXPECT_EQ(page->viewArea().tileSize(), 21) << "only shrinks";
 
     panel->show();
     QTest::mouseClick(panel->closePicture(), Qt::LeftButton);
@@ -221,16 +222,23 @@ TEST_F(LevelToolsTest, PropertiesPanelSizesTheLevel) {
 
 TEST_F(LevelToolsTest, TitleBarDragShowsTheOffsetAndHoldsTheView) {
     openWithLevel1(10, 5);
-    page->ListBox1Click(6);
-    page->Panel6MouseDown(QPoint(100, 100));
-    EXPECT_TRUE(page->propertiesDragging());
-    page->Panel6MouseMove(QPoint(130, 90));
+    page->objectPicker().selectObject(6);
+    // The title strip dragged from (100, 100) on the screen to (130, 90).
+    auto* title = page->propertiesPanel()->titleBar();
+    const auto titleEvent = [title](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(title->mapFromGlobal(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(title, &e);
+    };
+    titleEvent(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    EXPECT_TRUE(page->propertiesPanel()->dragging());
+    titleEvent(QEvent::MouseMove, QPoint(130, 90), Qt::LeftButton);
     EXPECT_EQ(child<QLabel>("Label24")->text(), "30,-10");
     moveTo(1, 1, Qt::LeftButton);
     EXPECT_EQ(set().cell(1, 1, 1), 0) << "moves over the view are ignored while dragging";
     EXPECT_EQ(page->statusText(0), "Co:");
-    page->Panel6MouseUp();
-    EXPECT_FALSE(page->propertiesDragging());
+    titleEvent(QEvent::MouseButtonRelease, QPoint(130, 90), Qt::NoButton);
+    EXPECT_FALSE(page->propertiesPanel()->dragging());
     moveTo(1, 1, Qt::LeftButton);
     EXPECT_EQ(set().cell(1, 1, 1), 6);
 
@@ -242,13 +250,41 @@ TEST_F(LevelToolsTest, TitleBarDragShowsTheOffsetAndHoldsTheView) {
     auto* strip = panel->titleBar();
     const QPoint before = panel->pos();
     QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
-    EXPECT_TRUE(page->propertiesDragging());
+    EXPECT_TRUE(page->propertiesPanel()->dragging());
     QMouseEvent move(QEvent::MouseMove, QPointF(40, 25), strip->mapToGlobal(QPointF(40, 25)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(strip, &move);
     EXPECT_EQ(panel->pos(), before + QPoint(30, 20));
     QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
-    EXPECT_FALSE(page->propertiesDragging());
+    EXPECT_FALSE(page->propertiesPanel()->dragging());
 }
 
 }  // namespace
+
+TEST_F(LevelToolsTest, SavingOverAnotherFileAsksFirstAndOverItsOwnFileDoesNot) {
+    openWithLevel1(3, 2);
+    const QString other = QString::fromStdString((dir / "other.map").string());
+    dir.write("other.map", std::string("old"));
+
+    prompts.files.push_back(other);
+    prompts.answers.push_back(false);
+    EXPECT_FALSE(page->fileCommands().saveLevels());
+    EXPECT_EQ(prompts.messages(), QStringList{"other.map already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(dir.read("other.map"), kit::Bytes({'o', 'l', 'd'}));
+    EXPECT_TRUE(page->document().fileName().isEmpty());
+
+    prompts.clear();
+    prompts.files.push_back(other);
+    prompts.answers.push_back(true);
+    EXPECT_TRUE(page->fileCommands().saveLevels());
+    EXPECT_NE(dir.read("other.map").size(), 3u);
+    EXPECT_EQ(page->document().fileName(), other);
+
+    // Its own file again: no question.
+    prompts.clear();
+    prompts.files.push_back(other);
+    EXPECT_TRUE(page->fileCommands().saveLevels());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_EQ(prompts.asked.size(), 1u);
+    EXPECT_FALSE(prompts.asked[0].request.confirmOverwrite) << "the question is asked here, not by the dialog";
+}

@@ -19,7 +19,7 @@ namespace {
 
 class LevelUndoTest : public PageTest {
 protected:
-    QUndoStack& stack() { return *page->undoStack(); }
+    QUndoStack& stack() { return *page->document().undoStack(); }
     // What the save buttons would write (the encoder turns Yam Random into Yam Up in the
     // set it is given, so it gets a copy).
     kit::Bytes saved() {
@@ -34,17 +34,17 @@ protected:
     }
     void press(Qt::MouseButton button, int column, int row) {
         moveTo(column, row);
-        page->Drawblock(button);
+        levels_test::pressMouse(*page, button);
     }
     void drag(Qt::MouseButton button, std::initializer_list<QPoint> cells) {
         for (QPoint c : cells) moveTo(c.x(), c.y(), button);
     }
-    // A level 1 of 10 x 8 with some objects, its VerevaRerivu at (5, 5), shown.
+    // A level 1 of 10 x 8 with some objects, its player at (5, 5), shown.
     void openSample() {
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 8; ++r) set().cell(1, c, r) = (c + r) % 3 == 0 ? 0 : 1 + (c * 3 + r) % 7;
-        set().cell(1, 5, 5) = levels::kVerevaRerivu;
-        header(1).setFellow(5, 5);
+        set().cell(1, 5, 5) = levels::kPlayer;
+        header(1).setPlayer(5, 5);
         header(1).setYam(1, 1, 1, levels::kYamRandom);  // the encoder's one change
         header(3).setWidth(6);
         header(3).setHeight(4);
@@ -81,40 +81,40 @@ const StepCase kSteps[] = {
     {"Paint",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
-         s.page->ListBox1Click(4);
+         s.page->objectPicker().selectObject(4);
          s.press(Qt::LeftButton, 1, 1);
          // Over five cells and back over the first: still one step.
          s.drag(Qt::LeftButton, {{2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 1}, {1, 1}});
-         s.page->endStroke();
+         levels_test::releaseMouse(*s.page);
      }},
     {"Erase",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
          s.press(Qt::RightButton, 2, 0);
          s.drag(Qt::RightButton, {{2, 1}, {2, 2}, {5, 5}, {6, 5}});
-         s.page->endStroke();
+         levels_test::releaseMouse(*s.page);
      }},
     {"Move VerevaRerivu",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
-         s.page->ListBox1Click(levels::kVerevaRerivu);
+         s.page->objectPicker().selectObject(levels::kPlayer);
          s.prompts.answers = {true};
          s.press(Qt::LeftButton, 8, 2);
-         s.page->endStroke();
+         levels_test::releaseMouse(*s.page);
      }},
     {"Clear Level 3",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
-         s.page->nextlevel();
-         s.page->nextlevel();
+         s.page->navigation().goToNextLevel();
+         s.page->navigation().goToNextLevel();
          s.prompts.answers = {true};
          QTest::mouseClick(s.child<QToolButton>("BitBtn8"), Qt::LeftButton);
      }},
     {"Yam Contents",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
-         s.page->ListBox1Click(9);
-         QTest::mouseClick(s.page->yamBox(2), Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
+         s.page->objectPicker().selectObject(9);
+         QTest::mouseClick(s.page->yamEditor().box(2), Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
      }},
     {"Set Key Score",
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("KeyEdit"), "300"); }},
@@ -124,19 +124,19 @@ const StepCase kSteps[] = {
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("LevelTimeEdit"), "99"); }},
     {"Set Diamonds to Collect",
      [](LevelUndoTest& t) { typeInto(static_cast<LevelStepTest&>(t).child<QWidget>("Edit1"), "42"); }},
-    {"Set Level Size",
+    {"Resize Level",
      [](LevelUndoTest& t) {
          auto& s = static_cast<LevelStepTest&>(t);
          s.page->propertiesPanel()->widthEdit()->setValue(20);
          s.page->propertiesPanel()->heightEdit()->setValue(12);
-         s.page->ApplyLevelSize();
+         s.page->propertiesPanel()->applyLevelSize();
      }},
     {"BD4 Wall Filling",
      [](LevelUndoTest& t) {
          // Too wide for BD4: refused, but the rows below the level are filled all the same.
          auto& s = static_cast<LevelStepTest&>(t);
          s.header(1).setWidth(70);
-         s.page->ExportBD4();
+         s.page->launches().exportToBd4();
          s.header(1).setWidth(10);  // what the step does not cover
      }},
 };
@@ -173,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, LevelStepTest, ::testing::ValuesIn(kSteps), 
 TEST_F(LevelUndoTest, TheViewAndTheFieldsShowWhatWasUndone) {
     openSample();
     EXPECT_EQ(stack().undoLimit(), 1000);
-    const int t = page->tileSize();
+    const int t = page->viewArea().tileSize();
     auto middle = [&](int c, int r) { return viewPixel(c * t + t / 2, r * t + t / 2); };
     const QRgb was = middle(1, 1);
-    page->ListBox1Click(4);
+    page->objectPicker().selectObject(4);
     press(Qt::LeftButton, 1, 1);
-    page->endStroke();
+    levels_test::releaseMouse(*page);
     ASSERT_EQ(middle(1, 1), stripColor(4));
     stack().undo();
     EXPECT_EQ(middle(1, 1), was);
@@ -186,7 +186,7 @@ TEST_F(LevelUndoTest, TheViewAndTheFieldsShowWhatWasUndone) {
     EXPECT_EQ(middle(1, 1), stripColor(4));
 
     // A step of another level brings that level into view.
-    page->nextlevel();
+    page->navigation().goToNextLevel();
     ASSERT_EQ(set().currentLevel(), 2);
     stack().undo();
     EXPECT_EQ(set().currentLevel(), 1);
@@ -203,26 +203,26 @@ TEST_F(LevelUndoTest, TheViewAndTheFieldsShowWhatWasUndone) {
     stack().undo();
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "0");
     EXPECT_EQ(child<kit::NumberField>("CollectEdit")->value(), 0);
-    page->ListBox1Click(9);
-    QTest::mouseClick(page->yamBox(3), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    page->objectPicker().selectObject(9);
+    QTest::mouseClick(page->yamEditor().box(3), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
     stack().undo();
-    EXPECT_EQ(page->yamBox(3)->backing().pixel(40, 40), stripColor(header(1).yam(3, 2, 2)));
+    EXPECT_EQ(page->yamEditor().box(3)->backing().pixel(40, 40), stripColor(header(1).yam(3, 2, 2)));
 }
 
 TEST_F(LevelUndoTest, StrokesAndTypingSessionsAreOneStepEach) {
     openSample();
-    page->ListBox1Click(4);
+    page->objectPicker().selectObject(4);
     press(Qt::LeftButton, 0, 1);
     drag(Qt::LeftButton, {{1, 1}, {2, 1}});
-    page->endStroke();
+    levels_test::releaseMouse(*page);
     press(Qt::LeftButton, 0, 2);
-    page->endStroke();
+    levels_test::releaseMouse(*page);
     press(Qt::RightButton, 0, 1);
-    page->endStroke();
+    levels_test::releaseMouse(*page);
     EXPECT_EQ(stack().count(), 3);
     // Painting what a cell holds already changes nothing and makes no step.
     press(Qt::LeftButton, 0, 2);
-    page->endStroke();
+    levels_test::releaseMouse(*page);
     EXPECT_EQ(stack().count(), 3);
 
     // Typing in one field merges until the focus moves; back to where it began, no step.
@@ -233,8 +233,8 @@ TEST_F(LevelUndoTest, StrokesAndTypingSessionsAreOneStepEach) {
     QTest::keyClick(bug, Qt::Key_Backspace);
     QTest::keyClicks(bug, "0");
     EXPECT_EQ(stack().count(), 4) << "typed back to its first value";
-    // A No to the VerevaRerivu question changes nothing.
-    page->ListBox1Click(levels::kVerevaRerivu);
+    // A No to the player question changes nothing.
+    page->objectPicker().selectObject(levels::kPlayer);
     prompts.answers = {false};
     press(Qt::LeftButton, 8, 2);
     EXPECT_EQ(stack().count(), 4);
@@ -244,37 +244,37 @@ TEST_F(LevelUndoTest, LoadingAndImportingClearTheStepsAndSavingKeepsThem) {
     openSample();
     int object = 20;
     auto paintOne = [&] {
-        page->ListBox1Click(++object);
+        page->objectPicker().selectObject(++object);
         press(Qt::LeftButton, 0, 1);
-        page->endStroke();
+        levels_test::releaseMouse(*page);
     };
     paintOne();
     prompts.files.push_back(QString::fromStdString((dir / "out.map").string()));
-    page->SaveLevelsClick();
+    page->fileCommands().saveLevels();
     EXPECT_EQ(stack().count(), 1);
     // A cancelled open keeps them.
     prompts.files.push_back(std::nullopt);
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     EXPECT_EQ(stack().count(), 1);
     prompts.files.push_back(QString::fromStdString((dir / "out.map").string()));
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     EXPECT_EQ(stack().count(), 0);
     // A read that fails changes nothing: the steps stay.
     paintOne();
     dir.write("broken.map", std::string("MirkBoulderMap\n\n") + std::string(100, '\1'));
     prompts.files.push_back(QString::fromStdString((dir / "broken.map").string()));
-    page->LevelEdit();
+    page->fileCommands().openLevels();
     EXPECT_EQ(prompts.errors().size(), 1);
     EXPECT_EQ(stack().count(), 1);
 
     prompts.fileLists.push_back({});
-    page->Import1Click();  // cancelled
+    page->fileCommands().importBoulderoid();  // cancelled
     EXPECT_EQ(stack().count(), 1);
     dir.write("b.map",
               "# Boulderoid\nby test\nName=x\nWidth=3\nHeight=2\n[map]\nWPd\n.r\n\n\nTime=90\nDiamond=4\n"
               "DiaScor=5\nTimeSc=2\n\nAmoebas=16\n\n\n\n");
     prompts.fileLists.push_back({QString::fromStdString((dir / "b.map").string())});
-    page->Import1Click();
+    page->fileCommands().importBoulderoid();
     EXPECT_EQ(stack().count(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "animed/levels/ui/level_view.h"
 
+#include <QWheelEvent>
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -199,12 +201,12 @@ void LevelView::renderPreview() {
     previewRect_ = QRect();
     preview_ = QImage();
     if (previewCells_.empty() || tileSize_ <= 0 || failed_ || backing_.isNull()) return;
-    int left = previewCells_.front().column, right = left, top = previewCells_.front().row, bottom = top;
+    int left = previewCells_.front().x, right = left, top = previewCells_.front().y, bottom = top;
     for (const levels::CellWrite& c : previewCells_) {
-        left = std::min(left, c.column);
-        right = std::max(right, c.column);
-        top = std::min(top, c.row);
-        bottom = std::max(bottom, c.row);
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
     }
     const QRect cells(left * tileSize_, top * tileSize_, (right - left + 1) * tileSize_,
                       (bottom - top + 1) * tileSize_);
@@ -213,7 +215,7 @@ void LevelView::renderPreview() {
     // What the backing shows there, then the preview's cells over it.
     preview_ = backing_.copy(previewRect_.translated(-window_.topLeft()));
     scaled_.prepare(strip_, tileSize_);
-    for (const levels::CellWrite& c : previewCells_) blitCell(preview_, previewRect_, c.column, c.row, c.value);
+    for (const levels::CellWrite& c : previewCells_) blitCell(preview_, previewRect_, c.x, c.y, c.value);
 }
 
 void LevelView::rebuild() {
@@ -263,7 +265,35 @@ void LevelView::paintEvent(QPaintEvent* e) {
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.drawRect(outline.adjusted(0, 0, -1, -1));
     }
+    paintGrid(p, asked);
     paintMarks(p, asked);
+}
+
+void LevelView::setShowGrid(bool show) {
+    if (show == showGrid_) return;
+    showGrid_ = show;
+    update();
+}
+
+void LevelView::paintGrid(QPainter& p, const QRect& asked) {
+    const int t = tileSize_;
+    if (!showGrid_ || t < kMinGridTile || !level_) return;
+    const int columns = levels::usedWidth(level_->header), rows = levels::usedHeight(level_->header);
+    const QRect level(0, 0, columns * t, rows * t);
+    const QRect area = asked & level;
+    if (area.isEmpty()) return;
+    // One pixel at the left and top edge of every cell, and along the level's right and bottom.
+    const QColor colour = QColor::fromRgb(kGridColour);
+    for (int c = area.left() / t; c <= columns; ++c) {
+        const int x = std::min(c * t, level.right());
+        if (x > area.right()) break;
+        p.fillRect(x, area.top(), 1, area.height(), colour);
+    }
+    for (int r = area.top() / t; r <= rows; ++r) {
+        const int y = std::min(r * t, level.bottom());
+        if (y > area.bottom()) break;
+        p.fillRect(area.left(), y, area.width(), 1, colour);
+    }
 }
 
 void LevelView::setMarks(std::vector<QPoint> cells) {
@@ -304,4 +334,14 @@ void LevelView::mousePressEvent(QMouseEvent* e) {
 
 void LevelView::mouseReleaseEvent(QMouseEvent* e) {
     if (onMouseRelease) onMouseRelease(e);
+}
+
+void LevelView::wheelEvent(QWheelEvent* e) {
+    if (e->modifiers().testFlag(Qt::ControlModifier) && onZoomWheel) {
+        onZoomWheel(e);
+        e->accept();
+        return;
+    }
+    if (onScrollWheel) return onScrollWheel(e);
+    e->ignore();  // the scrolling box scrolls
 }

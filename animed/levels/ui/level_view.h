@@ -103,6 +103,16 @@ public:
     std::function<void(QMouseEvent*)> onMouseMove;
     std::function<void(QMouseEvent*)> onMousePress;
     std::function<void(QMouseEvent*)> onMouseRelease;
+    // A turn of the wheel with Ctrl held (the view zooms); a plain turn scrolls the box.
+    std::function<void(QWheelEvent*)> onZoomWheel;
+    std::function<void(QWheelEvent*)> onScrollWheel;
+
+    // Lines between the cells of the level, from a tile size where they leave room for the
+    // cells (kMinGridTile).
+    static constexpr int kMinGridTile = 6;
+    static constexpr QRgb kGridColour = 0xff505050;
+    void setShowGrid(bool show);
+    bool showGrid() const { return showGrid_; }
     // Told once each time drawing starts to fail (the page shows it as an error).
     std::function<void(const QString&)> onDrawFailure;
 
@@ -115,6 +125,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     // The backing image for the drawn part; a null image when memory runs out.
     virtual QImage allocateBacking(QSize size);
 
@@ -129,6 +140,7 @@ private:
     QRect outlinePixels() const;
     void setFailed(bool failed);
     void paintMarks(QPainter& p, const QRect& asked);
+    void paintGrid(QPainter& p, const QRect& asked);
 
     const QImage& strip_;
     int lastObjectCode_;
@@ -139,6 +151,7 @@ private:
     ScaledStrip scaled_;
     bool failed_ = false;
     std::vector<QPoint> marks_;
+    bool showGrid_ = false;
     std::vector<levels::CellWrite> previewCells_;
     QRect previewOutline_;  // in cells
     QRect previewRect_;     // the view pixels preview_ covers

@@ -35,13 +35,13 @@ TEST_F(LevelViewTest, FiveZoomsOnAFullLevelStayUnderTheBoundAndScrollIntoSight) 
         for (int r = 0; r < 32; ++r) set().cell(1, c, r) = 1 + (c + 3 * r) % 250;
     openWithLevel1(64, 32);
     for (int i = 0; i < 5; ++i) {
-        page->ZoomIn();
+        page->viewArea().zoomIn();
         QApplication::processEvents();
-        EXPECT_LE(page->view()->backing().sizeInBytes(), kBound) << "zoom " << i + 1;
-        EXPECT_LE(page->view()->memoryBytes(), kBound) << "zoom " << i + 1;
+        EXPECT_LE(page->viewArea().view()->backing().sizeInBytes(), kBound) << "zoom " << i + 1;
+        EXPECT_LE(page->viewArea().view()->memoryBytes(), kBound) << "zoom " << i + 1;
     }
     auto* box = child<QScrollArea>("ScrollBox1");
-    const int t = page->tileSize();
+    const int t = page->viewArea().tileSize();
     ASSERT_GE(t, 300);
     // Bottom right, then the middle: the cells in sight are drawn.
     for (double at : {1.0, 0.5}) {
@@ -49,7 +49,7 @@ TEST_F(LevelViewTest, FiveZoomsOnAFullLevelStayUnderTheBoundAndScrollIntoSight) 
         box->verticalScrollBar()->setValue(static_cast<int>(box->verticalScrollBar()->maximum() * at));
         QApplication::processEvents();
         const QImage seen = box->viewport()->grab().toImage();
-        const QPoint origin = page->view()->mapFrom(box->viewport(), QPoint(0, 0));
+        const QPoint origin = page->viewArea().view()->mapFrom(box->viewport(), QPoint(0, 0));
         for (QPoint p :
              {QPoint(5, 5), QPoint(seen.width() / 2, seen.height() / 3), QPoint(seen.width() - 5, seen.height() - 5)}) {
             const QPoint v = origin + p;
@@ -57,19 +57,19 @@ TEST_F(LevelViewTest, FiveZoomsOnAFullLevelStayUnderTheBoundAndScrollIntoSight) 
             const QRgb want = c < 64 && r < 32 ? stripColor(1 + (c + 3 * r) % 250) : qRgb(0, 0, 0);
             EXPECT_EQ(seen.pixel(p), want) << at << " " << c << "," << r;
         }
-        EXPECT_LE(page->view()->memoryBytes(), kBound);
+        EXPECT_LE(page->viewArea().view()->memoryBytes(), kBound);
     }
     // Painting a cell in sight changes that cell's square only.
-    const QPoint origin = page->view()->mapFrom(box->viewport(), QPoint(0, 0));
+    const QPoint origin = page->viewArea().view()->mapFrom(box->viewport(), QPoint(0, 0));
     const int c = origin.x() / t + 1, r = origin.y() / t + 1;
-    const QImage before = page->view()->backing().copy();
-    const QRect window = page->view()->backingRect();
-    page->ListBox1Click(250);
+    const QImage before = page->viewArea().view()->backing().copy();
+    const QRect window = page->viewArea().view()->backingRect();
+    page->objectPicker().selectObject(250);
     moveTo(c, r);
-    page->Drawblock(Qt::LeftButton);
-    const QImage after = page->view()->backing();
-    ASSERT_EQ(page->view()->backingRect(), window);
-    const QRect square = page->view()->cellRect(c, r).translated(-window.topLeft());
+    levels_test::pressMouse(*page, Qt::LeftButton);
+    const QImage after = page->viewArea().view()->backing();
+    ASSERT_EQ(page->viewArea().view()->backingRect(), window);
+    const QRect square = page->viewArea().view()->cellRect(c, r).translated(-window.topLeft());
     int changed = 0;
     for (int y = 0; y < after.height(); y += 7)
         for (int x = 0; x < after.width(); x += 7) {

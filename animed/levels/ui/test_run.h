@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "animed/levels/core/level_set.h"
+#include "animed/levels/ui/game_command.h"
 #include "common/ui/launcher.h"
 
 // Trying the current level in the game runtime, and opening the kit's text files.
 namespace levels {
 
-constexpr const char* kRuntimeName = "Rivirav.exe";
 constexpr const char* kTestFileName = "test.tmp";
 constexpr const char* kRuntimeSettingsName = "Opt.bdi";
 

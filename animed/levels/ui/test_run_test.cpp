@@ -37,7 +37,7 @@ protected:
         std::filesystem::permissions(dir / "Rivirav.exe", std::filesystem::perms::owner_all);
     }
     void prepareLevel7() {
-        page->LevelEdit();
+        page->fileCommands().openLevels();
         set().setCurrentLevel(7);
         header(7).setWidth(3);
         header(7).setHeight(2);
@@ -55,13 +55,13 @@ TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
     writeRuntime();
     dir.write("Opt.bdi", kSettings);
     LevelPage p({prompts, real, library, strip, 255});
-    p.setStartFolder(dir.path());
-    p.LevelEdit();
-    p.levelSet().setCurrentLevel(7);
-    p.levelSet().header(7).setWidth(3);
-    p.levelSet().header(7).setHeight(2);
-    p.levelSet().header(7).setYam(1, 1, 1, levels::kYamRandom);
-    p.levelSet().cell(7, 2, 1) = 13;
+    p.launches().setStartFolder(dir.path());
+    p.fileCommands().openLevels();
+    p.document().levelSet().setCurrentLevel(7);
+    p.document().levelSet().header(7).setWidth(3);
+    p.document().levelSet().header(7).setHeight(2);
+    p.document().levelSet().header(7).setYam(1, 1, 1, levels::kYamRandom);
+    p.document().levelSet().cell(7, 2, 1) = 13;
 
     kit::testing::TempDir elsewhere;
     kit::testing::ScopedCwd cwd(elsewhere.path());
@@ -69,7 +69,7 @@ TEST_F(TestRunTest, RunsTheRuntimeWithTheLevelAndTheTestingFlag) {
     ASSERT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("; ").toStdString();
 
     const kit::Bytes tmp = dir.read("test.tmp");
-    EXPECT_EQ(tmp, levels::encodeTestLevel(p.levelSet()));
+    EXPECT_EQ(tmp, levels::encodeTestLevel(p.document().levelSet()));
     ASSERT_EQ(tmp.size(), 16u + 358u + 6u);
     EXPECT_EQ(tmp[16 + 5], levels::kYamRandom) << "the test file keeps Yam Random";
     EXPECT_EQ(tmp[16 + 358 + 5], 13);
@@ -96,7 +96,7 @@ TEST_F(TestRunTest, TheWindowTakesNoInputWhileTheRuntimeRuns) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "PlayingNote" && w->isVisible()) note = w->findChild<QLabel*>()->text();
     };
-    page->Testlevel();
+    page->launches().testLevel();
     ASSERT_EQ(launcher.requests.size(), 1u);
     EXPECT_EQ(note, "Playing level 7. Close the player to return.");
     const auto& r = launcher.requests[0];
@@ -108,7 +108,7 @@ TEST_F(TestRunTest, TheWindowTakesNoInputWhileTheRuntimeRuns) {
     EXPECT_TRUE(page->window()->isEnabled());
 
     writeRuntime();
-    page->Testlevel();
+    page->launches().testLevel();
     EXPECT_EQ(launcher.requests[1].program, QString::fromStdString((dir / "Rivirav.exe").string()));
 }
 
@@ -117,10 +117,10 @@ TEST_F(TestRunTest, InputDuringTheRunIsDroppedAndTheWindowsTimersHold) {
     std::filesystem::permissions(dir / "Rivirav.exe", std::filesystem::perms::owner_all);
     QWidget window;
     LevelPage p({prompts, real, library, strip, 255}, &window);
-    p.setStartFolder(dir.path());
+    p.launches().setStartFolder(dir.path());
     window.resize(955, 598);
     window.show();
-    p.LevelEdit();
+    p.fileCommands().openLevels();
     QTimer playback(&window);  // as the animation page's playback timer
     int ticks = 0, ticksDuringRun = 0;
     bool running = false;
@@ -137,7 +137,7 @@ TEST_F(TestRunTest, InputDuringTheRunIsDroppedAndTheWindowsTimersHold) {
         QTest::keyClick(&window, Qt::Key_Space);
     });
     running = true;
-    p.Testlevel();
+    p.launches().testLevel();
     running = false;
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_TRUE(prompts.asked.empty()) << "a click made during the run was replayed after it";
@@ -164,7 +164,7 @@ TEST_F(TestRunTest, InputQueuedDuringTheRunIsNotReplayedAfterIt) {
                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         QCoreApplication::postEvent(&window, new QCloseEvent);
     };
-    page->Testlevel();
+    page->launches().testLevel();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     EXPECT_TRUE(prompts.asked.empty()) << "the Clear question came up after the run";
     EXPECT_TRUE(window.isVisible());
@@ -176,9 +176,9 @@ TEST_F(TestRunTest, ARuntimeThatCannotStartLeavesTestingAtOne) {
     dir.write("Opt.bdi", kSettings);
     dir.write("Animed.bdi", std::string("[Game]\nCommand=Rivirav.exe\n"));
     LevelPage p({prompts, real, library, strip, 255});
-    p.setStartFolder(dir.path());
-    p.LevelEdit();
-    p.Testlevel();  // no Rivirav.exe here nor on the search path
+    p.launches().setStartFolder(dir.path());
+    p.fileCommands().openLevels();
+    p.launches().testLevel();  // no Rivirav.exe here nor on the search path
     EXPECT_EQ(prompts.errors(), QStringList{"Cannot start Rivirav.exe: File was not found.\n"
                                             "Set the game command in Animed.bdi, [Game] Command, or install kitplay."});
     EXPECT_EQ(kit::IniFile::parse(text(dir, "Opt.bdi")).get("Messages", "Testing", ""), "1");
@@ -187,7 +187,7 @@ TEST_F(TestRunTest, ARuntimeThatCannotStartLeavesTestingAtOne) {
 
 TEST_F(TestRunTest, SettingsFileIsMadeWhenMissing) {
     prepareLevel7();
-    page->Testlevel();
+    page->launches().testLevel();
     const auto ini = kit::IniFile::parse(text(dir, "Opt.bdi"));
     EXPECT_EQ(ini.get("Messages", "Testing", ""), "0");
     EXPECT_EQ(ini.get("Messages", "TestLevel", ""), "0");
@@ -197,7 +197,7 @@ TEST_F(TestRunTest, AnUnwritableTestFileStartsNothing) {
     prepareLevel7();
     dir.write("Opt.bdi", kSettings);
     kit::testing::failSave = [](const std::filesystem::path& p) { return p.filename() == "test.tmp"; };
-    page->Testlevel();
+    page->launches().testLevel();
     kit::testing::failSave = nullptr;
     EXPECT_EQ(prompts.errors().size(), 1);
     EXPECT_TRUE(launcher.requests.empty());
@@ -226,7 +226,7 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
     writeProgram(bin, "notepad.exe");
     ScopedPath path(bin.path());
     QMenuBar bar;
-    page->addMenus(&bar);
+    LevelLaunches::addDevelopmentMenu(&bar, page.get(), [this]() -> LevelLaunches& { return page->launches(); });
     struct Case {
         const char* action;
         const char* file;
@@ -249,7 +249,7 @@ TEST_F(TestRunTest, DevelopmentMenuOpensTheKitsTextFiles) {
     EXPECT_EQ(items, (QStringList{"Edit Readme", "Edit Game_Tech", "Edit Ideas"}));
 
     launcher.result = QString("File was not found");
-    page->EditIdeas1Click();
+    page->launches().editIdeas();
     EXPECT_EQ(prompts.errors(), QStringList{"Cannot start notepad.exe: File was not found"});
 }
 
@@ -310,13 +310,13 @@ TEST_F(TestRunTest, TheTestButtonPlaysTheLevelInKitplayAndTheEditorReturnsWhenIt
     dir.write("Animed.bdi",
               "[Game]\nCommand=\"" + std::string(KITPLAY_PATH) + "\" --moves RRDD --fast --exit --record played.txt\n");
     LevelPage p({prompts, real, library, strip, 255});
-    p.setStartFolder(dir.path());
-    p.LevelEdit();
-    p.levelSet().setCurrentLevel(3);
-    auto& h = p.levelSet().header(3);
+    p.launches().setStartFolder(dir.path());
+    p.fileCommands().openLevels();
+    p.document().levelSet().setCurrentLevel(3);
+    auto& h = p.document().levelSet().header(3);
     h.setWidth(6);
     h.setHeight(4);
-    p.levelSet().cell(3, 1, 1) = 2;
+    p.document().levelSet().cell(3, 1, 1) = 2;
     QTest::mouseClick(p.findChild<QToolButton*>("BitBtn7"), Qt::LeftButton);
     EXPECT_TRUE(prompts.errors().isEmpty()) << prompts.errors().join("; ").toStdString();
     EXPECT_EQ(text(dir, "played.txt"), "RRDD\n") << "kitplay played the level of test.tmp";
@@ -326,7 +326,7 @@ TEST_F(TestRunTest, TheTestButtonPlaysTheLevelInKitplayAndTheEditorReturnsWhenIt
         EXPECT_FALSE(w->objectName() == "PlayingNote" && w->isVisible()) << "the note is gone";
 
     dir.write("Animed.bdi", std::string("[Game]\nCommand=no-such-game --fast\n"));
-    p.Testlevel();
+    p.launches().testLevel();
     EXPECT_EQ(prompts.errors(), QStringList{"Cannot start no-such-game --fast: File was not found.\n"
                                             "Set the game command in Animed.bdi, [Game] Command, or install kitplay."});
 }
@@ -343,9 +343,9 @@ TEST_F(TestRunTest, AboutToggles) {
     EXPECT_EQ(page->propertiesPanel()->parentWidget(), &window);
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(page->propertiesPanel()->isVisible());
-    page->About1Click();
+    page->aboutPanel()->toggleAboutPanel();
     EXPECT_FALSE(about->isVisible());
-    page->About1Click();
+    page->aboutPanel()->toggleAboutPanel();
     EXPECT_TRUE(about->isVisible());
     QTest::mouseClick(about->findChild<QPushButton*>("Button32"), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());

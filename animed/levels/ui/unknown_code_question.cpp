@@ -3,6 +3,6 @@
 #include "animed/importers/tile_codes.h"
 #include "common/ui/prompts.h"
 
-bool UnknownCodeQuestion(kit::Prompts& prompts, const std::string& shown) {
+bool askUnknownCode(kit::Prompts& prompts, const std::string& shown) {
     return prompts.askYesNoInformation(QString::fromStdString(importers::unknownCodeText(shown)));
 }

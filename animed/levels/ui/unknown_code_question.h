@@ -7,4 +7,4 @@ class Prompts;
 
 // The question a level reader asks for a code it cannot translate: "Onbekend karakter: "
 // followed by the code and " Exit ?", with Yes and No. True is Yes.
-bool UnknownCodeQuestion(kit::Prompts& prompts, const std::string& shown);
+bool askUnknownCode(kit::Prompts& prompts, const std::string& shown);

@@ -4,38 +4,51 @@
 
 #include "animed/levels/ui/level_commands.h"
 
-class LevelPage;
+class LevelDocument;
 class QMenu;
+class QWidget;
+namespace kit {
+class Prompts;
+}
 
 namespace levels {
 
-// The Level menu's whole-level items: "Copy Level", "Paste Level", "Exchange With Level...".
-void addWholeLevelItems(QMenu* menu, LevelPage& page);
+// The Level menu's whole-level items: "New Level...", "Copy Level", "Paste Level",
+// "Exchange With Level...".
+// The items act while `owner` (the page) holds the focus.
+void addWholeLevelItems(QMenu* menu, LevelDocument& document, kit::Prompts& prompts, QObject* owner);
 
 // The current level onto the system clipboard, header and cells.
-void CopyLevel(const LevelPage& page);
+void copyLevel(const LevelDocument& document);
 // The clipboard's level replaces the current one, header and cells, as one step; when the
 // current level holds anything, only after a Yes.
-void PasteLevel(LevelPage& page);
+void pasteLevel(LevelDocument& document, kit::Prompts& prompts);
 // Asks for a level 1..100 and exchanges it with the current one, as one step.
-void ExchangeWithLevel(LevelPage& page);
+void exchangeWithLevel(LevelDocument& document, kit::Prompts& prompts);
+// Asks a width (1..64) and a height (1..32), and, when the current level holds anything,
+// whether to replace it; then the level has that size and only empty cells, as one step
+// "New Level".
+void newLevel(LevelDocument& document, kit::Prompts& prompts);
+QString newLevelQuestion(int level);
+// After a Yes, every cell of the current level becomes empty, as one step.
+void clearLevel(LevelDocument& document, kit::Prompts& prompts);
 
 // The questions these ask.
 QString pasteLevelQuestion(int level);
 QString exchangeQuestion(int level);
 
 // A step over whole levels: each change is put into the set as it stands, the last one
-// through the page (it is the level shown when the step was made), which draws it.
+// through the document (it is the level shown when the step was made), which draws it.
 class WholeLevelsCommand : public QUndoCommand {
 public:
-    WholeLevelsCommand(LevelPage& page, const QString& text, std::vector<LevelChange> changes);
+    WholeLevelsCommand(LevelDocument& document, const QString& text, std::vector<LevelChange> changes);
     void undo() override { apply(false); }
     void redo() override { apply(true); }
 
 private:
     void apply(bool after);
 
-    LevelPage& page_;
+    LevelDocument& document_;
     std::vector<LevelChange> changes_;
 };
 

@@ -28,8 +28,8 @@ protected:
         header(3).setU8(levels::field::diamondsToCollect, 17);
         header(3).setYam(1, 2, 2, 13);
         set().cell(3, 19, 9) = 13;
-        set().cell(3, 4, 4) = levels::kVerevaRerivu;
-        header(3).setFellow(4, 4);
+        set().cell(3, 4, 4) = levels::kPlayer;
+        header(3).setPlayer(4, 4);
         header(7).setWidth(12);
         header(7).setHeight(6);
         for (int c = 0; c < 12; ++c) set().cell(7, c, 0) = 9;
@@ -41,8 +41,8 @@ protected:
         a->trigger();
     }
     void show(int n) {
-        while (set().currentLevel() < n) page->nextlevel();
-        while (set().currentLevel() > n) page->Prevlevel();
+        while (set().currentLevel() < n) page->navigation().goToNextLevel();
+        while (set().currentLevel() > n) page->navigation().goToPreviousLevel();
     }
     QMenuBar bar;
 };
@@ -52,7 +52,8 @@ TEST_F(WholeLevelTest, PasteLevelReplacesHeaderAndCellsAsOneStep) {
     ASSERT_NE(menu, nullptr);
     QStringList items;
     for (QAction* a : menu->actions()) items << a->text();
-    EXPECT_EQ(items, QStringList({"Copy Level", "Paste Level", "Exchange With Level..."}));
+    EXPECT_EQ(items,
+              QStringList({"Level Size...", "New Level...", "Copy Level", "Paste Level", "Exchange With Level..."}));
 
     show(3);
     trigger("CopyLevel1");
@@ -61,10 +62,10 @@ TEST_F(WholeLevelTest, PasteLevelReplacesHeaderAndCellsAsOneStep) {
     trigger("PasteLevel1");
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_TRUE(set().level(5) == set().level(3));
-    EXPECT_EQ(page->undoStack()->undoText(), "Paste Level");
+    EXPECT_EQ(page->document().undoStack()->undoText(), "Paste Level");
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "17");
     EXPECT_EQ(page->statusText(1), "Level Width: 20");
-    page->undoStack()->undo();
+    page->document().undoStack()->undo();
     EXPECT_EQ(written(set()), before);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "0");
 
@@ -77,7 +78,7 @@ TEST_F(WholeLevelTest, PasteLevelReplacesHeaderAndCellsAsOneStep) {
     trigger("PasteLevel1");
     EXPECT_EQ(prompts.messages(), QStringList({levels::pasteLevelQuestion(7), levels::pasteLevelQuestion(7)}));
     EXPECT_TRUE(set().level(7) == set().level(3));
-    page->undoStack()->undo();
+    page->document().undoStack()->undo();
     EXPECT_TRUE(set().level(7) == seven);
 }
 
@@ -88,7 +89,7 @@ TEST_F(WholeLevelTest, ExchangeSwapsTwoLevelsAsOneStep) {
     prompts.numbers = {std::nullopt, 3, 7};
     trigger("ExchangeWithLevel1");  // cancelled
     trigger("ExchangeWithLevel1");  // with itself
-    EXPECT_EQ(page->undoStack()->count(), 0);
+    EXPECT_EQ(page->document().undoStack()->count(), 0);
     trigger("ExchangeWithLevel1");
     ASSERT_EQ(prompts.asked.size(), 3u);
     EXPECT_EQ(prompts.asked[2].text, levels::exchangeQuestion(3));
@@ -96,11 +97,11 @@ TEST_F(WholeLevelTest, ExchangeSwapsTwoLevelsAsOneStep) {
     EXPECT_TRUE(set().level(7) == three);
     EXPECT_EQ(set().currentLevel(), 3);
     EXPECT_EQ(page->statusText(1), "Level Width: 12");
-    EXPECT_EQ(page->undoStack()->count(), 1);
-    EXPECT_EQ(page->undoStack()->undoText(), "Exchange With Level 7");
-    page->undoStack()->undo();
+    EXPECT_EQ(page->document().undoStack()->count(), 1);
+    EXPECT_EQ(page->document().undoStack()->undoText(), "Exchange With Level 7");
+    page->document().undoStack()->undo();
     EXPECT_EQ(written(set()), before);
-    page->undoStack()->redo();
+    page->document().undoStack()->redo();
     EXPECT_TRUE(set().level(7) == three);
 }
 

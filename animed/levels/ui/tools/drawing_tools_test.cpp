@@ -13,7 +13,7 @@
 
 #include "animed/levels/core/native_map.h"
 #include "animed/levels/ui/level_page_fixture.h"
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 #include "animed/levels/ui/tools/select_tool.h"
 
 using namespace levels_test;
@@ -21,17 +21,17 @@ using levels::CellStamp;
 
 namespace {
 
-constexpr int kFellowColumn = 3, kFellowRow = 2;
+constexpr int kPlayerColumn = 3, kPlayerRow = 2;
 
-// Every grid cell 7, a wall of 9 down column 5, the VerevaRerivu at (3, 2).
+// Every grid cell 7, a wall of 9 down column 5, the player at (3, 2).
 void prepareLevel(levels::LevelSet& set, int n, int width, int height) {
     set.level(n) = levels::Level{};
     set.header(n).setWidth(width);
     set.header(n).setHeight(height);
     for (int c = 0; c < levels::kGridColumns; ++c)
         for (int r = 0; r < levels::kGridRows; ++r) set.cell(n, c, r) = c == 5 ? 9 : 7;
-    set.cell(n, kFellowColumn, kFellowRow) = levels::kVerevaRerivu;
-    set.header(n).setFellow(kFellowColumn, kFellowRow);
+    set.cell(n, kPlayerColumn, kPlayerRow) = levels::kPlayer;
+    set.header(n).setPlayer(kPlayerColumn, kPlayerRow);
 }
 
 kit::Bytes written(const levels::LevelSet& set) {
@@ -50,10 +50,10 @@ protected:
     // A mouse event straight to the view, at the middle of a cell.
     void send(QEvent::Type type, int column, int row, Qt::MouseButton button, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const int t = page->tileSize();
+        const int t = page->viewArea().tileSize();
         const QPointF at(QPoint(column * t + t / 2, row * t + t / 2));
-        QMouseEvent e(type, at, page->view()->mapToGlobal(at), button, buttons, modifiers);
-        QApplication::sendEvent(page->view(), &e);
+        QMouseEvent e(type, at, page->viewArea().view()->mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(page->viewArea().view(), &e);
     }
     void drag(QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         send(QEvent::MouseMove, from.x(), from.y(), Qt::NoButton, Qt::NoButton, modifiers);
@@ -74,17 +74,17 @@ protected:
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
-    QUndoStack& undo() { return *page->undoStack(); }
+    QUndoStack& undo() { return *page->document().undoStack(); }
 
     QMenuBar bar;
     QMenu edit{"Edit"};
 };
 
 TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
-    page->ListBox1Click(5);
+    page->objectPicker().selectObject(5);
     const QPoint from(1, 1), to(6, 3);
     const std::vector<QPoint> line{{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}};
-    const CellStamp stamp{3, 2, {4, levels::kVerevaRerivu, 6, 8, 9, levels::kUnknownMarker}};
+    const CellStamp stamp{3, 2, {4, levels::kPlayer, 6, 8, 9, levels::kUnknownMarker}};
     const struct {
         Qt::MouseButton button;
         Qt::KeyboardModifiers modifiers;
@@ -100,15 +100,15 @@ TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
                                  .arg(width)
                                  .toStdString());
                 prepareLevel(set(), 1, width, 6);
-                page->Drawlevel();
+                page->drawLevel();
                 undo().clear();
                 const kit::Bytes before = written(set());
 
                 // What the tool should leave: the wished cells, bar those outside the level
-                // and the VerevaRerivu's own cell.
+                // and the player's own cell.
                 auto expected = std::make_unique<levels::LevelSet>(set());
                 const auto expect = [&](int c, int r, std::int32_t v) {
-                    if (c < width && !(c == kFellowColumn && r == kFellowRow)) expected->cell(1, c, r) = v;
+                    if (c < width && !(c == kPlayerColumn && r == kPlayerRow)) expected->cell(1, c, r) = v;
                 };
                 const std::int32_t value = left ? 5 : 0;
                 if (tool == "Rectangle") {
@@ -134,7 +134,7 @@ TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
                     if (left)
                         for (int r = 0; r < 2; ++r)
                             for (int c = 0; c < 3; ++c)
-                                if (stamp.at(c, r) != levels::kVerevaRerivu)
+                                if (stamp.at(c, r) != levels::kPlayer)
                                     expect(from.x() + c, from.y() + r, stamp.at(c, r));
                     trigger("DropToolGesture");
                 }
@@ -148,7 +148,7 @@ TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
                     ASSERT_EQ(undo().count(), changes ? 1 : 0);
                     EXPECT_EQ(undo().undoText().toStdString(), stepName);
                 }
-                EXPECT_TRUE(page->view()->previewCells().empty()) << "no preview is left behind";
+                EXPECT_TRUE(page->viewArea().view()->previewCells().empty()) << "no preview is left behind";
                 undo().undo();
                 EXPECT_EQ(written(set()), before);
             }
@@ -156,21 +156,21 @@ TEST_F(DrawingToolsTest, EachToolWritesOnlyItsCellsInsideTheLevelAsOneStep) {
 
 TEST_F(DrawingToolsTest, PreviewFollowsTheDragAndEscDropsIt) {
     prepareLevel(set(), 1, 10, 6);
-    page->Drawlevel();
-    page->ListBox1Click(5);
+    page->drawLevel();
+    page->objectPicker().selectObject(5);
     chooseTool("Rectangle");
     const levels::Level before = set().level(1);
     send(QEvent::MouseMove, 0, 0, Qt::NoButton, Qt::NoButton);
     send(QEvent::MouseButtonPress, 0, 0, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, 1, 1, Qt::NoButton, Qt::LeftButton);
     // Four cells wished; the view draws them over the level, which is unchanged.
-    EXPECT_EQ(page->view()->previewCells().size(), 4u);
+    EXPECT_EQ(page->viewArea().view()->previewCells().size(), 4u);
     EXPECT_TRUE(set().level(1) == before);
-    const int t = page->tileSize();
-    EXPECT_EQ(page->view()->grab().toImage().pixel(t + t / 2, t + t / 2), stripColor(5));
-    EXPECT_EQ(page->view()->backing().pixel(t + t / 2, t + t / 2), stripColor(7));
+    const int t = page->viewArea().tileSize();
+    EXPECT_EQ(page->viewArea().view()->grab().toImage().pixel(t + t / 2, t + t / 2), stripColor(5));
+    EXPECT_EQ(page->viewArea().view()->backing().pixel(t + t / 2, t + t / 2), stripColor(7));
     trigger("DropToolGesture");
-    EXPECT_TRUE(page->view()->previewCells().empty());
+    EXPECT_TRUE(page->viewArea().view()->previewCells().empty());
     send(QEvent::MouseButtonRelease, 1, 1, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(set().level(1) == before);
     EXPECT_EQ(undo().count(), 0);
@@ -187,10 +187,10 @@ TEST_F(DrawingToolsTest, ToolsHaveButtonsMenuItemsAndKeys) {
     EXPECT_EQ(fill->toolTip(), "Fill (F)");
     EXPECT_FALSE(fill->icon().isNull());
     EXPECT_EQ(page->tools().current().name(), "Paint");
-    page->view()->setFocus();
-    QTest::keyClick(page->view(), Qt::Key_L);
+    page->viewArea().view()->setFocus();
+    QTest::keyClick(page->viewArea().view(), Qt::Key_L);
     EXPECT_EQ(page->tools().current().name(), "Line");
-    QTest::keyClick(page->view(), Qt::Key_B);
+    QTest::keyClick(page->viewArea().view(), Qt::Key_B);
     EXPECT_EQ(page->tools().current().name(), "Paint");
     EXPECT_TRUE(page->findChild<QAction*>("PaintTool")->isChecked());
 }
@@ -199,9 +199,9 @@ TEST_F(DrawingToolsTest, SelectionCopiesCutsDeletesAndFlips) {
     prepareLevel(set(), 1, 10, 6);
     set().cell(1, 1, 1) = 11;
     set().cell(1, 2, 1) = 12;
-    page->Drawlevel();
+    page->drawLevel();
     chooseTool("Select");
-    drag({3, 2}, {1, 1}, Qt::LeftButton);  // (1,1)-(3,2), the VerevaRerivu in its corner
+    drag({3, 2}, {1, 1}, Qt::LeftButton);  // (1,1)-(3,2), the player in its corner
     EXPECT_EQ(page->tools().select().selection(), QRect(1, 1, 3, 2));
 
     trigger("Copy1");
@@ -213,7 +213,7 @@ TEST_F(DrawingToolsTest, SelectionCopiesCutsDeletesAndFlips) {
     EXPECT_EQ(set().cell(1, 1, 1), 7);
     EXPECT_EQ(set().cell(1, 3, 1), 11);
     EXPECT_EQ(set().cell(1, 1, 2), 7) << "the VerevaRerivu is not placed by a flip";
-    EXPECT_EQ(set().cell(1, 3, 2), levels::kVerevaRerivu);
+    EXPECT_EQ(set().cell(1, 3, 2), levels::kPlayer);
     undo().undo();
 
     trigger("Cut1");
@@ -221,7 +221,7 @@ TEST_F(DrawingToolsTest, SelectionCopiesCutsDeletesAndFlips) {
     EXPECT_EQ(levels::LevelTools::clipboardStamp().cells.front(), 11);
     for (QPoint p : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 1), QPoint(1, 2), QPoint(2, 2)})
         EXPECT_EQ(set().cell(1, p.x(), p.y()), 0);
-    EXPECT_EQ(set().cell(1, 3, 2), levels::kVerevaRerivu);
+    EXPECT_EQ(set().cell(1, 3, 2), levels::kPlayer);
     undo().undo();
 
     trigger("Delete1");
@@ -240,18 +240,18 @@ TEST_F(DrawingToolsTest, PasteFloatsAcrossLevelsFlipsAndPlacesAgain) {
     prepareLevel(set(), 1, 10, 6);
     set().cell(1, 0, 0) = 11;
     set().cell(1, 1, 0) = 12;
-    page->Drawlevel();
+    page->drawLevel();
     chooseTool("Select");
     drag({0, 0}, {1, 0}, Qt::LeftButton);
     trigger("Copy1");
 
     header(2).setWidth(6);
     header(2).setHeight(4);
-    page->nextlevel();
+    page->navigation().goToNextLevel();
     ASSERT_EQ(set().currentLevel(), 2);
     trigger("Paste1");
     send(QEvent::MouseMove, 4, 3, Qt::NoButton, Qt::NoButton);
-    EXPECT_EQ(page->view()->previewOutline(), QRect(4, 3, 2, 1));
+    EXPECT_EQ(page->viewArea().view()->previewOutline(), QRect(4, 3, 2, 1));
     trigger("FlipHorizontally1");
     click({4, 3}, Qt::LeftButton);
     EXPECT_EQ(set().cell(2, 4, 3), 12);
@@ -270,7 +270,7 @@ TEST_F(DrawingToolsTest, PasteFloatsAcrossLevelsFlipsAndPlacesAgain) {
 TEST_F(DrawingToolsTest, CellsPassBetweenTwoPagesThroughTheSystemClipboard) {
     prepareLevel(set(), 1, 10, 6);
     set().cell(1, 0, 0) = 11;
-    page->Drawlevel();
+    page->drawLevel();
     chooseTool("Select");
     drag({0, 0}, {1, 1}, Qt::LeftButton);
     trigger("Copy1");
@@ -283,15 +283,16 @@ TEST_F(DrawingToolsTest, CellsPassBetweenTwoPagesThroughTheSystemClipboard) {
     other.resize(page->size());
     otherHost.show();
     other.refillObjectPalette();
-    other.levelSet().header(1).setWidth(8);
-    other.levelSet().header(1).setHeight(8);
-    other.LevelEdit();
-    other.Mouse(Qt::NoButton, Qt::NoModifier, 2 * other.tileSize() + 1, 2 * other.tileSize() + 1);
+    other.document().levelSet().header(1).setWidth(8);
+    other.document().levelSet().header(1).setHeight(8);
+    other.fileCommands().openLevels();
+    levels_test::moveMouse(other, Qt::NoButton, Qt::NoModifier, 2 * other.viewArea().tileSize() + 1,
+                           2 * other.viewArea().tileSize() + 1);
     other.tools().paste();
-    other.Drawblock(Qt::LeftButton);
-    EXPECT_EQ(other.levelSet().cell(1, 2, 2), 11);
-    EXPECT_EQ(other.levelSet().cell(1, 3, 3), 7);
-    EXPECT_EQ(other.undoStack()->undoText(), "Paste");
+    levels_test::pressMouse(other, Qt::LeftButton);
+    EXPECT_EQ(other.document().levelSet().cell(1, 2, 2), 11);
+    EXPECT_EQ(other.document().levelSet().cell(1, 3, 3), 7);
+    EXPECT_EQ(other.document().undoStack()->undoText(), "Paste");
 
     // Bytes of our type that are not cells: an error, and nothing floats.
     auto* junk = new QMimeData;

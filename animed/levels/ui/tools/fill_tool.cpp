@@ -1,41 +1,40 @@
 #include "animed/levels/ui/tools/fill_tool.h"
 
-#include <QPainter>
 #include <QPainterPath>
 
-#include "animed/levels/ui/level_page.h"
-#include "animed/levels/ui/tools/cell_writer.h"
+#include "animed/levels/ui/tools/tool_icon.h"
 
 namespace levels {
 
-void FillTool::drawIcon(QPainter& p, int size) const {
-    // A tipped bucket and the drop running out of it.
-    const qreal s = size;
-    p.setPen(QPen(QColor(0, 0, 128), s / 12));
-    p.setBrush(QColor(200, 200, 210));
-    p.drawPolygon(QPolygonF{{s * 0.15, s * 0.45}, {s * 0.45, s * 0.15}, {s * 0.80, s * 0.50}, {s * 0.50, s * 0.80}});
-    QPainterPath drop;
-    drop.moveTo(s * 0.85, s * 0.55);
-    drop.cubicTo(s * 0.95, s * 0.75, s * 0.95, s * 0.90, s * 0.85, s * 0.90);
-    drop.cubicTo(s * 0.75, s * 0.90, s * 0.75, s * 0.75, s * 0.85, s * 0.55);
-    p.setBrush(QColor(60, 110, 220));
-    p.drawPath(drop);
+QIcon FillTool::icon() const {
+    return drawnToolIcon([](QPainter& p, qreal s) {
+        // A tipped bucket and the drop running out of it.
+        p.setPen(QPen(QColor(0, 0, 128), s / 12));
+        p.setBrush(QColor(200, 200, 210));
+        p.drawPolygon(
+            QPolygonF{{s * 0.15, s * 0.45}, {s * 0.45, s * 0.15}, {s * 0.80, s * 0.50}, {s * 0.50, s * 0.80}});
+        QPainterPath drop;
+        drop.moveTo(s * 0.85, s * 0.55);
+        drop.cubicTo(s * 0.95, s * 0.75, s * 0.95, s * 0.90, s * 0.85, s * 0.90);
+        drop.cubicTo(s * 0.75, s * 0.90, s * 0.75, s * 0.75, s * 0.85, s * 0.55);
+        p.setBrush(QColor(60, 110, 220));
+        p.drawPath(drop);
+    });
 }
 
 void FillTool::press(const ToolEvent& e) {
     if (button_ != Qt::NoButton || (e.button != Qt::LeftButton && e.button != Qt::RightButton)) return;
     button_ = e.button;
-    at_ = {e.column, e.row};
+    at_ = e.at;
 }
 
 void FillTool::release(const ToolEvent& e) {
     if (e.button != button_ || button_ == Qt::NoButton) return;
-    const std::int32_t value = button_ == Qt::LeftButton ? page_.selectedObject() : kEmpty;
+    const std::int32_t value = button_ == Qt::LeftButton ? host_.selectedObject() : kEmpty;
     button_ = Qt::NoButton;
-    const LevelSet& set = page_.levelSet();
     std::vector<CellWrite> wished;
-    for (const CellPos& p : fillRegion(set.level(set.currentLevel()), at_)) wished.push_back({p.column, p.row, value});
-    writeCells(page_, name(), wished);
+    for (const CellPos& p : fillRegion(host_.level(), at_)) wished.push_back({p.x, p.y, value});
+    host_.commit(name(), wished, kit::tools::ToolHost::Step::New);
 }
 
 bool FillTool::key(int key) {

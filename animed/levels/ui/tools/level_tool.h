@@ -1,56 +1,47 @@
 #pragma once
-// The shape of a level tool. The level view hands its mouse presses, moves and releases
-// (and Esc) to the current tool; the tool shows what it would do as a preview, which the
-// view draws over the level, and changes the level on release as one undo step through
-// writeCells(). Adding a tool: a class of its own beside this file, and one line in the list
-// of tools (level_tools.cpp).
-#include <QIcon>
-#include <QKeySequence>
-#include <QRect>
-#include <QString>
+// The level tools on the tool interface both editors share (common/ui/tools/tool.h): the
+// level view turns the mouse into cells of the current level once and hands them to the
+// current tool; the tool shows what it would do as a preview and writes through its host,
+// which makes each change one undo step of the level document. Adding a tool: a class of its
+// own beside this file, and one line in the list of tools (level_tools.cpp).
+#include <cstdint>
 #include <vector>
 
 #include "animed/levels/core/level_shapes.h"
+#include "common/ui/tools/tool.h"
 
-class QPainter;
+namespace kit {
+class Prompts;
+}
 
 namespace levels {
 
-// A mouse event over the view, in cells of the current level.
-struct ToolEvent {
-    int column = 0, row = 0;
-    Qt::MouseButton button = Qt::NoButton;    // the button that was pressed or released
-    Qt::MouseButtons buttons = Qt::NoButton;  // the buttons held
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
+using kit::tools::Tool;
+using kit::tools::ToolEvent;
+using kit::tools::ToolPreview;
 
-// What a tool shows over the level without changing it.
-struct ToolPreview {
-    std::vector<CellWrite> cells;  // drawn as the level would show them
-    QRect outline;                 // in cells; a dashed frame around them
-};
-
-class LevelTool {
+// What the level tools work on: the current level of the document. Their grid is its cells;
+// their writes are object codes.
+class LevelToolHost : public kit::tools::ToolHost {
 public:
-    virtual ~LevelTool() = default;
-    // "Rectangle": the button's tooltip, the menu item and the name of its undo steps.
-    virtual QString name() const = 0;
-    virtual QKeySequence shortcut() const = 0;
-    // The tool button's picture, drawn into a square of the given size.
-    virtual void drawIcon(QPainter& p, int size) const = 0;
+    virtual const Level& level() const = 0;
+    // The object the tools paint with.
+    virtual int selectedObject() const = 0;
+    virtual kit::Prompts& prompts() const = 0;
+    // The paint tool's writes: every cell of the level's width and height it changes, the
+    // player's cell too. A Joined stroke merges into the stroke's step. Returns whether
+    // anything changed.
+    virtual bool paint(const QString& name, const std::vector<CellWrite>& writes, Step step) = 0;
+    // The player moves to `to` as one step: the header's position and the cell, the old cell
+    // emptied.
+    virtual void movePlayer(CellPos to) = 0;
 
-    virtual void press(const ToolEvent& e) = 0;
-    virtual void move(const ToolEvent& e) = 0;
-    virtual void release(const ToolEvent& e) = 0;
-    // A key while the tool is current (Esc); true when the tool used it.
-    virtual bool key(int key) {
-        (void)key;
-        return false;
+    // The level's width and height as far as the grid holds them.
+    kit::grid::Size bounds() const { return usedSize(level().header); }
+    // Of the writes, those commit() would make (the tools' rule, allowedWrites).
+    std::vector<CellWrite> allowed(const std::vector<CellWrite>& writes) const {
+        return allowedWrites(level(), writes);
     }
-    virtual ToolPreview preview() const { return {}; }
-    // Another tool becomes current, or the page shows another level: a gesture under way
-    // ends without a change.
-    virtual void cancel() {}
 };
 
 }  // namespace levels

@@ -8,11 +8,14 @@ class LineTool : public ShapeTool {
 public:
     using ShapeTool::ShapeTool;
     QString name() const override { return QStringLiteral("Line"); }
+    QString objectName() const override { return QStringLiteral("LineTool"); }
     QKeySequence shortcut() const override { return QKeySequence(Qt::Key_L); }
-    void drawIcon(QPainter& p, int size) const override;
+    QIcon icon() const override;
 
 protected:
-    std::vector<CellPos> shape(CellPos a, CellPos b, Qt::KeyboardModifiers) const override { return lineCells(a, b); }
+    std::vector<CellPos> shape(CellPos a, CellPos b, Qt::KeyboardModifiers) const override {
+        return kit::grid::line(a, b);
+    }
 };
 
 }  // namespace levels

@@ -1,33 +1,37 @@
 #pragma once
-#include "animed/levels/ui/tools/level_tool.h"
+#include <optional>
 
-class LevelPage;
+#include "animed/levels/ui/tools/level_tool.h"
 
 namespace levels {
 
-// "Paint" (B): left paints the selected object, right erases, at the cell of the last mouse
-// move; dragging with exactly that button held (no key) goes on along the path. A stroke from
-// press to release is one step. Painting the VerevaRerivu where there is none asks first and
-// moves it.
-class PaintTool : public LevelTool {
+// "Paint" (B): left paints the selected object, right erases, at the cell pressed; dragging
+// with exactly that button held (no key) goes on along the path, a quick drag that skips
+// cells joined with a straight line. A stroke from press to release is one step. Painting the
+// player where there is none asks first and moves it.
+class PaintTool : public Tool {
 public:
-    explicit PaintTool(LevelPage& page) : page_(page) {}
+    explicit PaintTool(LevelToolHost& host) : host_(host) {}
     QString name() const override { return QStringLiteral("Paint"); }
+    QString objectName() const override { return QStringLiteral("PaintTool"); }
     QKeySequence shortcut() const override { return QKeySequence(Qt::Key_B); }
-    void drawIcon(QPainter& p, int size) const override;
+    QIcon icon() const override;
     void press(const ToolEvent& e) override;
     void move(const ToolEvent& e) override;
     void release(const ToolEvent& e) override;
-
-    void paintCell();
-    void eraseCell();
-    void endStroke() { ++stroke_; }
+    void cancel() override {
+        last_.reset();
+        button_ = Qt::NoButton;
+    }
 
 private:
-    void pushStrokeCell(bool erase, int column, int row, std::int32_t before, std::int32_t after);
+    // The cells from `from` to `to` painted (or erased) as part of the stroke.
+    void stroke(CellPos from, CellPos to, bool erase);
 
-    LevelPage& page_;
-    int stroke_ = 0;
+    LevelToolHost& host_;
+    std::optional<CellPos> last_;            // the cell of the last event of the stroke
+    Qt::MouseButton button_ = Qt::NoButton;  // the button that began the stroke
+    bool madeStep_ = false;                  // the stroke has a step that later cells join
 };
 
 }  // namespace levels

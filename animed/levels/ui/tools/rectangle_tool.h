@@ -8,12 +8,13 @@ class RectangleTool : public ShapeTool {
 public:
     using ShapeTool::ShapeTool;
     QString name() const override { return QStringLiteral("Rectangle"); }
+    QString objectName() const override { return QStringLiteral("RectangleTool"); }
     QKeySequence shortcut() const override { return QKeySequence(Qt::Key_R); }
-    void drawIcon(QPainter& p, int size) const override;
+    QIcon icon() const override;
 
 protected:
     std::vector<CellPos> shape(CellPos a, CellPos b, Qt::KeyboardModifiers modifiers) const override {
-        return rectangleCells(a, b, modifiers.testFlag(Qt::ShiftModifier));
+        return kit::grid::rectangle(a, b, modifiers.testFlag(Qt::ShiftModifier));
     }
 };
 

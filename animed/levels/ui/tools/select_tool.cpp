@@ -1,39 +1,39 @@
 #include "animed/levels/ui/tools/select_tool.h"
 
-#include <QPainter>
 #include <algorithm>
 
-#include "animed/levels/ui/level_page.h"
-#include "animed/levels/ui/tools/cell_writer.h"
+#include "animed/levels/ui/tools/tool_icon.h"
 
 namespace levels {
 
 namespace {
 
 QRect cellsBetween(CellPos a, CellPos b) {
-    return QRect(QPoint(std::min(a.column, b.column), std::min(a.row, b.row)),
-                 QPoint(std::max(a.column, b.column), std::max(a.row, b.row)));
+    return QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
 }
+
+using Step = kit::tools::ToolHost::Step;
 
 }  // namespace
 
-void SelectTool::drawIcon(QPainter& p, int size) const {
-    const qreal s = size;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 128), s / 12, Qt::DashLine));
-    p.drawRect(QRectF(s * 0.15, s * 0.2, s * 0.7, s * 0.6));
+QIcon SelectTool::icon() const {
+    return drawnToolIcon([](QPainter& p, qreal s) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 128), s / 12, Qt::DashLine));
+        p.drawRect(QRectF(s * 0.15, s * 0.2, s * 0.7, s * 0.6));
+    });
 }
 
 QRect SelectTool::selection() const {
-    const LevelHeader& h = page_.levelSet().header(page_.levelSet().currentLevel());
-    return selection_ & QRect(0, 0, usedWidth(h), usedHeight(h));
+    const kit::grid::Size bounds = host_.bounds();
+    return selection_ & QRect(0, 0, bounds.width, bounds.height);
 }
 
 void SelectTool::press(const ToolEvent& e) {
     if (floating_) {
         if (e.button == Qt::LeftButton) {
-            at_ = {e.column, e.row};
-            writeCells(page_, QStringLiteral("Paste"), stampWrites(*floating_, at_.column, at_.row));
+            at_ = e.at;
+            host_.commit(QStringLiteral("Paste"), stampWrites(*floating_, at_.x, at_.y), Step::New);
         } else if (e.button == Qt::RightButton) {
             floating_.reset();
         }
@@ -44,20 +44,20 @@ void SelectTool::press(const ToolEvent& e) {
         selection_ = QRect();
     } else if (e.button == Qt::LeftButton) {
         dragging_ = true;
-        anchor_ = {e.column, e.row};
+        anchor_ = e.at;
         selection_ = cellsBetween(anchor_, anchor_);
     }
 }
 
 void SelectTool::move(const ToolEvent& e) {
-    at_ = {e.column, e.row};
+    at_ = e.at;
     if (dragging_) selection_ = cellsBetween(anchor_, at_);
 }
 
 void SelectTool::release(const ToolEvent& e) {
     if (!dragging_ || e.button != Qt::LeftButton) return;
     dragging_ = false;
-    selection_ = cellsBetween(anchor_, {e.column, e.row});
+    selection_ = cellsBetween(anchor_, e.at);
     selection_ = selection();
 }
 
@@ -73,8 +73,8 @@ bool SelectTool::key(int key) {
 
 ToolPreview SelectTool::preview() const {
     if (floating_) {
-        const QRect outline(at_.column, at_.row, floating_->width, floating_->height);
-        return {previewWrites(page_, stampWrites(*floating_, at_.column, at_.row)), outline};
+        const QRect outline(at_.x, at_.y, floating_->width, floating_->height);
+        return {host_.allowed(stampWrites(*floating_, at_.x, at_.y)), outline};
     }
     return {{}, dragging_ ? selection_ : selection()};
 }
@@ -87,8 +87,7 @@ void SelectTool::cancel() {
 CellStamp SelectTool::copySelection() const {
     const QRect s = selection();
     if (s.isEmpty()) return {};
-    const LevelSet& set = page_.levelSet();
-    return copyStamp(set.level(set.currentLevel()), s.left(), s.top(), s.right(), s.bottom());
+    return copyStamp(host_.level(), s.left(), s.top(), s.right(), s.bottom());
 }
 
 void SelectTool::eraseSelection(const QString& step) {
@@ -96,7 +95,7 @@ void SelectTool::eraseSelection(const QString& step) {
     std::vector<CellWrite> wished;
     for (int r = s.top(); r <= s.bottom(); ++r)
         for (int c = s.left(); c <= s.right(); ++c) wished.push_back({c, r, kEmpty});
-    writeCells(page_, step, wished);
+    host_.commit(step, wished, Step::New);
 }
 
 void SelectTool::startFloating(CellStamp stamp, int column, int row) {
@@ -117,8 +116,8 @@ void SelectTool::flip(bool horizontally) {
     if (horizontally) flipHorizontally(cells);
     else flipVertically(cells);
     const QRect s = selection();
-    writeCells(page_, horizontally ? QStringLiteral("Flip Horizontally") : QStringLiteral("Flip Vertically"),
-               stampWrites(cells, s.left(), s.top()));
+    host_.commit(horizontally ? QStringLiteral("Flip Horizontally") : QStringLiteral("Flip Vertically"),
+                 stampWrites(cells, s.left(), s.top()), Step::New);
 }
 
 }  // namespace levels

@@ -4,8 +4,6 @@
 #include "animed/levels/core/cell_stamp.h"
 #include "animed/levels/ui/tools/level_tool.h"
 
-class LevelPage;
-
 namespace levels {
 
 // "Select" (S): a drag selects a rectangle of cells (a right click or Esc selects nothing).
@@ -13,12 +11,13 @@ namespace levels {
 // with its top left corner on the cell under the pointer: a left click places it (and it
 // floats on, to be placed again), Esc or a right click drops it. The flips turn the floating
 // stamp, or else the selected cells in the level.
-class SelectTool : public LevelTool {
+class SelectTool : public Tool {
 public:
-    explicit SelectTool(LevelPage& page) : page_(page) {}
+    explicit SelectTool(LevelToolHost& host) : host_(host) {}
     QString name() const override { return QStringLiteral("Select"); }
+    QString objectName() const override { return QStringLiteral("SelectTool"); }
     QKeySequence shortcut() const override { return QKeySequence(Qt::Key_S); }
-    void drawIcon(QPainter& p, int size) const override;
+    QIcon icon() const override;
     void press(const ToolEvent& e) override;
     void move(const ToolEvent& e) override;
     void release(const ToolEvent& e) override;
@@ -39,11 +38,13 @@ public:
     void eraseSelection(const QString& step);
     // The stamp floats under the pointer from the cell given.
     void startFloating(CellStamp stamp, int column, int row);
-    // The floating stamp turned; else the selected cells in the level, one step.
+    // The floating stamp turned over; else the selected cells in the level, one step.
     void flip(bool horizontally);
+    // The cell the pointer was over last.
+    CellPos pointer() const { return at_; }
 
 private:
-    LevelPage& page_;
+    LevelToolHost& host_;
     QRect selection_;  // as dragged; selection() clips it to the level
     bool dragging_ = false;
     CellPos anchor_;

@@ -1,16 +1,14 @@
 #pragma once
 #include "animed/levels/ui/tools/level_tool.h"
 
-class LevelPage;
-
 namespace levels {
 
 // A tool that drags a shape from the press to the release: left fills the shape's cells with
 // the selected object, right empties them. The preview follows the mouse; the release writes
 // the cells as one step; Esc drops the shape.
-class ShapeTool : public LevelTool {
+class ShapeTool : public Tool {
 public:
-    explicit ShapeTool(LevelPage& page) : page_(page) {}
+    explicit ShapeTool(LevelToolHost& host) : host_(host) {}
     void press(const ToolEvent& e) override;
     void move(const ToolEvent& e) override;
     void release(const ToolEvent& e) override;
@@ -25,7 +23,7 @@ protected:
 private:
     std::vector<CellWrite> wished() const;
 
-    LevelPage& page_;
+    LevelToolHost& host_;
     bool dragging_ = false;
     Qt::MouseButton button_ = Qt::NoButton;
     CellPos start_, end_;

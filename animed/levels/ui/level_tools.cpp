@@ -1,4 +1,4 @@
-#include "animed/levels/ui/tools/level_tools.h"
+#include "animed/levels/ui/level_tools.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -8,12 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QToolButton>
+#include <utility>
 
-#include "animed/levels/ui/level_page.h"
+#include "animed/levels/ui/level_commands.h"
+#include "animed/levels/ui/level_document.h"
 #include "animed/levels/ui/level_view.h"
+#include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/tools/fill_tool.h"
 #include "animed/levels/ui/tools/line_tool.h"
 #include "animed/levels/ui/tools/paint_tool.h"
@@ -26,35 +27,29 @@ namespace levels {
 namespace {
 
 // The list of tools, in the order of their buttons.
-std::vector<std::unique_ptr<LevelTool>> makeTools(LevelPage& page) {
-    std::vector<std::unique_ptr<LevelTool>> tools;
-    tools.push_back(std::make_unique<PaintTool>(page));
-    tools.push_back(std::make_unique<RectangleTool>(page));
-    tools.push_back(std::make_unique<LineTool>(page));
-    tools.push_back(std::make_unique<FillTool>(page));
-    tools.push_back(std::make_unique<SelectTool>(page));
+std::vector<std::unique_ptr<Tool>> makeTools(LevelToolHost& host) {
+    std::vector<std::unique_ptr<Tool>> tools;
+    tools.push_back(std::make_unique<PaintTool>(host));
+    tools.push_back(std::make_unique<RectangleTool>(host));
+    tools.push_back(std::make_unique<LineTool>(host));
+    tools.push_back(std::make_unique<FillTool>(host));
+    tools.push_back(std::make_unique<SelectTool>(host));
     return tools;
 }
-
-QIcon iconOf(const LevelTool& tool) {
-    constexpr int kSize = 24;
-    QPixmap pm(kSize, kSize);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        tool.drawIcon(p, kSize);
-    }
-    return QIcon(pm);
-}
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 const QString kClipboardName = QStringLiteral("The clipboard");
 
 }  // namespace
 
-LevelTools::LevelTools(LevelPage& page) : QObject(&page), page_(page), tools_(makeTools(page)) {
+LevelTools::LevelTools(LevelDocument& document, kit::Prompts& prompts, LevelViewArea& viewArea,
+                       std::function<int()> selectedObject, QWidget* page)
+    : QObject(page),
+      document_(document),
+      prompts_(prompts),
+      viewArea_(viewArea),
+      selectedObject_(std::move(selectedObject)),
+      page_(page),
+      tools_(makeTools(*this)) {
     for (const auto& t : tools_) {
         if (auto* p = dynamic_cast<PaintTool*>(t.get())) paint_ = p;
         if (auto* s = dynamic_cast<SelectTool*>(t.get())) select_ = s;
@@ -62,9 +57,9 @@ LevelTools::LevelTools(LevelPage& page) : QObject(&page), page_(page), tools_(ma
     group_ = new QActionGroup(this);
     group_->setExclusive(true);
     for (int i = 0; i < toolCount(); ++i) {
-        const LevelTool& t = tool(i);
-        auto* a = new QAction(iconOf(t), t.name(), this);
-        a->setObjectName(t.name() + "Tool");
+        const Tool& t = tool(i);
+        auto* a = new QAction(t.icon(), t.name(), this);
+        a->setObjectName(t.objectName());
         a->setCheckable(true);
         a->setChecked(i == 0);
         a->setShortcut(t.shortcut());
@@ -72,7 +67,7 @@ LevelTools::LevelTools(LevelPage& page) : QObject(&page), page_(page), tools_(ma
         a->setToolTip(QString("%1 (%2)").arg(t.name(), t.shortcut().toString(QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, [this, i] { setCurrent(i); });
         group_->addAction(a);
-        page_.addAction(a);
+        page_->addAction(a);
         toolActions_.push_back(a);
     }
     // Esc goes to the current tool wherever the focus is on the page.
@@ -81,7 +76,7 @@ LevelTools::LevelTools(LevelPage& page) : QObject(&page), page_(page), tools_(ma
     esc->setShortcut(QKeySequence(Qt::Key_Escape));
     esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QAction::triggered, this, [this] { key(Qt::Key_Escape); });
-    page_.addAction(esc);
+    page_->addAction(esc);
 }
 
 LevelTools::~LevelTools() = default;
@@ -94,7 +89,7 @@ QWidget* LevelTools::makeToolBar(QWidget* parent) {
     l->setSpacing(1);
     for (int i = 0; i < toolCount(); ++i) {
         auto* b = new QToolButton(bar);
-        b->setObjectName(tool(i).name() + "ToolButton");
+        b->setObjectName(tool(i).objectName() + "Button");
         b->setDefaultAction(toolActions_[static_cast<std::size_t>(i)]);
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
@@ -116,7 +111,7 @@ QAction* LevelTools::editAction(QMenu* menu, const QString& text, const char* na
     a->setShortcut(key);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(a, &QAction::triggered, this, [this, action = std::move(action)] { run(action); });
-    page_.addAction(a);
+    page_->addAction(a);
     if (menu) menu->addAction(a);
     return a;
 }
@@ -149,22 +144,8 @@ bool LevelTools::setCurrent(const QString& name) {
     return false;
 }
 
-ToolEvent LevelTools::eventAt(const QMouseEvent& e) const {
-    ToolEvent t;
-    const int tile = page_.tileSize();
-    const QPoint p = e.position().toPoint();
-    if (tile > 0) {
-        t.column = floorDiv(p.x(), tile);
-        t.row = floorDiv(p.y(), tile);
-    }
-    t.button = e.button();
-    t.buttons = e.buttons();
-    t.modifiers = e.modifiers();
-    return t;
-}
-
 void LevelTools::run(const std::function<void()>& action) {
-    kit::runAction(page_.prompts(), action);
+    kit::runAction(prompts_, action);
     showPreview();
 }
 
@@ -172,6 +153,7 @@ void LevelTools::press(const ToolEvent& e) {
     run([&] { current().press(e); });
 }
 void LevelTools::move(const ToolEvent& e) {
+    pointer_ = e.at;
     run([&] { current().move(e); });
 }
 void LevelTools::release(const ToolEvent& e) {
@@ -190,9 +172,9 @@ void LevelTools::levelShown() {
 }
 
 void LevelTools::showPreview() {
-    if (!page_.viewReady()) return;
+    if (!viewArea_.ready()) return;
     const ToolPreview p = current().preview();
-    page_.view()->setPreview(p.cells, p.outline);
+    viewArea_.view()->setPreview(p.writes, p.outline);
 }
 
 void LevelTools::copy() {
@@ -213,7 +195,7 @@ void LevelTools::paste() {
     CellStamp stamp = clipboardStamp();
     if (stamp.empty()) return;
     setCurrent(select_->name());
-    select_->startFloating(std::move(stamp), page_.cursorColumn(), page_.cursorRow());
+    select_->startFloating(std::move(stamp), pointer_.x, pointer_.y);
 }
 
 void LevelTools::flip(bool horizontally) {
@@ -236,6 +218,61 @@ void LevelTools::putOnClipboard(const CellStamp& stamp) {
     data->setData(kStampMimeType,
                   QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+const Level& LevelTools::level() const { return document_.levelSet().level(document_.currentLevel()); }
+
+bool LevelTools::commit(const QString& name, const std::vector<CellWrite>& writes, Step) {
+    const int n = document_.currentLevel();
+    const std::vector<CellWrite> allowed = allowedWrites(level(), writes);
+    if (allowed.empty()) return false;
+    LevelChange change;
+    change.level = n;
+    change.cells.reserve(allowed.size());
+    for (const CellWrite& w : allowed)
+        change.cells.push_back({static_cast<std::uint8_t>(w.x), static_cast<std::uint8_t>(w.y),
+                                document_.levelSet().cell(n, w.x, w.y), w.value});
+    document_.push(new LevelEditCommand(document_, name, std::move(change)));
+    return true;
+}
+
+bool LevelTools::paint(const QString& name, const std::vector<CellWrite>& writes, Step step) {
+    const int n = document_.currentLevel();
+    const kit::grid::Size inside = bounds();
+    LevelChange change;
+    change.level = n;
+    for (const CellWrite& w : writes) {
+        if (!inside.contains({w.x, w.y})) continue;
+        const std::int32_t now = document_.levelSet().cell(n, w.x, w.y);
+        if (now != w.value)
+            change.cells.push_back({static_cast<std::uint8_t>(w.x), static_cast<std::uint8_t>(w.y), now, w.value});
+    }
+    if (change.empty()) return false;
+    if (step == Step::New) ++stroke_;
+    document_.push(new StrokeCommand(document_, name, stroke_, std::move(change)));
+    return true;
+}
+
+void LevelTools::movePlayer(CellPos to) {
+    const int n = document_.currentLevel();
+    const LevelSet& set = document_.levelSet();
+    LevelChange move;
+    move.level = n;
+    move.cells.push_back(
+        {static_cast<std::uint8_t>(to.x), static_cast<std::uint8_t>(to.y), set.cell(n, to.x, to.y), kPlayer});
+    const LevelHeader& h = set.header(n);
+    const int oc = h.playerColumn(), orow = h.playerRow();
+    // The old place is emptied unless it is the cell painted now (after an erase the header
+    // still names it) or lies beyond the grid (a file may say anything there).
+    if ((oc != to.x || orow != to.y) && LevelGrid::inside(oc, orow) && set.cell(n, oc, orow) != kEmpty)
+        move.cells.push_back(
+            {static_cast<std::uint8_t>(oc), static_cast<std::uint8_t>(orow), set.cell(n, oc, orow), kEmpty});
+    LevelHeader after = h;
+    after.setPlayer(to.x, to.y);
+    for (int offset : {field::playerColumn, field::playerRow})
+        if (h.u8(offset) != after.u8(offset))
+            move.header.push_back({static_cast<std::uint16_t>(offset), h.u8(offset), after.u8(offset)});
+    document_.push(new MovePlayerCommand(document_, std::move(move)));
 }
 
 }  // namespace levels

@@ -1,17 +1,18 @@
 #pragma once
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "animed/levels/core/cell_stamp.h"
 #include "animed/levels/ui/tools/level_tool.h"
 
-class LevelPage;
+class LevelDocument;
+class LevelViewArea;
 class QAction;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
-class QMouseEvent;
 class QWidget;
 
 namespace levels {
@@ -19,14 +20,17 @@ namespace levels {
 class PaintTool;
 class SelectTool;
 
-// The level page's tools: which one is current, their buttons and menu items, the Edit
-// menu's Copy, Cut, Delete, Paste and flips, and the cell clipboard. The page hands the
-// view's mouse events here; each goes to the current tool as one user action (an error ends
-// up in an error box), and the tool's preview is drawn afterwards.
-class LevelTools : public QObject {
+// The level editor's tools and their host: which one is current, their buttons and menu
+// items, the Edit menu's Copy, Cut, Delete, Paste and flips, and the cell clipboard. The view
+// area hands its mouse events, in cells, here; each goes to the current tool as one user
+// action (an error ends up in an error box), and the tool's preview is drawn afterwards. The
+// tools' writes become steps of the document.
+class LevelTools : public QObject, public LevelToolHost {
     Q_OBJECT
 public:
-    explicit LevelTools(LevelPage& page);
+    // `page` holds the tools' shortcuts; selectedObject tells the object to paint.
+    LevelTools(LevelDocument& document, kit::Prompts& prompts, LevelViewArea& viewArea,
+               std::function<int()> selectedObject, QWidget* page);
     ~LevelTools() override;
 
     // One button per tool, in a row; for the page's top bar.
@@ -37,16 +41,15 @@ public:
     void addEditItems(QMenu* edit);
 
     int toolCount() const { return static_cast<int>(tools_.size()); }
-    LevelTool& tool(int i) const { return *tools_[static_cast<std::size_t>(i)]; }
-    LevelTool& current() const { return tool(current_); }
+    Tool& tool(int i) const { return *tools_[static_cast<std::size_t>(i)]; }
+    Tool& current() const { return tool(current_); }
     void setCurrent(int i);
     // The tool of that name ("Fill") becomes current; false when there is none.
     bool setCurrent(const QString& name);
     PaintTool& paint() const { return *paint_; }
     SelectTool& select() const { return *select_; }
 
-    // The view's events, in view pixels, and the same in cells.
-    ToolEvent eventAt(const QMouseEvent& e) const;
+    // The view's events, in cells.
     void press(const ToolEvent& e);
     void move(const ToolEvent& e);
     void release(const ToolEvent& e);
@@ -65,19 +68,34 @@ public:
     static CellStamp clipboardStamp();
     static void putOnClipboard(const CellStamp& stamp);
 
+    // LevelToolHost
+    const Level& level() const override;
+    int selectedObject() const override { return selectedObject_(); }
+    kit::Prompts& prompts() const override { return prompts_; }
+    bool commit(const QString& name, const std::vector<CellWrite>& writes, Step step) override;
+    bool paint(const QString& name, const std::vector<CellWrite>& writes, Step step) override;
+    void movePlayer(CellPos to) override;
+    void previewChanged() override { showPreview(); }
+
 private:
     void run(const std::function<void()>& action);
     void showPreview();
     QAction* editAction(QMenu* menu, const QString& text, const char* name, const QKeySequence& key,
                         std::function<void()> action);
 
-    LevelPage& page_;
-    std::vector<std::unique_ptr<LevelTool>> tools_;
+    LevelDocument& document_;
+    kit::Prompts& prompts_;
+    LevelViewArea& viewArea_;
+    std::function<int()> selectedObject_;
+    QWidget* page_;
+    std::vector<std::unique_ptr<Tool>> tools_;
     std::vector<QAction*> toolActions_;
     QActionGroup* group_ = nullptr;
     int current_ = 0;
     PaintTool* paint_ = nullptr;
     SelectTool* select_ = nullptr;
+    int stroke_ = 0;   // the paint tool's strokes: the cells of one merge into one step
+    CellPos pointer_;  // the cell of the last mouse move
 };
 
 }  // namespace levels

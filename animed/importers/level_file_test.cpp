@@ -1,4 +1,4 @@
-#include "animed/levels/core/level_file.h"
+#include "animed/importers/level_file.h"
 
 #include <gtest/gtest.h>
 
