@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 
@@ -27,7 +28,9 @@
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "animed/library/ui/library_file_commands.h"
+#include "common/core/ini_file.h"
 #include "common/ui/document_state.h"
+#include "common/ui/document_title.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
 #include "common/ui/help_menu.h"
@@ -36,8 +39,31 @@
 #include "common/ui/recovery_writer.h"
 #include "common/ui/run_action.h"
 
+namespace {
+
+// Animed.bdi keeps the window's own choices in section [Window].
+constexpr const char* kWindowSection = "Window";
+constexpr const char* kAllPagesKey = "AllPages";
+constexpr const char* kAboutShownKey = "AboutShown";
+
+bool windowSettingIsOn(const std::filesystem::path& settings, const char* key) {
+    try {
+        return kit::IniFile::load(settings).getInt(kWindowSection, key, 0) == 1;
+    } catch (const std::exception&) {
+        return false;  // unreadable: as at a first start
+    }
+}
+
+void turnWindowSettingOn(const std::filesystem::path& settings, const char* key) {
+    kit::IniFile ini = kit::IniFile::load(settings);
+    ini.set(kWindowSection, key, "1");
+    ini.save(settings);
+}
+
+}  // namespace
+
 // A page whose content lies disabled under a panel, filling the page, that says the area
-// is closed; its tab can be chosen, so the panel can be seen.
+// is closed and how to open it; its tab can be chosen, so the panel can be seen.
 QWidget* MainWindow::closedPage(const char* coverName) {
     auto* holder = new QWidget(pages_);
     auto* stack = new QStackedLayout(holder);
@@ -48,8 +74,43 @@ QWidget* MainWindow::closedPage(const char* coverName) {
     cover->setFrameShape(QFrame::Panel);
     cover->setFrameShadow(QFrame::Raised);
     cover->setAutoFillBackground(true);
+    // The way in, a line below the cover's own text.
+    auto* way = new QLabel("Start animed with --all-pages, or use View > Open All Pages", cover);
+    way->setObjectName(QString(coverName) + "Hint");
+    way->setAlignment(Qt::AlignCenter);
+    auto* lines = new QVBoxLayout(cover);
+    lines->addStretch(1);
+    lines->addSpacing(3 * cover->fontMetrics().height());
+    lines->addWidget(way);
+    lines->addStretch(1);
     stack->addWidget(cover);
     return holder;
+}
+
+void MainWindow::uncoverPage(QWidget*& holder, QWidget* content, const QString& tab) {
+    const int index = pages_->indexOf(holder);
+    pages_->removeTab(index);
+    pages_->insertTab(index, content, tab);
+    content->setEnabled(true);
+    delete holder;  // and its cover
+    holder = nullptr;
+}
+
+void MainWindow::openAllPages() {
+    if (allPages_) return;
+    const int current = pages_->currentIndex();
+    uncoverPage(levelHolder_, levelPage(), "Level Editor");
+    uncoverPage(libraryHolder_, imageLibPage(), "ImageLib Editor");
+    allPages_ = true;
+    pages_->setCurrentIndex(current);
+    addLevelEditorMenus();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
+    showMenusOf(current);
+    followCurrentPage(current);
+    saveAsAction_->setEnabled(front() == Front::Levels);
+    openAllPagesAction_->setEnabled(false);
+    // The pages are open for this run whatever happens to the setting.
+    kit::runAction(prompts_, [this] { turnWindowSettingOn(recent_->settingsFile(), kAllPagesKey); });
 }
 
 void MainWindow::coverContent(QWidget* holder, QWidget* content) {
@@ -68,8 +129,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
       library_(std::make_unique<TDGCImageLib>()),
       allPages_(pages == Pages::AllOpen) {
     setObjectName("MainWindow");
-    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
-    setWindowTitle("Vesper Animation Editor V0.08 beta[*]");
+    // The title names the file of the page in front and marks unsaved changes.
+    title_ = new kit::DocumentTitle(this, "Vesper Animation Editor V0.08 beta");
 
     undoGroup_ = new QUndoGroup(this);
     pages_ = new QTabWidget(this);
@@ -115,7 +176,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     // The documents of the animation page and the library page keep their own recovery copies.
     joinDocument(animation.state(), "animation", {}, [&animation] { return &animation.keepRecoveryCopies(); });
     if (allPages_) connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { showMenusOf(page); });
-    openPrompts_->recordOpens(recent_.get(), isAnimedFile);
+    openPrompts_->recordOpensAs(
+        recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
     runStartUp();
     keepRecoveryCopies();
@@ -168,6 +230,8 @@ void MainWindow::buildLevelPage() {
         levelPage_->attachFloatingPanels(this);
         levelPage_->launches().setStartFolder(started_.folder);
     }
+    // The About panel shows by itself only at start-up; a page made later waits for Help > About.
+    if (started_.done) levelPage_->aboutPanel()->closeAboutPanel();
     if (started_.levelSetup) levelPage_->document().reset();
     if (started_.palette) levelPage_->refillObjectPalette();
     if (started_.levelOpen) levelPage_->fileCommands().openLevels();
@@ -259,13 +323,7 @@ void MainWindow::buildMenus() {
             }
         });
     });
-    if (allPages_) {
-        // The Boulderoid import fills levels, so it exists only while the Level Editor can be used.
-        levels::addImportItem(file, [this] {
-            pages_->setCurrentWidget(levelPage_);
-            levelPage_->fileCommands().importBoulderoid();
-        });
-    }
+    fileMenu_ = file;
     buildFileCommands(file);
     file->insertAction(file->actions().first(), newMap);  // New before Open, as on every desktop
 
@@ -281,7 +339,11 @@ void MainWindow::buildMenus() {
         pages_->setCurrentWidget(animationPage_);
         animationPage_->showDescription();
     });
-    if (allPages_) levelPage_->addViewItems(view, std::filesystem::current_path() / levels::kAnimedSettingsName);
+    viewMenu_ = view;
+    openAllPagesAction_ = view->addAction("Open All Pages");
+    openAllPagesAction_->setObjectName("OpenAllPages1");
+    openAllPagesAction_->setEnabled(!allPages_);
+    connect(openAllPagesAction_, &QAction::triggered, this, [this] { openAllPages(); });
 
     QMenu* images = bar->addMenu("Images");
     images->setObjectName("Images1");
@@ -290,14 +352,37 @@ void MainWindow::buildMenus() {
     connect(load, &QAction::triggered, this,
             [this] { kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); }); });
 
-    if (allPages_) {
-        // Level, Tools and the Edit menu's cell items act on the Level Editor: only while it is open.
-        levelPage_->addEditingMenus(bar, editMenu_);
-        levelPage_->addLevelMenu(bar);
-    }
     LevelLaunches::addDevelopmentMenu(bar, this, [this]() -> LevelLaunches& { return levelPage()->launches(); });
+    developmentMenu_ = bar->actions().last();
     helpMenu_ =
         kit::addHelpMenu(bar, this, launcher_, prompts_, [this] { levelPage()->aboutPanel()->toggleAboutPanel(); });
+    windowMenus_ = bar->actions();
+    if (allPages_) addLevelEditorMenus();
+}
+
+void MainWindow::addLevelEditorMenus() {
+    // The Boulderoid import fills levels, so it exists only while the Level Editor can be used:
+    // File's last item before Quit.
+    const QList<QAction*> fileItems = fileMenu_->actions();
+    QAction* quitSeparator = fileItems.at(fileItems.indexOf(findChild<QAction*>("FileQuit")) - 1);
+    QAction* import = levels::addImportItem(fileMenu_, [this] {
+        pages_->setCurrentWidget(levelPage_);
+        levelPage_->fileCommands().importBoulderoid();
+    });
+    fileMenu_->insertAction(quitSeparator, import);
+    fileMenu_->insertSeparator(import);
+    // The level view's items, before Open All Pages.
+    const QList<QAction*> viewItems = viewMenu_->actions();
+    levelPage_->addViewItems(viewMenu_, recent_->settingsFile());
+    for (QAction* item : viewMenu_->actions())
+        if (!viewItems.contains(item)) viewMenu_->insertAction(openAllPagesAction_, item);
+    // Level, Tools and the Edit menu's cell items, the menus before Development and Help.
+    QMenuBar* bar = menuBar();
+    const QList<QAction*> before = bar->actions();
+    levelPage_->addEditingMenus(bar, editMenu_);
+    levelPage_->addLevelMenu(bar);
+    for (QAction* menu : bar->actions())
+        if (!before.contains(menu)) bar->insertAction(developmentMenu_, menu);
     windowMenus_ = bar->actions();
 }
 
@@ -326,6 +411,11 @@ void MainWindow::followCurrentPage(int page) {
     if (allPages_ && shown == levelPage_) stack = levelPage_->document().undoStack();
     if (allPages_ && shown == imageLibPage_) stack = imageLibPage_->undoStack();
     undoGroup_->setActiveStack(stack);
+    // A closed page edits nothing: the title keeps the animation map's file.
+    const Front inFront = front();
+    title_->follow(inFront == Front::Levels    ? &levelPage_->document().state()
+                   : inFront == Front::Library ? &imageLibPage_->document().state()
+                                               : &animationPage_->document().state());
 }
 
 void MainWindow::showMenusOf(int page) {
@@ -382,14 +472,14 @@ void MainWindow::buildFileCommands(QMenu* file) {
     };
     c.quit.run = [this] { close(); };
     c.recent = recent_.get();
-    c.openFile = [this](const QString& f) { openFile(f); };
+    c.openRecent = [this](const QString& f, const QString& kind) { openFile(f, kind); };
     saveAsAction_ = kit::addFileCommands(file, this, c).saveAs;
     auto followFront = [this] { saveAsAction_->setEnabled(front() == Front::Levels); };
     connect(pages_, &QTabWidget::currentChanged, this, followFront);
     followFront();
 }
 
-void MainWindow::openFile(const QString& file) {
+void MainWindow::openFile(const QString& file, const QString& kind) {
     AnimedOpeners openers;
     openers.levelEditorOpen = allPages_;
     openers.openLevels = [this] {
@@ -400,7 +490,11 @@ void MainWindow::openFile(const QString& file) {
         pages_->setCurrentWidget(animationPage_);
         kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
     };
-    openInAnimed(openers, *openPrompts_, file);
+    openers.openLibraryPage = [this] {
+        pages_->setCurrentWidget(imageLibPage());
+        kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
+    };
+    openInAnimed(openers, *openPrompts_, file, kind);
 }
 
 void MainWindow::runStartUp() {
@@ -422,4 +516,18 @@ void MainWindow::runStartUp() {
         started_.levelOpen = true;
         if (levelPage_) levelPage_->fileCommands().openLevels();
     });
+    // The About panel greets a newcomer once; at later starts it waits for Help > About.
+    started_.done = true;
+    if (levelPage_) {
+        const std::filesystem::path& settings = recent_->settingsFile();
+        if (windowSettingIsOn(settings, kAboutShownKey)) {
+            levelPage_->aboutPanel()->closeAboutPanel();
+        } else {
+            try {
+                turnWindowSettingOn(settings, kAboutShownKey);
+            } catch (const std::exception&) {
+                // not remembered: it greets again next time
+            }
+        }
+    }
 }

@@ -22,6 +22,7 @@ class Launcher;
 class OpenPrompts;
 class RecentFiles;
 class DocumentState;
+class DocumentTitle;
 }
 
 // animed's main window: the menus and the three pages "Animatie Editor", "Level Editor"
@@ -52,9 +53,12 @@ public:
     // Edit > Undo and Redo act on the current page's steps; a closed page has none.
     QUndoGroup* undoGroup() const { return undoGroup_; }
     bool allPagesOpen() const { return allPages_; }
-    // Opens a file as `animed FILE` does (see open_file.h); a file dropped onto the window and
-    // one chosen under File > "Open Recent" go the same way.
-    void openFile(const QString& file);
+    // View > "Open All Pages": uncovers the closed pages for this run and remembers it
+    // (AllPages=1), so that animed starts with them open from then on.
+    void openAllPages();
+    // Opens a file as `animed FILE` does (see open_file.h), and a file dropped onto the window
+    // the same way; one chosen under File > "Open Recent" goes the way it was opened (`kind`).
+    void openFile(const QString& file, const QString& kind = {});
     // The files opened last, kept in Animed.bdi in the folder animed started in.
     kit::RecentFiles& recentFiles() { return *recent_; }
 
@@ -87,6 +91,10 @@ private:
     // A closed page: a panel saying so, with the page's content laid beneath it once made.
     QWidget* closedPage(const char* coverName);
     void coverContent(QWidget* holder, QWidget* content);
+    // A closed page's content takes its holder's place in the tabs, enabled.
+    void uncoverPage(QWidget*& holder, QWidget* content, const QString& tab);
+    // The items that act on the Level Editor, added once it is open.
+    void addLevelEditorMenus();
     // Make a page and join it to the window: its tab, the animation page's signals, Edit's
     // steps, the title's mark, recovery copies, and the start-up steps already run.
     void buildLevelPage();
@@ -117,6 +125,10 @@ private:
     QUndoGroup* undoGroup_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QAction* developmentMenu_ = nullptr;  // the bar's Development entry
+    QAction* openAllPagesAction_ = nullptr;
     QWidget* levelHolder_ = nullptr;  // the closed pages' tabs
     QWidget* libraryHolder_ = nullptr;
     bool allPages_ = false;
@@ -129,8 +141,10 @@ private:
         bool libraryReset = false;
         bool levelOpen = false;  // the open sequence
         bool recovery = false;   // recovery copies are kept
+        bool done = false;       // the whole start-up has run
     } started_;
     QAction* saveAsAction_ = nullptr;
+    kit::DocumentTitle* title_ = nullptr;
     std::vector<Joined> documents_;
     std::vector<kit::RecoveryWriter*> recoveryWriters_;
 };

@@ -92,7 +92,7 @@ TEST_P(AnyPages, StartsOnTheDemoFolder) {
     Started s(true, nullptr, GetParam());
     EXPECT_TRUE(s.prompts.asked.empty()) << s.prompts.messages().join('\n').toStdString();
     MainWindow& w = *s.window;
-    EXPECT_EQ(w.windowTitle(), "Vesper Animation Editor V0.08 beta[*]");
+    EXPECT_EQ(w.windowTitle(), "Emerald.bam[*] - Vesper Animation Editor V0.08 beta");
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
     QTabWidget* pages = w.pages();
     ASSERT_EQ(pages->count(), 3);
@@ -174,7 +174,7 @@ TEST(MainWindow, TheClosedPagesAreMadeWhenFirstNeededAsTheStartUpLeftThem) {
     ASSERT_TRUE(w.levelPageBuilt());
     LevelPage& late = *w.levelPage();
     LevelPage& early = *open.window->levelPage();
-    EXPECT_NE(late.aboutPanel()->isHidden(), early.aboutPanel()->isHidden());  // About turns it over
+    EXPECT_FALSE(late.aboutPanel()->isHidden());  // start-up is over: About shows it
     EXPECT_EQ(late.parentWidget(), w.pages()->widget(1));
     EXPECT_FALSE(late.isEnabled());
     EXPECT_EQ(late.launches().startFolder(), closed.dir.path());
@@ -225,7 +225,7 @@ TEST(MainWindow, StartUpErrorsAreShownAndTheWindowStillOpens) {
     {
         Started s(false);
         EXPECT_EQ(s.prompts.errors(), QStringList{"Cannot open Emerald.iml: No such file or directory"});
-        EXPECT_EQ(s.window->windowTitle(), "Vesper Animation Editor V0.08 beta[*]");
+        EXPECT_EQ(s.window->windowTitle(), "Untitled[*] - Vesper Animation Editor V0.08 beta");
         auto* list = s.child<QListWidget>("ListBox2");
         ASSERT_EQ(list->count(), static_cast<int>(levels::builtinObjectNames().size()));
         EXPECT_EQ(list->item(0)->text(), "1 :Dirt");

@@ -23,6 +23,7 @@
 #include "animed/levels/ui/object_palette.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
+#include "animed/library/ui/library_file_commands.h"
 #include "common/core/ini_file.h"
 #include "common/testing/scripted_prompts.h"
 #include "common/testing/temp_dir.h"
@@ -205,4 +206,106 @@ TEST(OpenFile, AllPagesByTheFlagTheSettingOrALevelMap) {
         EXPECT_EQ(opensAllPages(c.flag, settings, file), c.open)
             << c.flag << " " << (c.settingsText ? c.settingsText : "-") << " " << (c.file ? c.file : "-");
     }
+}
+
+// Every level file the Level Editor opened, foreign ones too, is listed, and Open Recent opens
+// it through the Level Editor again; a library opened on the ImageLib Editor opens there again.
+TEST(OpenFile, OpenRecentOpensEachFileTheWayItWasOpened) {
+    Animed a(MainWindow::Pages::AllOpen);
+    kit::Bytes dat(1536 * 3, 6);
+    kit::Bytes lev(2106, 130);
+    lev[1] = 18;
+    kit::Bytes bd4(4320, '.');
+    bd4[108 + 2] = '$';
+    bd4[108 + 3] = '3';
+    kit::Bytes bdpc(368 + 2304, 2);
+    bdpc[368 + 1] = 101;
+    const std::string caves = "width=03\nheight=02\nmapstart\nrdr\nddd\n";
+    const std::string boulderoid = "# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXW\r\n";
+    const struct {
+        const char* name;
+        kit::Bytes content;
+        int width, cell;  // of level 1, and its cell (1, 0)
+    } cases[] = {
+        {"a.dat", dat, 60, 6},
+        {"a.lev", lev, 64, 4},
+        {"a.bd4", bd4, 64, 13},
+        {"a.bdpc", bdpc, 64, 4},
+        {"a.caves", kit::Bytes(caves.begin(), caves.end()), 3, 4},
+        {"b.map", kit::Bytes(boulderoid.begin(), boulderoid.end()), 2, 6},
+    };
+    LevelPage& levels = *a.window.levelPage();
+    auto openThroughFileMenu = [&](int page, const fs::path& file) {
+        a.window.pages()->setCurrentIndex(page);
+        a.dialogs.files.push_back(qpath(file));
+        a.window.findChild<QAction*>("FileOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(a.dialogs.errors().isEmpty()) << a.dialogs.errors().join('\n').toStdString();
+    };
+    for (const auto& c : cases) a.dir.write(c.name, c.content);
+    for (const auto& c : cases) openThroughFileMenu(1, a.dir / c.name);
+    openThroughFileMenu(2, a.lib / "Other.iml");
+    openThroughFileMenu(1, a.dir / "levels.map");
+    const kit::IniFile settings = kit::IniFile::load(a.dir / "Animed.bdi");
+    EXPECT_EQ(settings.get("Recent", "File4", ""), (a.dir / "a.caves").string());
+    EXPECT_EQ(settings.get("Recent", "Kind4", ""), "levels");
+    EXPECT_EQ(settings.get("Recent", "Kind2", ""), "library");
+
+    auto* recent = a.window.findChild<QMenu*>("OpenRecent");
+    ASSERT_TRUE(recent);
+    auto openRecent = [&](const fs::path& file) {
+        emit recent->aboutToShow();
+        for (QAction* item : recent->actions())
+            if (item->data().toString() == qpath(file)) return item->trigger();
+        ADD_FAILURE() << file << " is not listed";
+    };
+    for (const auto& c : cases) {
+        a.window.pages()->setCurrentIndex(0);
+        a.dialogs.clear();
+        openRecent(a.dir / c.name);
+        EXPECT_TRUE(a.dialogs.asked.empty()) << c.name << ": " << a.dialogs.messages().join('\n').toStdString();
+        EXPECT_EQ(a.window.pages()->currentIndex(), 1) << c.name;
+        EXPECT_EQ(levels.document().fileName(), qpath(a.dir / c.name)) << c.name;
+        EXPECT_EQ(levels.document().levelSet().header(1).width(), c.width) << c.name;
+        EXPECT_EQ(levels.document().levelSet().cell(1, 1, 0), c.cell) << c.name;
+    }
+    // The library goes back to the ImageLib Editor; Load Image Library would have made its
+    // folder the current one.
+    a.window.imageLibPage()->files().newLibrary();
+    openRecent(a.lib / "Other.iml");
+    EXPECT_TRUE(a.dialogs.asked.empty()) << a.dialogs.messages().join('\n').toStdString();
+    EXPECT_EQ(a.window.pages()->currentIndex(), 2);
+    EXPECT_EQ(a.window.imageLibPage()->document().fileName(), qpath(a.lib / "Other.iml"));
+    EXPECT_EQ(fs::current_path(), a.dir.path());
+}
+
+// A level file of any kind named on the command line or dropped opens in the Level Editor.
+TEST(OpenFile, AForeignLevelFileGivenOpensTheLevels) {
+    for (const char* name : {"x.caves", "x.DAT", "x.lev", "x.bd4", "x.bdpc", "x.map"})
+        EXPECT_TRUE(needsAllPages(name)) << name;
+    EXPECT_FALSE(needsAllPages("x.bam"));
+    Animed a(MainWindow::Pages::AllOpen);
+    a.dir.write("a.caves", std::string("width=03\nheight=02\nmapstart\nrdr\nddd\n"));
+    a.drop(a.dir / "a.caves");
+    EXPECT_TRUE(a.dialogs.asked.empty()) << a.dialogs.messages().join('\n').toStdString();
+    EXPECT_EQ(a.window.pages()->currentIndex(), 1);
+    EXPECT_EQ(a.window.levelPage()->document().levelSet().header(1).width(), 3);
+}
+
+// With the pages closed, a file the Level Editor or the ImageLib Editor opened is not opened
+// another way: animed says why.
+TEST(OpenFile, OpenRecentOfAClosedPagesFileSaysThePageIsClosed) {
+    Animed a;
+    a.window.recentFiles().add(qpath(a.lib / "Other.iml"), "library");
+    a.window.recentFiles().add(qpath(a.dir / "a.caves"), "levels");
+    auto* recent = a.window.findChild<QMenu*>("OpenRecent");
+    ASSERT_TRUE(recent);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 2);
+    for (QAction* item : recent->actions()) item->trigger();
+    EXPECT_EQ(a.dialogs.messages(), (QStringList{"Cannot open a.caves: the Level Editor is closed.",
+                                                 "Cannot open Other.iml: the ImageLib Editor is closed."}));
+    EXPECT_EQ(opensAsked(a.dialogs), 0);
+    EXPECT_EQ(fs::current_path(), a.dir.path()) << "not loaded as the animation page's library";
+    EXPECT_EQ(a.window.pages()->currentIndex(), 0);
 }

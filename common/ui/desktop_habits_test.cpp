@@ -93,6 +93,68 @@ TEST(RecentFiles, MenuListsTheFilesAndOpensTheOneChosen) {
     EXPECT_EQ(opened, QStringList{"/data/a&b.iml"});
 }
 
+// A program that opens files in several ways keeps the way with each file; one with a
+// single way writes no kinds.
+TEST(RecentFiles, KeepHowEachFileWasOpened) {
+    TempDir dir;
+    kit::RecentFiles recent(dir / "Animed.bdi");
+    recent.add("/data/a.caves", "levels");
+    recent.add("/data/b.iml", "library");
+    recent.add("/data/c.iml", "animation");
+    recent.add("/data/b.iml", "animation");  // opened again, another way
+    const std::vector<kit::RecentFiles::Entry> entries = recent.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].file, "/data/b.iml");
+    EXPECT_EQ(entries[0].kind, "animation");
+    EXPECT_EQ(entries[1].kind, "animation");
+    EXPECT_EQ(entries[2].file, "/data/a.caves");
+    EXPECT_EQ(entries[2].kind, "levels");
+
+    QWidget parent;
+    std::vector<kit::RecentFiles::Entry> opened;
+    QMenu* menu = recent.makeMenu(
+        &parent, std::function<void(const kit::RecentFiles::Entry&)>([&](const auto& e) { opened.push_back(e); }));
+    emit menu->aboutToShow();
+    menu->actions()[2]->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].file, "/data/a.caves");
+    EXPECT_EQ(opened[0].kind, "levels");
+
+    kit::RecentFiles single(dir / "Sprite.bdi");
+    single.add("/data/s.bmp");
+    single.add("/data/t.bmp");
+    EXPECT_EQ(single.files(), (QStringList{"/data/t.bmp", "/data/s.bmp"}));
+    EXPECT_EQ(kit::IniFile::load(dir / "Sprite.bdi").text().find("Kind"), std::string::npos);
+}
+
+TEST(OpenPrompts, ListsEachFileWithTheWayTheDialogThatAskedOpensIt) {
+    TempDir dir;
+    kit::RecentFiles recent(dir / "Animed.bdi");
+    ScriptedPrompts dialogs;
+    kit::OpenPrompts prompts(dialogs);
+    prompts.recordOpensAs(&recent, [](const QString&, const kit::Prompts::FileRequest& r) -> std::optional<QString> {
+        if (r.filter == "Levels|*.map") return QString("levels");
+        if (r.filter == "Libraries|*.iml") return QString("library");
+        return std::nullopt;  // a bitmap to add: not a document
+    });
+    dialogs.files = {QString("/data/a.map"), QString("/data/b.bmp"), QString("/data/c.iml")};
+    kit::Prompts::FileRequest levels, bitmaps, libraries;
+    levels.filter = "Levels|*.map";
+    bitmaps.filter = "Bitmaps|*.bmp";
+    libraries.filter = "Libraries|*.iml";
+    (void)prompts.openFile(levels);
+    (void)prompts.openFile(bitmaps);
+    QApplication::processEvents();
+    prompts.openWith("/data/c.iml", [&] { (void)prompts.openFile(libraries); });
+    QApplication::processEvents();
+    const std::vector<kit::RecentFiles::Entry> entries = recent.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].file, "/data/c.iml");
+    EXPECT_EQ(entries[0].kind, "library");
+    EXPECT_EQ(entries[1].file, "/data/a.map");
+    EXPECT_EQ(entries[1].kind, "levels");
+}
+
 TEST(OpenPrompts, AnswersOneOpenDialogAndPassesTheRestOn) {
     ScriptedPrompts dialogs;
     dialogs.files = {QString("chosen.bmp")};

@@ -23,6 +23,12 @@ void DocumentState::markClean() {
     update();
 }
 
+void DocumentState::setFileName(const QString& fileName) {
+    if (fileName == fileName_) return;
+    fileName_ = fileName;
+    emit fileNameChanged(fileName_);
+}
+
 QString DocumentState::displayName() const {
     if (fileName_.isEmpty()) return "Untitled";
     return QFileInfo(fileName_).fileName();

@@ -25,13 +25,14 @@ public:
     void markClean();
 
     // The file the document was read from or saved to; empty for a document not yet saved.
-    void setFileName(const QString& fileName) { fileName_ = fileName; }
+    void setFileName(const QString& fileName);
     const QString& fileName() const { return fileName_; }
     // The file's name without its folder, "Untitled" without a file.
     QString displayName() const;
 
 signals:
     void modifiedChanged(bool modified);
+    void fileNameChanged(const QString& fileName);
 
 private:
     void update();

@@ -35,10 +35,14 @@ FileActions addFileCommands(QMenu* menu, QWidget* window, const FileCommands& co
 
     for (QAction* item : {a.newFile, a.open})
         if (item) menu->insertAction(first, item);
-    if (commands.recent && commands.openFile) {
+    if (commands.recent && commands.openRecent) {
+        const auto open = commands.openRecent;
+        a.recent = commands.recent->makeMenu(menu, std::function<void(const RecentFiles::Entry&)>(
+                                                       [open](const RecentFiles::Entry& e) { open(e.file, e.kind); }));
+    } else if (commands.recent && commands.openFile) {
         a.recent = commands.recent->makeMenu(menu, commands.openFile);
-        menu->insertMenu(first, a.recent);
     }
+    if (a.recent) menu->insertMenu(first, a.recent);
     for (QAction* item : {a.save, a.saveAs})
         if (item) menu->insertAction(first, item);
     if (first && (a.newFile || a.open || a.recent || a.save || a.saveAs)) menu->insertSeparator(first);

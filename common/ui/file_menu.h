@@ -24,6 +24,9 @@ struct FileCommands {
     // list, "Open Recent" follows Open.
     RecentFiles* recent = nullptr;
     std::function<void(const QString&)> openFile;
+    // For a program that opens files in several ways: opens one the way it was opened
+    // (in place of openFile).
+    std::function<void(const QString& file, const QString& kind)> openRecent;
 };
 
 struct FileActions {

@@ -18,7 +18,17 @@ void OpenPrompts::openWith(const QString& file, const std::function<void()>& com
 
 void OpenPrompts::recordOpens(RecentFiles* recent, std::function<bool(const QString&)> accepts) {
     recent_ = recent;
-    accepts_ = std::move(accepts);
+    kindOf_ = nullptr;
+    if (accepts)
+        kindOf_ = [accepts = std::move(accepts)](const QString& file, const FileRequest&) -> std::optional<QString> {
+            if (!accepts(file)) return std::nullopt;
+            return QString();
+        };
+}
+
+void OpenPrompts::recordOpensAs(RecentFiles* recent, OpenKind kindOf) {
+    recent_ = recent;
+    kindOf_ = std::move(kindOf);
 }
 
 std::optional<QString> OpenPrompts::openFile(const FileRequest& request) {
@@ -29,9 +39,11 @@ std::optional<QString> OpenPrompts::openFile(const FileRequest& request) {
     } else {
         file = inner_.openFile(request);
     }
-    if (file && recent_ && (!accepts_ || accepts_(*file))) {
+    if (!file || !recent_) return file;
+    const std::optional<QString> kind = kindOf_ ? kindOf_(*file, request) : QString();
+    if (kind) {
         commitOpened();  // the open before this one went without an error
-        opened_ = QFileInfo(*file).absoluteFilePath();
+        opened_ = Opened{QFileInfo(*file).absoluteFilePath(), *kind};
         QTimer::singleShot(0, &context_, [this] { commitOpened(); });
     }
     return file;
@@ -45,7 +57,7 @@ void OpenPrompts::error(const QString& text) {
 
 void OpenPrompts::commitOpened() {
     if (!opened_ || !recent_) return;
-    recent_->add(*opened_);
+    recent_->add(opened_->file, opened_->kind);
     opened_.reset();
 }
 

@@ -24,6 +24,10 @@ public:
     void openWith(const QString& file, const std::function<void()>& command);
     // Where opened files are listed; accepts picks the files that belong there (all when empty).
     void recordOpens(RecentFiles* recent, std::function<bool(const QString&)> accepts = {});
+    // The same for a program that opens files in several ways: kindOf tells, from the dialog
+    // that asked, how the file is being opened, or nullopt for a file not to list.
+    using OpenKind = std::function<std::optional<QString>(const QString& file, const FileRequest& request)>;
+    void recordOpensAs(RecentFiles* recent, OpenKind kindOf);
     // Lists the file opened last if no error has been reported since; runs by itself once the
     // action ends (the next turn of the event loop).
     void commitOpened();
@@ -50,8 +54,12 @@ private:
     Prompts& inner_;
     std::optional<QString> preset_;
     RecentFiles* recent_ = nullptr;
-    std::function<bool(const QString&)> accepts_;
-    std::optional<QString> opened_;
+    OpenKind kindOf_;
+    struct Opened {
+        QString file;
+        QString kind;
+    };
+    std::optional<Opened> opened_;
     QObject context_;  // the deferred commit dies with the prompts
 };
 

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/ui/document_state.h"
+#include "common/ui/document_title.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
 #include "common/ui/help_menu.h"
@@ -42,8 +44,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, QWidget* parent)
       prompts_(*openPrompts_),
       document_(new SheetDocument(this)) {
     openPrompts_->recordOpens(recent_.get());
-    // The title marks unsaved changes the platform's way ("[*]" shows nothing otherwise).
-    setWindowTitle("Vesper Editor V 0.06 beta[*]");
+    // The title names the sheet's file and marks unsaved changes.
+    (new kit::DocumentTitle(this, "Vesper Editor V 0.06 beta"))->follow(&document_->state());
     resize(824, 612);
     setFocusPolicy(Qt::StrongFocus);
     connect(&document_->state(), &kit::DocumentState::modifiedChanged, this, &QWidget::setWindowModified);

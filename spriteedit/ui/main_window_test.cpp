@@ -88,7 +88,7 @@ protected:
 
 TEST_F(SpriteEditWindow, StartsWithItsFrameAndDefaultSettings) {
     MainWindow& w = window();
-    EXPECT_EQ(w.windowTitle(), "Vesper Editor V 0.06 beta[*]");
+    EXPECT_EQ(w.windowTitle(), "Untitled[*] - Vesper Editor V 0.06 beta");
     EXPECT_EQ(w.size(), QSize(824, 612));
     EXPECT_EQ(w.statusText(1), "Co:");
     EXPECT_EQ(w.statusText(2), "Status");
@@ -634,6 +634,27 @@ TEST_F(SpriteEditWindow, SaveBmpWritesTheSheetBack) {
     EXPECT_EQ(w.sheet().cells, sheet.cells);
     EXPECT_EQ(w.sheet().palette, sheet.palette);
     EXPECT_EQ(at(w.sheet().cells[1], 0, 0), 0);
+}
+
+// The title names the sheet's file: the one loaded, then the one it was saved as; a load
+// that fails leaves it.
+TEST_F(SpriteEditWindow, TheTitleNamesTheSheetsFile) {
+    MainWindow& w = window();
+    const QString caption = " - Vesper Editor V 0.06 beta";
+    load("s16.bmp");
+    EXPECT_EQ(w.windowTitle(), "s16.bmp[*]" + caption);
+    choosePaletteEntry(w, QPoint(0, 16));  // colour 2
+    paintAt(w, QPoint(3, 3));
+    EXPECT_TRUE(w.isWindowModified());
+    prompts_.files.push_back(QString::fromStdString((dir_ / "back.bmp").string()));
+    w.saveSheetAs();
+    EXPECT_EQ(w.windowTitle(), "back.bmp[*]" + caption);
+    EXPECT_FALSE(w.isWindowModified());
+    w.openFile(QString::fromStdString((dir_ / "missing.bmp").string()));
+    EXPECT_EQ(prompts_.errors().size(), 1);
+    EXPECT_EQ(w.windowTitle(), "back.bmp[*]" + caption);
+    w.openFile(QString::fromStdString((dir_ / "s32.bmp").string()));
+    EXPECT_EQ(w.windowTitle(), "s32.bmp[*]" + caption);
 }
 
 // Ctrl with a key pressed on the window itself closes it, except the Ctrl key alone and the

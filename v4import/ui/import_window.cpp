@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/document_title.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
 #include "common/ui/help_menu.h"
@@ -26,6 +27,8 @@
 namespace v4 {
 
 namespace {
+
+constexpr const char* kCaption = "Tarvik V4 Graphics import V 0.2 beta";
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& geometry) {
     auto* b = new QPushButton(text, parent);
@@ -56,7 +59,7 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
       recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / kSettingsFileName)),
       prompts_(*openPrompts_),
       working_(kObjectSide, kObjectSide, QImage::Format_RGB32) {
-    setWindowTitle("Tarvik V4 Graphics import V 0.2 beta");
+    setWindowTitle(kCaption);  // then the object file read, after it is read
     // The form keeps its fixed size and scrolls inside the window, which can be made smaller
     // than the form (a small screen, large fonts).
     auto* form = new QWidget;
@@ -147,7 +150,7 @@ V4ImportWindow::V4ImportWindow(kit::Prompts& prompts, QWidget* parent)
     commands.quit = {[this] { close(); }, {}};
     commands.recent = recent_.get();
     commands.openFile = [this](const QString& f) { openFile(f); };
-    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, windowTitle()); });
+    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, kCaption); });
     openPrompts_->recordOpens(recent_.get());
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
 
@@ -216,7 +219,9 @@ void V4ImportWindow::loadClicked() {
         request.fileName = "obj";
         const auto name = prompts_.openFile(request);
         if (!name) return;
+        setWindowTitle(kCaption);  // a read that fails leaves no objects of the file before
         loadObjectFile(*name);
+        setWindowTitle(kit::sourceTitle(*name, kCaption));
     });
 }
 

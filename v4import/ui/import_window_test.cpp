@@ -313,3 +313,20 @@ TEST_F(V4Window, AFileGivenOrDroppedLoadsAsLoadObjDoesAndIsListed) {
     ASSERT_EQ(prompts.asked.back().kind, "information");
     EXPECT_TRUE(prompts.asked.back().text.startsWith("Tarvik V4 Graphics import V 0.2 beta"));
 }
+
+// The title names the object file read; About names the program alone.
+TEST_F(V4Window, TheTitleNamesTheObjectFileRead) {
+    const QString caption = "Tarvik V4 Graphics import V 0.2 beta";
+    loadFile(3);
+    EXPECT_EQ(window.windowTitle(), "obj - " + caption);
+    dir.write("objects", kit::Bytes(200, 0));
+    window.openFile(QString::fromStdString((dir / "objects").string()));
+    EXPECT_EQ(window.windowTitle(), "objects - " + caption);
+    // A read that fails has left nothing of the file before: no file is named.
+    prompts.files.push_back(QString::fromStdString((dir / "nothere").string()));
+    click("Button1");
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_EQ(window.windowTitle(), caption);
+    control<QAction>("HelpAbout1")->trigger();
+    EXPECT_TRUE(prompts.asked.back().text.startsWith(caption + "\n")) << prompts.asked.back().text.toStdString();
+}

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <chrono>
 
+#include "common/ui/document_title.h"
 #include "common/ui/file_drops.h"
 #include "common/ui/file_menu.h"
 #include "common/ui/help_menu.h"
@@ -26,6 +27,8 @@
 namespace v6import {
 
 namespace {
+
+constexpr const char* kCaption = "Tarvik V6 Graphics import v 0.2 beta";
 
 QFrame* stepPanel(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -57,7 +60,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
       recent_(std::make_unique<kit::RecentFiles>(std::filesystem::current_path() / kSettingsFileName)),
       prompts_(*openPrompts_),
       savePath_(savePath.isEmpty() ? sheetSavePath() : std::move(savePath)) {
-    setWindowTitle("Tarvik V6 Graphics import v 0.2 beta");
+    setWindowTitle(kCaption);  // then the graphics file read, after it is read
     // The form keeps its fixed size and scrolls inside the window, which can be made smaller
     // than the form (a small screen, large fonts).
     auto* form = new QWidget;
@@ -149,7 +152,7 @@ V6ImportWindow::V6ImportWindow(kit::Prompts& prompts, QString savePath, QWidget*
     commands.quit = {[this] { close(); }, {}};
     commands.recent = recent_.get();
     commands.openFile = [this](const QString& f) { openFile(f); };
-    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, windowTitle()); });
+    kit::scrollingForm(this, form, prompts_, commands, [this] { kit::showKitAbout(prompts_, kCaption); });
     // The second kind of file, beside the first.
     if (QAction* ecs = findChild<QAction*>("FileOpen")) {
         QMenu* file = findChild<QMenu*>("File1");
@@ -185,6 +188,7 @@ void V6ImportWindow::readGraphics() {
     const std::optional<QString> file = prompts_.openFile(request);
     if (!file) return;
     importer_.openGraphics(std::filesystem::path(file->toStdString()));
+    setWindowTitle(kit::sourceTitle(*file, kCaption));
     syncLayoutOptions();
     drawSprite();
 }

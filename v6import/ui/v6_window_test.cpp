@@ -248,3 +248,20 @@ TEST_F(V6WindowTest, AFileGivenOpensAsAgaWhenItsNameSaysSoAndIsListed) {
     for (QAction* a : get<QMenu>("File1")->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
     EXPECT_EQ(texts, (QStringList{"&Open ECS...", "Open &AGA...", "Open &Recent", "&Save Bitmap", "-", "&Quit"}));
 }
+
+// The title names the graphics file read, and keeps it when a read fails and keeps the view;
+// About names the program alone.
+TEST_F(V6WindowTest, TheTitleNamesTheGraphicsFileRead) {
+    const QString caption = "Tarvik V6 Graphics import v 0.2 beta";
+    EXPECT_EQ(window->windowTitle(), caption);
+    open("Button3", "Gfx-ECS");
+    EXPECT_EQ(window->windowTitle(), "Gfx-ECS - " + caption);
+    dir.write("short", kit::Bytes(128, 0xFF));
+    open("Button3", "short");
+    ASSERT_EQ(prompts.errors().size(), 1);
+    EXPECT_EQ(window->windowTitle(), "Gfx-ECS - " + caption);
+    open("Button4", "Gfx-AGA");
+    EXPECT_EQ(window->windowTitle(), "Gfx-AGA - " + caption);
+    get<QAction>("HelpAbout1")->trigger();
+    EXPECT_TRUE(prompts.asked.back().text.startsWith(caption + "\n")) << prompts.asked.back().text.toStdString();
+}

@@ -29,6 +29,7 @@ void LevelNavigation::goToPreviousLevel() {
 
 void LevelNavigation::showCurrentLevel() {
     const int n = document_.currentLevel();
+    number_->setValue(n);  // the field names the level shown, whichever way it was reached
     offsetLabel_->setText(QString::number(document_.levelSet().sourceOffset(n)));
     levelLabel_->setText(QString("Level %1").arg(n));
 }

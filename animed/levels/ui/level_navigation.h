@@ -19,7 +19,7 @@ public:
     void goToChosenLevel();
     void goToNextLevel();
     void goToPreviousLevel();
-    // The labels show the current level.
+    // The number field and the labels show the current level.
     void showCurrentLevel();
 
 private:

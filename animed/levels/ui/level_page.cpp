@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "animed/levels/ui/about_panel.h"
 #include "animed/levels/ui/level_check_control.h"
@@ -28,6 +29,7 @@
 #include "animed/levels/ui/object_palette.h"
 #include "animed/levels/ui/properties_panel.h"
 #include "animed/levels/ui/score_panel.h"
+#include "animed/levels/ui/tools/select_tool.h"
 #include "animed/levels/ui/whole_level_actions.h"
 #include "animed/levels/ui/yam_editor.h"
 #include "common/core/flag_scope.h"
@@ -88,6 +90,11 @@ void LevelPage::build() {
     outer->addWidget(buildBottom());
     statusBar_ = new LevelStatusBar(*document_, *viewArea_, this);
     outer->addWidget(statusBar_);
+    // While Select is the tool, the status bar gives the size of the selection.
+    connect(tools_, &levels::LevelTools::toolStateChanged, statusBar_, [this] {
+        const bool selecting = &tools_->current() == &tools_->select();
+        statusBar_->showSelection(selecting ? std::optional<QSize>(tools_->select().selection().size()) : std::nullopt);
+    });
 
     about_ = new AboutPanel(this);
     about_->move(160, 90);
@@ -103,17 +110,26 @@ QWidget* LevelPage::buildTopBar() {
         makePictureButton(bar, "SpeedButton1", style()->standardIcon(QStyle::SP_DialogOpenButton), "Open levels");
     connect(open, &QToolButton::clicked, this, [this] { fileCommands_->openLevels(); });
     l->addWidget(open);
+    // The three buttons are one command: each saves the whole set.
     for (const char* name : {"SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
-        auto* save = makePictureButton(bar, name, style()->standardIcon(QStyle::SP_DialogSaveButton), "Save levels");
+        auto* save = makePictureButton(bar, name, style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                       "Save all 100 levels as a level map (.map)");
         connect(save, &QToolButton::clicked, this, [this] { fileCommands_->saveLevels(); });
         l->addWidget(save);
     }
     offsetLabel_ = new QLabel("0", bar);
     offsetLabel_->setObjectName("Label24");
     offsetLabel_->setMinimumWidth(80);
+    auto* offsetCaption = new QLabel("Offset:", bar);
+    offsetCaption->setObjectName("OffsetCaption");
+    for (QLabel* label : {offsetCaption, offsetLabel_})
+        label->setToolTip(
+            "Where the level shown begins in the file it was read from, in bytes "
+            "(while the properties panel's title bar is dragged: how far the pointer moved)");
     l->addSpacing(12);
     l->addWidget(tools_->makeToolBar(bar));
     l->addSpacing(12);
+    l->addWidget(offsetCaption);
     l->addWidget(offsetLabel_);
     auto* hollin = new QPushButton("Load Hollin", bar);
     hollin->setObjectName("Button31");

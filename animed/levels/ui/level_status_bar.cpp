@@ -20,6 +20,12 @@ LevelStatusBar::LevelStatusBar(LevelDocument& document, LevelViewArea& viewArea,
         addWidget(l);
         panels_[i] = l;
     }
+    selection_ = new QLabel(this);
+    selection_->setObjectName("SelectionPanel");
+    selection_->setMinimumWidth(120);
+    selection_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    selection_->hide();
+    addWidget(selection_);
     levelCheck_ = new LevelCheckControl(document, viewArea, page, this);
     // An undo or redo of a size shows the size it puts back.
     connect(&document_, &LevelDocument::headerChanged, this, [this, &viewArea](int level, const QList<int>& offsets) {
@@ -32,6 +38,13 @@ LevelStatusBar::LevelStatusBar(LevelDocument& document, LevelViewArea& viewArea,
 QString LevelStatusBar::panelText(int panel) const { return panels_[static_cast<std::size_t>(panel)]->text(); }
 
 void LevelStatusBar::showCursor(int column, int row) { panels_[0]->setText(QString("Co: %1,%2").arg(column).arg(row)); }
+
+void LevelStatusBar::showSelection(std::optional<QSize> size) {
+    selection_->setVisible(size.has_value());
+    if (!size) return;
+    selection_->setText(size->isEmpty() ? QString("Selection: none")
+                                        : QString("Selection: %1 x %2").arg(size->width()).arg(size->height()));
+}
 
 void LevelStatusBar::showSize() {
     const levels::LevelHeader& h = document_.currentHeader();

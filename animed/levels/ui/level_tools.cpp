@@ -172,6 +172,7 @@ void LevelTools::levelShown() {
 }
 
 void LevelTools::showPreview() {
+    emit toolStateChanged();
     if (!viewArea_.ready()) return;
     const ToolPreview p = current().preview();
     viewArea_.view()->setPreview(p.writes, p.outline);

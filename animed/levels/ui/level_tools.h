@@ -77,6 +77,10 @@ public:
     void movePlayer(CellPos to) override;
     void previewChanged() override { showPreview(); }
 
+signals:
+    // The current tool, or what it holds (a selection, a shape being dragged), may have changed.
+    void toolStateChanged();
+
 private:
     void run(const std::function<void()>& action);
     void showPreview();
