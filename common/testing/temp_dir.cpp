@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/core/file_io.h"
@@ -49,10 +50,13 @@ ScopedCwd::~ScopedCwd() {
 }
 
 void copyDemoFolder(const std::filesystem::path& demoDir, const std::filesystem::path& dir) {
-    for (const auto& entry : std::filesystem::directory_iterator(demoDir)) {
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), dir / entry.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+    // Only the generators' files: a demo folder that ./run has used also holds the settings,
+    // recent files and test runs saved there, which would change what a test starts from.
+    std::ifstream manifest(KIT_DEMO_MANIFEST);
+    std::string name;
+    while (std::getline(manifest, name)) {
+        if (!name.empty() && std::filesystem::is_regular_file(demoDir / name))
+            std::filesystem::copy_file(demoDir / name, dir / name, std::filesystem::copy_options::overwrite_existing);
     }
 }
 

@@ -37,7 +37,8 @@ private:
     std::filesystem::path previous_;
 };
 
-// Copies every file of the demo folder into dir.
+// Copies the files the demo generators wrote into the demo folder to dir (none of what a
+// program started there has saved beside them).
 void copyDemoFolder(const std::filesystem::path& demoDir, const std::filesystem::path& dir);
 
 // The number of a process that ran and has ended.

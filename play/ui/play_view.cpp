@@ -69,7 +69,17 @@ void PlayView::showTick() {
             const bool inside =
                 e.toColumn >= 0 && e.toRow >= 0 && e.toColumn < game_->width() && e.toRow < game_->height();
             switch (e.action) {
-                case Action::Disappear: overlays_.push_back(o); break;
+                case Action::Disappear: {
+                    // An object that moved into this cell, or appeared in it, earlier in the tick and
+                    // left the level there (blown up) shows only its Disappear, over what the cell
+                    // holds now.
+                    auto into = [&](const Overlay& m) { return m.toColumn == e.toColumn && m.toRow == e.toRow; };
+                    std::erase_if(moves, into);
+                    std::erase_if(appearing, into);
+                    if (inside) covered_[static_cast<std::size_t>(e.toRow * game_->width() + e.toColumn)] = false;
+                    overlays_.push_back(o);
+                    break;
+                }
                 case Action::Appear:
                     appearing.push_back(o);
                     if (inside) covered_[static_cast<std::size_t>(e.toRow * game_->width() + e.toColumn)] = true;

@@ -142,6 +142,41 @@ TEST_F(PlayWindowTest, EachCellShowsItsObjectsLibraryImageAndAMoverSlidesThrough
     EXPECT_EQ(pixelAt(view->cellRect(2, 1).center()), colourOfImage(2));
 }
 
+// A player who walks next to a bug is blown up in the cell he walked into: that cell shows his
+// Disappear over the Explosion, not him arriving there, also on the last frame the game ends on.
+TEST_F(PlayWindowTest, AnObjectBlownUpWhereItMovedShowsOnlyItsDisappear) {
+    constexpr int kPlayerGone = 18;
+    anim::AnimationMap map;
+    for (int c = 0; c < 10; ++c) map.records[static_cast<std::size_t>(c)].imageSlots[anim::kHomeSlot] = c;
+    map.records[10].imageSlots[anim::kHomeSlot] = 19;  // the Explosion
+    for (int f = 1; f <= 8; ++f) {
+        map.records[2].imageSlots[static_cast<std::size_t>(anim::frameSlot(3, f))] = kWalkRightFirst + f - 1;
+        map.records[2].imageSlots[static_cast<std::size_t>(anim::frameSlot(5, f))] = kPlayerGone;
+    }
+    kit::saveFileAtomic(dir / "Emerald.bam", anim::writeBam(map));
+    levels::LevelSet set;
+    auto& h = set.header(1);
+    h.setWidth(4);  // 2 . 5 6: the player, an empty cell, a bug boxed in, a wall
+    h.setHeight(1);
+    set.cell(1, 0, 0) = 2;
+    set.cell(1, 2, 0) = 5;
+    set.cell(1, 3, 0) = 6;
+    levels::WriteTestLevel(dir / "test.tmp", set);
+    openWindow();
+    play::PlayView* view = window.view();
+    view->setTileSize(32);
+    QTest::keyClick(&window, Qt::Key_Right);
+    window.tickOnce();
+    ASSERT_EQ(window.game()->outcome(), play::Outcome::LostBlownUp);
+    ASSERT_EQ(window.game()->cell(1, 0), 10);
+    window.findChild<QFrame*>("EndPanel")->hide();  // it lies over the level's middle
+    for (const int f : {0, 7}) {
+        view->setFrame(f);
+        EXPECT_EQ(pixelAt(view->cellRect(1, 0).center()), colourOfImage(kPlayerGone)) << "frame " << f;
+        EXPECT_EQ(pixelAt(view->cellRect(0, 0).center()), colourOfImage(0)) << "frame " << f;
+    }
+}
+
 TEST_F(PlayWindowTest, ZoomKeysChangeTheTileAndTheViewKeepsThePlayerInSight) {
     levels::LevelSet set;
     auto& h = set.header(1);
