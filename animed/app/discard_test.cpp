@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,4 +277,23 @@ TEST(DiscardingActions, EachPagesCopyIsKeptUnderItsOwnKind) {
          {&library.document().state(), &w.animation().document().state(), &levelPage.document().state()})
         document->markClean();
     EXPECT_FALSE(std::filesystem::exists(store.folder() / (base + "library.data")));
+}
+
+// A recovery folder that cannot be written is told for each page's document, so nobody takes an
+// edit for protected when it is not.
+TEST(DiscardingActions, EachPagesCopyThatCannotBeKeptIsTold) {
+    const kit::RecoveryStore store;
+    std::filesystem::remove_all(store.folder());
+    std::filesystem::create_directories(store.folder().parent_path());
+    std::ofstream(store.folder()) << "a file where the folder should be";
+    Window w;
+    w.window->imageLibPage()->document().state().markChanged();
+    w.animation().document().state().markChanged();
+    w.window->levelPage()->document().state().markChanged();
+    for (kit::RecoveryWriter* writer : w.window->recoveryWriters()) writer->writeNow();
+    int told = 0;
+    for (const auto& asked : w.prompts.asked)
+        if (asked.kind == "warning" && asked.text.contains("cannot be kept for recovery")) ++told;
+    EXPECT_EQ(told, 3);
+    std::filesystem::remove(store.folder());
 }

@@ -281,10 +281,13 @@ void MainWindow::joinDocument(kit::DocumentState& document, const char* kind, ki
 }
 
 void MainWindow::keepRecoveryCopy(const Joined& joined) {
-    if (joined.keepCopy) return recoveryWriters_.push_back(joined.keepCopy());
-    recoveryWriters_.push_back(
-        new kit::RecoveryWriter(*joined.document, "animed", joined.kind, joined.snapshot, kit::RecoveryStore(), this));
-    recoveryWriters_.back()->reportTo(prompts_);
+    kit::RecoveryWriter* writer = joined.keepCopy
+                                      ? joined.keepCopy()
+                                      : new kit::RecoveryWriter(*joined.document, "animed", joined.kind,
+                                                                joined.snapshot, kit::RecoveryStore(), this);
+    // Every document's writer says so when its copy cannot be kept, whoever made the writer.
+    writer->reportTo(prompts_);
+    recoveryWriters_.push_back(writer);
 }
 
 void MainWindow::keepRecoveryCopies() {

@@ -27,7 +27,14 @@ Bytes readFilePrefix(const std::filesystem::path& path, std::size_t limit) {
     if (fd < 0) throwFileError("open", name, errno);
     Bytes data;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    const bool status = ::fstat(fd, &st) == 0;
+    // A device (/dev/zero, a terminal) would be read without end or wait for typing; a pipe
+    // ends when its writer does, and is read.
+    if (status && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        ::close(fd);
+        throw Error("Cannot open " + name + ": it is not a file");
+    }
+    if (status && st.st_size > 0)
         data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), limit)));
     std::uint8_t buf[65536];
     while (data.size() < limit) {
@@ -121,6 +128,9 @@ AtomicSave::AtomicSave(const fs::path& path) : name_(path.string()), target_(sav
     std::error_code ec;
     const fs::file_status status = fs::status(target_, ec);
     if (fs::exists(status)) {
+        // The rename would put a plain file in the place of a device, a pipe or a socket (a
+        // folder it cannot replace, and says so).
+        if (!fs::is_regular_file(status) && !fs::is_directory(status)) saveFailed(name_, EINVAL, "it is not a file");
         if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
             saveFailed(name_, errno, "it is read-only");
         keepPermissions_ = true;

@@ -45,6 +45,19 @@ TEST(FileIo, AReadGivesTheWholeFileOrTheAskedPrefix) {
     }
 }
 
+// A device is never a file of the kit: /dev/zero typed in an open dialog or given to kitconv
+// would be read without end. It is refused at once.
+TEST(FileIo, ADeviceIsNotRead) {
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        try {
+            kit::readFile(device);
+            ADD_FAILURE() << device;
+        } catch (const kit::Error& e) {
+            EXPECT_EQ(e.message(), std::string("Cannot open ") + device + ": it is not a file");
+        }
+    }
+}
+
 // A file the system gives no size, here a pipe, is read to its end, however long.
 TEST(FileIo, AFileWithoutASizeIsReadToItsEnd) {
     TempDir dir;
@@ -348,4 +361,23 @@ TEST(FileIo, ASaveOverAFileTheUserMayNotWriteIsRefused) {
         ASSERT_EQ(::stat((dir / "ro.map").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0444u);
     }
+}
+
+// A save replaces a file by renaming a new one over it: a device, a pipe or a socket of that
+// name would be replaced by a plain file (as root, /dev/full or a terminal). It is refused.
+TEST(FileIo, ASaveOverSomethingThatIsNoFileIsRefused) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.map").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.map", dir / "link.map");
+    for (const char* name : {"pipe.map", "link.map"}) {
+        try {
+            kit::saveFileAtomic(dir / name, kit::Bytes{1, 2});
+            ADD_FAILURE() << name;
+        } catch (const kit::SaveError& e) {
+            EXPECT_EQ(e.message(),
+                      "Cannot save " + (dir / name).string() + ": it is not a file; the previous file is unchanged");
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.map"));
+    }
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"link.map", "pipe.map"}));
 }

@@ -9,17 +9,32 @@
 
 namespace kit {
 
-bool processRuns(std::int64_t pid) {
-    if (pid <= 0 || pid > 0x7fffffff) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 namespace {
 
 std::string fileText(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A process that has ended but is not yet waited for by its parent: state Z (or X) in
+// /proc/PID/stat, the field after the program's name in brackets.
+bool endedUnreaped(std::int64_t pid) {
+    const std::string stat = fileText("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) return false;
+    const char state = stat[close + 2];
+    return state == 'Z' || state == 'X';
+}
+
+}  // namespace
+
+bool processRuns(std::int64_t pid) {
+    if (pid <= 0 || pid > 0x7fffffff) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    return !endedUnreaped(pid);
+}
+
+namespace {
 
 std::string currentBootId() {
     std::string id = fileText("/proc/sys/kernel/random/boot_id");

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "common/core/file_io.h"
+#include "common/core/process_info.h"
 #include "common/testing/temp_dir.h"
 
 using kit::RecoveryRecord;
@@ -48,6 +50,26 @@ TEST(RecoveryStore, OffersOnlyCopiesOfEndedProcessesOfTheProgram) {
     store.remove("animed", "levels", ::getpid());
     EXPECT_EQ(store.leftBehind("animed").size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(found[1].data));
+}
+
+// A process killed a moment ago may not yet be reaped by its parent (or never be, by a parent
+// that does not wait): it has ended, and its copy is offered at once.
+TEST(RecoveryStore, ACopyOfAnEndedProcessNotYetReapedIsOffered) {
+    kit::testing::TempDir dir;
+    const RecoveryStore store(dir / "recovery");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    store.write({"animed", "levels", "/home/a/Cave.map", 200, child, kit::processIdentity(child)}, kit::Bytes{1});
+    ::kill(child, SIGKILL);
+    // Ended, not reaped: the system still lists the process until it is waited for.
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(kit::processRuns(child));
+    EXPECT_EQ(store.leftBehind("animed").size(), 1u);
+    ::waitpid(child, nullptr, 0);
 }
 
 TEST(RecoveryStore, RecordsReadBackAndMalformedOnesAreRefused) {

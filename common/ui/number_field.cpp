@@ -1,6 +1,7 @@
 #include "common/ui/number_field.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <climits>
 
 namespace kit {
@@ -19,9 +20,15 @@ QValidator::State NumberField::validate(QString&, int&) const {
 }
 
 int NumberField::valueFromText(const QString& text) const {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok) return isUnbounded() ? 0 : minimum();
+    const qlonglong v = trimmed.toLongLong(&ok);
+    if (!ok) {
+        // Digits too many for a 64-bit number are still a whole number, beyond either end.
+        static const QRegularExpression digits("^[+-]?[0-9]+$");
+        if (digits.match(trimmed).hasMatch()) return trimmed.startsWith('-') ? minimum() : maximum();
+        return isUnbounded() ? 0 : minimum();
+    }
     if (v < minimum()) return minimum();
     if (v > maximum()) return maximum();
     return static_cast<int>(v);

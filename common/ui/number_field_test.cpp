@@ -30,6 +30,29 @@ TEST(NumberField, TextThatIsNotAWholeNumberReadsAsTheMinimum) {
     }
 }
 
+// A whole number too long for any machine word is still a number: it is held at the
+// nearest end, not read as the minimum.
+TEST(NumberField, AWholeNumberOfAnyLengthIsHeldAtTheNearestEnd) {
+    struct Case {
+        bool unbounded;
+        const char* typed;
+        int expected;
+    } cases[] = {
+        {false, "99999999999999999999", 255},     {false, "-99999999999999999999", 0},
+        {true, "99999999999999999999", INT_MAX},  {true, "-99999999999999999999", INT_MIN},
+        {true, "+99999999999999999999", INT_MAX}, {true, "9999999999999999999x", 0},
+    };
+    for (const auto& c : cases) {
+        kit::NumberField f(0, 255);
+        if (c.unbounded) f.setUnbounded();
+        f.setValue(7);
+        f.editor()->selectAll();
+        QTest::keyClicks(f.editor(), c.typed);
+        EXPECT_EQ(f.textValue(), c.expected) << c.typed;
+        EXPECT_EQ(f.value(), c.expected) << c.typed;
+    }
+}
+
 TEST(NumberField, ArrowsStepWithinTheRange) {
     kit::NumberField f(0, 8);
     f.setValue(8);

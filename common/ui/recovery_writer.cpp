@@ -87,7 +87,8 @@ void RecoveryWriter::copy(QTimer& retry) {
     const RecoveryRecord record{
         program_, kind_, file.toStdString(), QDateTime::currentSecsSinceEpoch(), pid, processIdentity(pid)};
     const RecoveryStore store = store_;
-    pending_ = std::async(std::launch::async, [this, encode = std::move(encode), record, store] {
+    const unsigned number = ++copies_;
+    pending_ = std::async(std::launch::async, [this, encode = std::move(encode), record, store, number] {
         std::string problem;
         try {
             store.write(record, encode());
@@ -95,8 +96,15 @@ void RecoveryWriter::copy(QTimer& retry) {
             problem = messageOf(e);
         }
         // The result is taken on the window's thread; a writer gone by then takes nothing.
+        // The window may get here before this thread has returned: it waits the moment
+        // until the result is there, unless a later copy has taken its place.
         QMetaObject::invokeMethod(
-            this, [this] { collect(true); }, Qt::QueuedConnection);
+            this,
+            [this, number] {
+                if (number == copies_ && pending_.valid()) pending_.wait();
+                collect(true);
+            },
+            Qt::QueuedConnection);
         return problem;
     });
 }

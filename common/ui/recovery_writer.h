@@ -55,6 +55,7 @@ private:
     RecoveryStore store_;
     QTimer first_, periodic_;
     std::future<std::string> pending_;  // what kept the copy from being written; empty if nothing
+    unsigned copies_ = 0;               // copies started, so that a finished one knows it is the latest
     Prompts* prompts_ = nullptr;
     bool reported_ = false;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -124,6 +125,26 @@ TEST(RecoveryWriter, ACopyThatCannotBeWrittenIsToldOnce) {
     dir.write("state", std::string("again"));
     writer->writeNow();
     EXPECT_EQ(prompts.asked.size(), 2u);
+}
+
+// A window waits for its next event without pause: the failure is told as the first copy
+// fails, not at the next copy half a minute later.
+TEST(RecoveryWriter, AFailedFirstCopyIsToldAtOnce) {
+    TempDir dir;
+    dir.write("state", std::string("a file where the folder should be"));
+    QMainWindow window;
+    ScriptedPrompts prompts;
+    Document doc;
+    auto* writer = new kit::RecoveryWriter(
+        doc.state, "prog", "levels", [&doc] { return [copy = doc.content] { return copy; }; },
+        RecoveryStore(dir / "state" / "recovery"), &window);
+    writer->reportTo(prompts);
+    doc.state.setFileName("/maps/levels.map");
+    doc.state.markChanged();
+    const QDeadlineTimer deadline(kit::RecoveryWriter::kFirstCopyMs + 3000);
+    while (prompts.asked.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(prompts.asked.size(), 1u);
 }
 
 // Two copies of one kind: the second asks to save the first, which goes to its file; Cancel
