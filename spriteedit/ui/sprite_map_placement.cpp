@@ -15,8 +15,7 @@ SpriteMapPlacement::SpriteMapPlacement(QWidget& place, SpriteMapPanel& map)
 }
 
 bool SpriteMapPlacement::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == &place_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        map_.pos() == placedAt_) {
+    if (watched == &place_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) && map_.pos() == placedAt_) {
         placedAt_ = place_.pos();
         map_.move(placedAt_);
     }
