@@ -12,6 +12,7 @@
 
 #include "animed/animation/ui/animation_file_commands.h"
 #include "animed/animation/ui/animation_page.h"
+#include "animed/app/front_page_files.h"
 #include "animed/app/joined_documents.h"
 #include "animed/app/open_file.h"
 #include "animed/app/page_covers.h"
@@ -90,6 +91,8 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     });
     animationPage_->setObjectNames(levels::builtinObjectNames());
 
+    frontFiles_ = std::make_unique<FrontPageFiles>(
+        prompts_, [this] { return front(); }, *animationPage_, levelPage_, imageLibPage_);
     buildMenus();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) { followCurrentPage(page); });
     followCurrentPage(pages_->currentIndex());
@@ -234,15 +237,7 @@ void MainWindow::buildMenus() {
     newMap->setObjectName("New1");
     newMap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     addAction(newMap);  // the key works whichever menus the bar shows
-    connect(newMap, &QAction::triggered, this, [this] {
-        kit::runAction(prompts_, [this] {
-            if (front() == Front::Library) {
-                imageLibPage_->files().newLibrary();
-            } else {
-                animationPage_->files().newMap();
-            }
-        });
-    });
+    connect(newMap, &QAction::triggered, this, [this] { frontFiles_->newDocument(); });
     menus_.file = file;
     buildFileCommands(file);
     file->insertAction(file->actions().first(), newMap);  // New before Open, as on every desktop
@@ -317,30 +312,9 @@ MainWindow::Front MainWindow::front() const {
 
 void MainWindow::buildFileCommands(QMenu* file) {
     kit::FileCommands c;
-    c.open.run = [this] {
-        const Front page = front();
-        if (page == Front::Levels) {
-            levelPage_->fileCommands().openLevels();
-        } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
-        } else {
-            kit::runAction(prompts_, [this] { animationPage_->files().openLibrary(); });
-        }
-    };
-    c.save.run = [this] {
-        const Front page = front();
-        if (page == Front::Levels) {
-            levelPage_->fileCommands().saveLevels();
-        } else if (page == Front::Library) {
-            kit::runAction(prompts_, [this] { imageLibPage_->files().saveLibrary(); });
-        } else {
-            kit::runAction(prompts_, [this] { animationPage_->files().save(); });
-        }
-    };
-    // Only the level set's save asks for a name each time.
-    c.saveAs.run = [this] {
-        if (front() == Front::Levels) levelPage_->fileCommands().saveLevels();
-    };
+    c.open.run = [this] { frontFiles_->open(); };
+    c.save.run = [this] { frontFiles_->save(); };
+    c.saveAs.run = [this] { frontFiles_->saveAs(); };
     c.quit.run = [this] { close(); };
     c.recent = recent_.get();
     c.openRecent = [this](const QString& f, const QString& kind) { openFile(f, kind); };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "animed/app/front_page_files.h"
 #include "animed/app/window_menus.h"
 #include "common/ui/recovery_writer.h"
 
@@ -87,7 +88,7 @@ private:
     void followCurrentPage(int page);
     // The window's File commands act on the page in front (an open one).
     void buildFileCommands(QMenu* file);
-    enum class Front { Animation, Levels, Library };
+    using Front = FrontPageFiles::Front;
     Front front() const;
     // The items that act on the Level Editor, added once it is open.
     void addLevelEditorMenus();
@@ -122,5 +123,6 @@ private:
     } started_;
     QAction* saveAsAction_ = nullptr;
     kit::DocumentTitle* title_ = nullptr;
+    std::unique_ptr<FrontPageFiles> frontFiles_;
     JoinedDocuments* joined_ = nullptr;  // the pages' documents, as each page is made
 };
