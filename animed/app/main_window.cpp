@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <exception>
 #include <filesystem>
 
 #include "animed/animation/ui/animation_file_commands.h"
@@ -16,6 +15,7 @@
 #include "animed/app/joined_documents.h"
 #include "animed/app/open_file.h"
 #include "animed/app/page_covers.h"
+#include "animed/app/start_up.h"
 #include "animed/app/window_menus.h"
 #include "animed/app/window_settings.h"
 #include "animed/levels/core/native_map.h"
@@ -63,6 +63,9 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     pages_->addTab(animationPage_, "Animatie Editor");
     animationPage_->layout()->setEnabled(true);
     undoGroup_->addStack(animationPage_->undoStack());
+    // The level page follows the animation set-up once it is made; until then the steps are
+    // noted, and run when it is.
+    startUp_ = new StartUp(*this, prompts_, recent_->settingsFile(), *animationPage_, levelPage_, imageLibPage_);
     if (allPages_) {
         buildLevelPage();
         buildImageLibPage();
@@ -74,18 +77,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     }
     setCentralWidget(pages_);
 
-    // The level page follows the animation set-up once it is made; until then the steps are
-    // noted, and run when it is.
     anim::AnimationDocument& animation = animationPage_->document();
-    connect(&animation, &anim::AnimationDocument::settingUp, this, [this](bool withLevelInitialisations) {
-        if (!withLevelInitialisations) return;
-        started_.levelSetup = true;
-        if (levelPage_) levelPage_->document().reset();
-    });
-    connect(&animation, &anim::AnimationDocument::objectsReset, this, [this] {
-        started_.palette = true;
-        if (levelPage_) levelPage_->refillObjectPalette();
-    });
     connect(&animation, &anim::AnimationDocument::libraryOpened, this, [this] {
         if (levelPage_) levelPage_->drawLevel();
     });
@@ -102,7 +94,7 @@ MainWindow::MainWindow(kit::Prompts& prompts, kit::Launcher& launcher, Pages pag
     openPrompts_->recordOpensAs(
         recent_.get(), [](const QString&, const kit::Prompts::FileRequest& request) { return openedAs(request); });
     kit::FileDrops::install(this, [this](const QString& f) { openFile(f); });
-    runStartUp();
+    startUp_->run();
     keepRecoveryCopies();
 }
 
@@ -166,16 +158,7 @@ void MainWindow::buildLevelPage() {
     // The level document keeps its own recovery copy.
     joined_->join(levelPage_->document().state(), "levels", {},
                   [this] { return levelPage_->document().keepRecoveryCopy(); });
-    // The start-up steps that have run so far, in their order.
-    if (started_.panels) {
-        levelPage_->attachFloatingPanels(this);
-        levelPage_->launches().setStartFolder(started_.folder);
-    }
-    // The About panel shows by itself only at start-up; a page made later waits for Help > About.
-    if (started_.done) levelPage_->aboutPanel()->closeAboutPanel();
-    if (started_.levelSetup) levelPage_->document().reset();
-    if (started_.palette) levelPage_->refillObjectPalette();
-    if (started_.levelOpen) levelPage_->fileCommands().openLevels();
+    startUp_->catchUp(*levelPage_);
 }
 
 void MainWindow::buildImageLibPage() {
@@ -188,7 +171,7 @@ void MainWindow::buildImageLibPage() {
     undoGroup_->addStack(imageLibPage_->undoStack());
     library::LibraryDocument& document = imageLibPage_->document();
     joined_->join(document.state(), "library", {}, [&document] { return &document.keepRecoveryCopies(); });
-    if (started_.libraryReset) kit::runAction(prompts_, [&document] { document.reset(); });
+    startUp_->catchUp(*imageLibPage_);
 }
 
 const std::vector<kit::RecoveryWriter*>& MainWindow::recoveryWriters() const { return joined_->recoveryWriters(); }
@@ -340,39 +323,4 @@ void MainWindow::openFile(const QString& file, const QString& kind) {
         kit::runAction(prompts_, [this] { imageLibPage_->files().openLibrary(); });
     };
     openInAnimed(openers, *openPrompts_, file, kind);
-}
-
-void MainWindow::runStartUp() {
-    // One action: an error in any step is shown and the steps after it are skipped; the
-    // window opens all the same.
-    // A closed page not made yet runs its steps when it is made.
-    kit::runAction(prompts_, [this] {
-        started_.panels = true;
-        started_.folder = std::filesystem::current_path();
-        if (levelPage_) {
-            levelPage_->attachFloatingPanels(this);
-            levelPage_->launches().setStartFolder(started_.folder);
-        }
-        setWindowState(windowState() | Qt::WindowMaximized);
-        animationPage_->document().setUp();
-        animationPage_->setObjectNames(levels::readObjectList("objectlist.txt"));
-        started_.libraryReset = true;
-        if (imageLibPage_) imageLibPage_->document().reset();
-        started_.levelOpen = true;
-        if (levelPage_) levelPage_->fileCommands().openLevels();
-    });
-    // The About panel greets a newcomer once; at later starts it waits for Help > About.
-    started_.done = true;
-    if (levelPage_) {
-        const std::filesystem::path& settings = recent_->settingsFile();
-        if (window_settings::isOn(settings, window_settings::kAboutShownKey)) {
-            levelPage_->aboutPanel()->closeAboutPanel();
-        } else {
-            try {
-                window_settings::turnOn(settings, window_settings::kAboutShownKey);
-            } catch (const std::exception&) {
-                // not remembered: it greets again next time
-            }
-        }
-    }
 }

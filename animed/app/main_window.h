@@ -13,6 +13,7 @@
 class QTabWidget;
 class AnimationPage;
 class LevelPage;
+class StartUp;
 class TDGCImageLib;
 class ImageLibPage;
 class JoinedDocuments;
@@ -75,7 +76,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void runStartUp();
     // The title's modified mark follows the three documents.
     void watchDocuments();
     // Copies of the modified documents for a restart after a crash, and the offer at start-up
@@ -111,16 +111,7 @@ private:
     QWidget* levelHolder_ = nullptr;  // the closed pages' tabs
     QWidget* libraryHolder_ = nullptr;
     bool allPages_ = false;
-    // The start-up steps that touch the closed pages, once run: a page made later runs them.
-    struct StartSteps {
-        bool panels = false;  // floating panels and start folder
-        std::filesystem::path folder;
-        bool levelSetup = false;  // the animation set-up's level part
-        bool palette = false;     // the palette filled from the strip
-        bool libraryReset = false;
-        bool levelOpen = false;  // the open sequence
-        bool done = false;       // the whole start-up has run
-    } started_;
+    StartUp* startUp_ = nullptr;  // the start-up sequence, and the closed pages' catching up on it
     QAction* saveAsAction_ = nullptr;
     kit::DocumentTitle* title_ = nullptr;
     std::unique_ptr<FrontPageFiles> frontFiles_;
