@@ -18,8 +18,8 @@ class StartUp : public QObject {
 public:
     // `levels` and `library` are the window's pages, null until made. From now on the level
     // page follows the animation set-up once it is made; until then the steps are noted.
-    StartUp(QMainWindow& window, kit::Prompts& prompts, const std::filesystem::path& settings,
-            AnimationPage& animation, LevelPage* const& levels, ImageLibPage* const& library);
+    StartUp(QMainWindow& window, kit::Prompts& prompts, const std::filesystem::path& settings, AnimationPage& animation,
+            LevelPage* const& levels, ImageLibPage* const& library);
 
     // One action: an error in any step is shown and the steps after it are skipped; the
     // window opens all the same.
