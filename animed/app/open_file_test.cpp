@@ -21,6 +21,7 @@
 #include "animed/levels/ui/level_view_area.h"
 #include "animed/levels/ui/level_view_input.h"
 #include "animed/levels/ui/object_palette.h"
+#include "animed/levels/ui/sample_level_files.h"
 #include "animed/library/ui/drawable_library.h"
 #include "animed/library/ui/image_lib_page.h"
 #include "animed/library/ui/library_file_commands.h"
@@ -212,27 +213,14 @@ TEST(OpenFile, AllPagesByTheFlagTheSettingOrALevelMap) {
 // it through the Level Editor again; a library opened on the ImageLib Editor opens there again.
 TEST(OpenFile, OpenRecentOpensEachFileTheWayItWasOpened) {
     Animed a(MainWindow::Pages::AllOpen);
-    kit::Bytes dat(1536 * 3, 6);
-    kit::Bytes lev(2106, 130);
-    lev[1] = 18;
-    kit::Bytes bd4(4320, '.');
-    bd4[108 + 2] = '$';
-    bd4[108 + 3] = '3';
-    kit::Bytes bdpc(368 + 2304, 2);
-    bdpc[368 + 1] = 101;
-    const std::string caves = "width=03\nheight=02\nmapstart\nrdr\nddd\n";
-    const std::string boulderoid = "# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXW\r\n";
+    const levels::testing::SampleLevelFiles f = levels::testing::sampleLevelFiles();
     const struct {
         const char* name;
         kit::Bytes content;
         int width, cell;  // of level 1, and its cell (1, 0)
     } cases[] = {
-        {"a.dat", dat, 60, 6},
-        {"a.lev", lev, 64, 4},
-        {"a.bd4", bd4, 64, 13},
-        {"a.bdpc", bdpc, 64, 4},
-        {"a.caves", kit::Bytes(caves.begin(), caves.end()), 3, 4},
-        {"b.map", kit::Bytes(boulderoid.begin(), boulderoid.end()), 2, 6},
+        {"a.dat", f.dat, 60, 6},   {"a.lev", f.lev, 64, 4},    {"a.bd4", f.bd4, 64, 13},
+        {"a.bdpc", f.bdpc, 64, 4}, {"a.caves", f.caves, 3, 4}, {"b.map", f.boulderoid, 2, 6},
     };
     LevelPage& levels = *a.window.levelPage();
     auto openThroughFileMenu = [&](int page, const fs::path& file) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "animed/levels/ui/level_page_fixture.h"
+#include "animed/levels/ui/sample_level_files.h"
 
 using namespace levels_test;
 
@@ -31,19 +32,10 @@ TEST_F(LevelImportTest, EachKindOpensThroughTheOpenButton) {
         int width, height, cell;  // cell (1, 0) of level 1
         int gauge;
     };
-    kit::Bytes dat(1536 * 3, 6);
-    kit::Bytes lev(2106, 130);
-    lev[1] = 18;
-    kit::Bytes bd4(4320, '.');
-    bd4[108 + 2] = '$';
-    bd4[108 + 3] = '3';
-    kit::Bytes bdpc(368 + 2304, 2);
-    bdpc[368 + 1] = 101;
-    const std::string caves = "width=03\nheight=02\nmapstart\nrdr\nddd\n";
-    const std::string boulderoid = "# Boulderoid\r\nabcdef02\r\nabcdefg01\r\nmapstart\r\nXW\r\n";
-    for (const Case& c : {Case{"a.dat", dat, 60, 24, 6, 3}, Case{"a.lev", lev, 64, 32, 4, 1},
-                          Case{"a.bd4", bd4, 64, 32, 13, 1}, Case{"a.bdpc", bdpc, 64, 32, 4, 1},
-                          Case{"a.caves", bytes(caves), 3, 2, 4, 6}, Case{"b.map", bytes(boulderoid), 2, 1, 6, 11}}) {
+    const levels::testing::SampleLevelFiles f = levels::testing::sampleLevelFiles();
+    for (const Case& c : {Case{"a.dat", f.dat, 60, 24, 6, 3}, Case{"a.lev", f.lev, 64, 32, 4, 1},
+                          Case{"a.bd4", f.bd4, 64, 32, 13, 1}, Case{"a.bdpc", f.bdpc, 64, 32, 4, 1},
+                          Case{"a.caves", f.caves, 3, 2, 4, 6}, Case{"b.map", f.boulderoid, 2, 1, 6, 11}}) {
         set().setCurrentLevel(4);
         open(c.name, c.content);
         EXPECT_TRUE(prompts.errors().isEmpty()) << c.name << ": " << prompts.errors().join("; ").toStdString();

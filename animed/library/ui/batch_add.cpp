@@ -7,21 +7,13 @@
 #include <optional>
 
 #include "animed/library/core/editor_library.h"
+#include "common/core/finally.h"
 
 namespace library {
 
 namespace {
 
 constexpr qint64 kPaceMs = 1000 / 30;
-
-// Runs `f` on leaving the scope, whichever way.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 
@@ -48,7 +40,7 @@ bool BatchAdd::read(const QStringList& files, imagelib::Palette palette, std::ve
     std::optional<Bitmap8> last;  // the last bitmap read, and whether it is on show
     QString lastFile;
     bool lastShown = false;
-    Finally showLast{[&] {
+    kit::Finally showLast{[&] {
         if (last && !lastShown) view_.showBitmap(*last, lastFile);
     }};
     added.reserve(added.size() + static_cast<std::size_t>(total));

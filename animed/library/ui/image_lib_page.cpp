@@ -22,6 +22,7 @@
 #include "animed/library/ui/library_file_commands.h"
 #include "animed/library/ui/library_palette_dialog.h"
 #include "animed/library/ui/library_tool_icons.h"
+#include "common/core/finally.h"
 #include "common/core/flag_scope.h"
 #include "common/ui/document_state.h"
 #include "common/ui/picture_button.h"
@@ -33,15 +34,6 @@ namespace {
 
 const char* const kOpenBitmapFilter = "Bitmap Files (*.BMP)|*.BMP|All Files (*.*)|*.*";
 const char* const kBatchFilter = "Windows Bitmap Files|*.bmp";
-
-// Runs `f` on leaving the scope, whichever way.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 // Tells of each mouse press on a widget before the widget itself handles it.
 class PressWatcher : public QObject {
@@ -360,7 +352,7 @@ imagelib::Image ImageLibPage::convertLoadedBitmap(imagelib::Palette& palette) {
     const int rows = loaded_->rows();
     progress_->setRange(0, rows & 0xFFFF);
     progress_->setValue(0);
-    Finally resetProgress{[this] { progress_->setValue(0); }};
+    kit::Finally resetProgress{[this] { progress_->setValue(0); }};
     // The bar is drawn at most 30 times a second, and at the end, not once a row.
     library::ProgressPace pace;
     return library::convertBitmap(palette, *loaded_, name, transparency_, [this, rows, &pace](int row) {
@@ -372,7 +364,7 @@ void ImageLibPage::addLoadedBitmap() {
     batchMode_ = false;
     if (!loaded_) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    Finally after{[this] {
+    kit::Finally after{[this] {
         QGuiApplication::restoreOverrideCursor();
         setAddEnabled(false);
         setBitmapPaletteEnabled(false);
@@ -408,7 +400,7 @@ void ImageLibPage::batchAdd() {
     // file that fails; a Cancel leaves it as it was.
     std::vector<library::LibraryDocument::Added> added;
     bool cancelled = false;
-    Finally after{[&] {
+    kit::Finally after{[&] {
         if (!cancelled) edit([&] { document_->addImages(std::move(added)); });
         progress_->setValue(0);
         batchMode_ = false;
