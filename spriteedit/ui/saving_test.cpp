@@ -19,16 +19,9 @@
 #include "spriteedit/ui/window_steps_test.h"
 
 using namespace spriteedit;
+using spriteedit::testing::sendMouse;
 
 namespace {
-
-void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
-    const bool release = type == QEvent::MouseButtonRelease;
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
-                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 QAction* action(QWidget& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
@@ -102,12 +95,12 @@ TEST(SpriteEditSaving, EverySavePathWritesWhatTheWindowShows) {
         // the stroke stays in the working copy: no other cell is selected afterwards.
         w.findChild<QListWidget*>("ListBox1")->setCurrentRow(2);
         auto* palette = w.findChild<QWidget*>("Image1");
-        mouse(palette, QEvent::MouseButtonPress, QPoint(12 + 5, 8 * 2 + 3));
-        mouse(palette, QEvent::MouseButtonRelease, QPoint(12 + 5, 8 * 2 + 3));
+        sendMouse(palette, QEvent::MouseButtonPress, QPoint(12 + 5, 8 * 2 + 3));
+        sendMouse(palette, QEvent::MouseButtonRelease, QPoint(12 + 5, 8 * 2 + 3));
         auto* view = w.findChild<QWidget*>("Paintbox1");
-        mouse(view, QEvent::MouseButtonPress, QPoint(1, 1));
-        mouse(view, QEvent::MouseMove, QPoint(3, 1));
-        mouse(view, QEvent::MouseButtonRelease, QPoint(3, 1));
+        sendMouse(view, QEvent::MouseButtonPress, QPoint(1, 1));
+        sendMouse(view, QEvent::MouseMove, QPoint(3, 1));
+        sendMouse(view, QEvent::MouseButtonRelease, QPoint(3, 1));
         for (int x = 1; x <= 3; ++x) at(expected.cells[2], x, 1) = 34;
         ASSERT_TRUE(w.isWindowModified());
 

@@ -18,14 +18,6 @@ using namespace spriteedit::testing;
 
 namespace {
 
-void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
-    const bool release = type == QEvent::MouseButtonRelease;
-    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
-                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 struct SheetState {
     kit::Bytes file;  // what Save Bmp writes
     CellBuffer working;
@@ -58,9 +50,9 @@ public:
     void stroke(std::initializer_list<QPoint> points, int colour = 0) {
         choosePaletteEntry(w, QPoint((colour / 32) * 12, (colour % 32) * 8));
         auto* view = child<QWidget>("Paintbox1");
-        mouse(view, QEvent::MouseButtonPress, *points.begin());
-        for (QPoint p : points) mouse(view, QEvent::MouseMove, p);
-        mouse(view, QEvent::MouseButtonRelease, *(points.end() - 1));
+        sendMouse(view, QEvent::MouseButtonPress, *points.begin());
+        for (QPoint p : points) sendMouse(view, QEvent::MouseMove, p);
+        sendMouse(view, QEvent::MouseButtonRelease, *(points.end() - 1));
     }
     // A drag on the sprite map from cell to cell, in Move mode or (copy) for one Copy.
     void drag(int from, int to, bool copy, bool transparent = false) {
@@ -74,9 +66,9 @@ public:
         }
         auto* box = child<QWidget>("PaintBox2");
         const auto corner = [](int n) { return QPoint((n % 20) * 16 + 2, (n / 20) * 16 + 2); };
-        mouse(box, QEvent::MouseButtonPress, corner(from));
-        mouse(box, QEvent::MouseMove, corner(to));
-        mouse(box, QEvent::MouseButtonRelease, corner(to));
+        sendMouse(box, QEvent::MouseButtonPress, corner(from));
+        sendMouse(box, QEvent::MouseMove, corner(to));
+        sendMouse(box, QEvent::MouseButtonRelease, corner(to));
         if (map->moveMode()) map->toggleMoveMode();
     }
     QAction* undo() { return child<QAction>("Undo1"); }
@@ -231,12 +223,12 @@ TEST_F(SheetUndo, UndoInTheMiddleOfAStroke) {
     const SheetState before = state();
     auto* view = child<QWidget>("Paintbox1");
     choosePaletteEntry(w, QPoint(0, 0));
-    mouse(view, QEvent::MouseButtonPress, QPoint(1, 1));
-    mouse(view, QEvent::MouseMove, QPoint(2, 1));
+    sendMouse(view, QEvent::MouseButtonPress, QPoint(1, 1));
+    sendMouse(view, QEvent::MouseMove, QPoint(2, 1));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(state() == before);
-    mouse(view, QEvent::MouseMove, QPoint(3, 1));
-    mouse(view, QEvent::MouseButtonRelease, QPoint(3, 1));
+    sendMouse(view, QEvent::MouseMove, QPoint(3, 1));
+    sendMouse(view, QEvent::MouseButtonRelease, QPoint(3, 1));
     EXPECT_TRUE(state() == before);
     EXPECT_EQ(w.undoStack()->count(), 1);
     EXPECT_EQ(redo()->text(), "Redo Paint");

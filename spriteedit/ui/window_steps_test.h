@@ -29,6 +29,15 @@ inline void clickAt(QWidget* w, QPoint pos, Qt::MouseButton button = Qt::LeftBut
     }
 }
 
+// One mouse event on w at pos: a press, a move with the left button held, or a release.
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos) {
+    const bool release = type == QEvent::MouseButtonRelease;
+    QMouseEvent e(type, QPointF(pos), QPointF(w->mapToGlobal(pos)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
 // A click on the palette view at pos.
 inline void choosePaletteEntry(MainWindow& w, QPoint pos) { clickAt(w.findChild<QWidget*>("Image1"), pos); }
 // A click on the zoomed view at pos (screen pixels of the view).

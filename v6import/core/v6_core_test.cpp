@@ -5,11 +5,13 @@
 #include "common/core/bytes.h"
 #include "common/core/error.h"
 #include "common/testing/temp_dir.h"
+#include "v6import/core/test_graphics.h"
 #include "v6import/core/v6_graphics.h"
 #include "v6import/core/v6_importer.h"
 #include "v6import/core/v6_palette.h"
 
 using namespace v6import;
+using v6import::testing::patternFile;
 
 namespace {
 
@@ -26,20 +28,6 @@ int countNonZero(const SpritePixels& p) {
     int n = 0;
     for (auto v : p) n += v != 0;
     return n;
-}
-
-// A file of every sprite: sprite n has index (n + x + y) mod colours at (x, y).
-kit::Bytes patternFile(DecodeMode mode) {
-    kit::Bytes file;
-    const int colours = 1 << planesOf(mode);
-    for (int n = 0; n < kSpriteCount; ++n) {
-        SpritePixels p{};
-        for (int i = 0; i < kSpritePixelCount; ++i)
-            p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n + i % 16 + i / 16) % colours);
-        const kit::Bytes s = encodeSprite(p, mode);
-        file.insert(file.end(), s.begin(), s.end());
-    }
-    return file;
 }
 
 }  // namespace

@@ -16,28 +16,16 @@
 #include "common/testing/temp_dir.h"
 #include "common/testing/window_checks.h"
 #include "common/ui/number_field.h"
+#include "v6import/core/test_graphics.h"
 #include "v6import/core/v6_palette.h"
 #include "v6import/ui/picture_box.h"
 #include "v6import/ui/save_path.h"
 #include "v6import/ui/v6_window.h"
 
 using namespace v6import;
+using v6import::testing::patternFile;
 
 namespace {
-
-// Sprite n has index (n + x + y) mod 2^planes at (x, y).
-kit::Bytes patternFile(DecodeMode mode) {
-    kit::Bytes file;
-    const int colours = 1 << planesOf(mode);
-    for (int n = 0; n < kSpriteCount; ++n) {
-        SpritePixels p{};
-        for (int i = 0; i < kSpritePixelCount; ++i)
-            p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((n + i % 16 + i / 16) % colours);
-        const kit::Bytes s = encodeSprite(p, mode);
-        file.insert(file.end(), s.begin(), s.end());
-    }
-    return file;
-}
 
 QColor rgb(const kit::Rgb& c) { return QColor(c.r, c.g, c.b); }
 
