@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "animed/levels/core/level_set.h"
 #include "animed/levels/core/native_map.h"
 #include "common/core/error.h"
 #include "common/core/file_io.h"
 #include "kitconv/commands.h"
 #include "kitconv/level_number.h"
 #include "play/core/game.h"
+#include "play/core/play_files.h"
 
 namespace {
 
@@ -48,19 +48,13 @@ long tickCount(const std::string& text) {
     return value;
 }
 
-std::unique_ptr<levels::Level> readLevel(const std::string& file, int n) {
+// The level through the player's own reader; a test.tmp asked for another level than 1 is
+// worded here in terms of the command's N.
+levels::Level readLevel(const std::string& file, int n) {
     const kit::Bytes data = kit::readFile(file);
-    auto level = std::make_unique<levels::Level>();
-    if (levels::isTestLevel(data)) {
-        if (n != 1) throw kit::Error(file + " holds one level, so N must be 1, not " + std::to_string(n));
-        levels::readTestLevel(data, file, *level);
-        return level;
-    }
-    if (!levels::isNativeMap(data)) throw kit::Error(file + " is not a native level map");
-    auto set = std::make_unique<levels::LevelSet>();
-    levels::readNativeMap(data, file, *set);
-    *level = set->level(n);
-    return level;
+    if (levels::isTestLevel(data) && n != 1)
+        throw kit::Error(file + " holds one level, so N must be 1, not " + std::to_string(n));
+    return play::readLevel(data, file, n);
 }
 
 void print(const play::Game& game, bool json) {
@@ -116,8 +110,7 @@ int runPlay(const std::vector<std::string>& args) {
         }
         if (plain.size() != 2 || (!movesGiven && ticks < 0)) throw kit::Error(std::string("usage: kitconv ") + kUsage);
         const int n = kitconv::levelNumber(plain[1]);
-        const auto level = readLevel(plain[0], n);
-        game = std::make_unique<play::Game>(*level, n);
+        game = std::make_unique<play::Game>(readLevel(plain[0], n), n);
     } catch (const std::exception& e) {
         std::cerr << kit::messageOf(e) << "\n";
         return 2;
